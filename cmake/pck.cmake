@@ -1,0 +1,61 @@
+# Helpers that keep the per-directory lists short: every directory is one target whose
+# sources are the .cpp files it holds, so adding a file needs no edit of any CMakeLists.
+
+# pck_library(name DIR dir [QT] [LIBS ...] [EXCLUDE file...])
+function(pck_library name)
+    cmake_parse_arguments(A "QT" "DIR" "LIBS;EXCLUDE" ${ARGN})
+    file(GLOB srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.qrc)
+    foreach(ex ${A_EXCLUDE})
+        list(REMOVE_ITEM srcs ${A_DIR}/${ex})
+    endforeach()
+    file(GLOB hdrs CONFIGURE_DEPENDS ${A_DIR}/*.h)
+    if(NOT srcs)
+        # Header-only until the first source arrives.
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${A_LIBS})
+        return()
+    endif()
+    add_library(${name} STATIC ${srcs} ${hdrs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${A_LIBS})
+    if(A_QT)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+    endif()
+    pck_warnings(${name})
+endfunction()
+
+# pck_test(name DIRS dir... [QT] [LIBS ...]): one GoogleTest binary per test folder,
+# registered with CTest. Qt test binaries get a main that owns a QApplication and run
+# on the offscreen platform.
+function(pck_test name)
+    cmake_parse_arguments(A "QT" "" "DIRS;LIBS" ${ARGN})
+    set(srcs)
+    foreach(d ${A_DIRS})
+        file(GLOB s CONFIGURE_DEPENDS ${d}/*.cpp)
+        list(APPEND srcs ${s})
+    endforeach()
+    if(NOT srcs)
+        return()
+    endif()
+    add_executable(${name} ${srcs})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    if(A_QT)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        target_link_libraries(${name} PRIVATE ${A_LIBS} pck_test_support GTest::gtest)
+    else()
+        target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main)
+    endif()
+    pck_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    # Qt's font and platform plugins keep caches alive until exit; leak checking stays on
+    # for the plain C++ suites only.
+    if(A_QT)
+        set(asan "ASAN_OPTIONS=detect_leaks=0")
+    else()
+        set(asan "ASAN_OPTIONS=detect_leaks=1")
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${asan};UBSAN_OPTIONS=print_stacktrace=1"
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

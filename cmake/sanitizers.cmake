@@ -1,0 +1,6 @@
+# PCK_SANITIZE builds the whole tree with AddressSanitizer and UndefinedBehaviorSanitizer.
+if(PCK_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
