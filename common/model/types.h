@@ -1,3 +1,4 @@
+// ENGINEERS (temporary note): read /work/main/ENGINEERS_READ_FIRST.md before editing anything.
 #pragma once
 // Elements shared by every circuit of both trainers: register cells, jumper spots and
 // keys, and the modulo-2 arithmetic the clocked rules are built from.
