@@ -1,0 +1,60 @@
+#pragma once
+// Input of the information symbols: the code the assembled circuit encodes, the key-up
+// rule of an input field, the check of the fields and the loading of the symbols.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "encoder/model/schemes.h"
+#include "encoder/model/state.h"
+
+namespace encoder {
+
+// k information and r check symbols of the assembled code: (4, 3) or (3, 4).
+struct CodeSize {
+    int k = 3;
+    int r = 4;
+};
+
+// The deciding spot of each scheme (index into `jumpers`) and whether its placed state
+// means (7,4). Scheme 4 decides the other way: (7,4) when its spot 4 is NOT placed.
+int deciding_spot(int scheme_no);
+// k and r from the deciding jumper of s; (3, 4) in every case but the (7,4) one.
+CodeSize decide_code(const schems& s);
+
+// Whether the first field of the input row (Edit5, or Edit16 for schemes 2 and 6) is shown:
+// only when k is 4; with k = 3 it stays hidden and holds "0".
+inline bool first_input_field_visible(const CodeSize& c) {
+    return c.k == 4;
+}
+
+// Start of input ("Ввод") on the selected scheme: sets info_count and check_count from the
+// jumpers and resets the scheme (keys to default, cells empty). Returns the decided code.
+CodeSize begin_input(ProgramState& state);
+
+// New text of an input field after the key with virtual-key code `vk` was released:
+// main-keyboard 0 -> "0", main-keyboard 1 -> "1", Backspace/Tab/Enter leave `current`,
+// every other key (other digits, keypad digits, letters, modifiers) -> "0".
+std::string key_up_text(int vk, const std::string& current);
+
+// The eight input fields in check order: Edit5, Edit6, Edit7, Edit8, Edit16..Edit19.
+using InputFields = std::array<std::string, 8>;
+
+// Index 0..7 (into InputFields) of the first field whose text is not exactly "0" or "1";
+// -1 when all eight are well-formed.
+int first_bad_field(const InputFields& fields);
+
+// The field texts after "Ввод" and typing `symbols` into the visible fields of the scheme's
+// row, left to right (k symbols 0/1); all other fields hold "0".
+InputFields fields_with_symbols(int scheme_no, const CodeSize& c, const std::vector<int>& symbols);
+
+// Loads the symbols of the scheme's input row into its cells (a field gives 0 for "0", 1
+// otherwise): scheme 1 also copies info_cells[1..3] into check_cells[2..4], scheme 5 copies
+// info_cells[0..3] into check_cells[1..4].
+void load_symbols(schems& s, const InputFields& fields);
+
+extern const char* const input_error_text;     // "Ввод некорректен!"
+extern const char* const input_error_caption;  // "Ошибка"
+
+}  // namespace encoder
