@@ -19,7 +19,7 @@ namespace platform {
 enum class PenStyle { solid, dash, dot, clear };
 
 class Canvas {
-public:
+  public:
     Canvas() = default;
     Canvas(int width, int height, Colour background = clAqua);
 
@@ -40,10 +40,17 @@ public:
 
     void move_to(int x, int y);
     // Draws from the current position up to, but not including, (x, y), which then becomes
-    // the current position. Width w > 1 paints a w-wide stroke centred on the thin line.
+    // the current position. Width w > 1 paints a w-wide stroke centred on the thin line:
+    // for every pixel of the thin line, the pixels at offsets -(w-1)/2 .. w/2 across the
+    // line's major axis (vertical runs for a line that is wider than high, horizontal runs
+    // otherwise). Styled pens restart their pattern with every line_to: dash is 6 on, 3 off;
+    // dot is 2 on, 2 off; clear paints nothing but still moves the current position.
     void line_to(int x, int y);
     // Ellipse inscribed in the box from (x1, y1) to (x2, y2), right and bottom edge
-    // excluded: outline in the pen, inside in the brush.
+    // excluded: a pixel belongs to it when its centre lies inside the ellipse with that box.
+    // The outline is the part within pen-width pixels of the outside (8-connected, so a
+    // flood fill from inside stops at it), painted with the pen unless the pen is clear
+    // (any other style paints the outline solid); the rest is painted with the brush.
     void ellipse(int x1, int y1, int x2, int y2);
     // Fills with the brush the region around (x, y) bounded by pixels of the colour border.
     void flood_fill(int x, int y, Colour border);
@@ -62,10 +69,13 @@ public:
     // schedule a repaint. Also call changed() after writing into bits() directly.
     void set_on_change(std::function<void()> f) { on_change_ = std::move(f); }
     void changed() const {
-        if (on_change_) on_change_();
+        if (on_change_)
+            on_change_();
     }
 
-private:
+  private:
+    void plot(int x, int y, Colour c);  // one pixel, clipped, no on_change
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
