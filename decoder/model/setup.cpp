@@ -1,0 +1,130 @@
+#include "decoder/model/setup.h"
+
+#include <cstddef>
+
+namespace decoder {
+
+namespace {
+
+// A jumper gap is 40 pixels long, to the right or downwards from its start.
+constexpr int gap_length = 40;
+
+// Degree-3 polynomials leave cell 1 out (decoder 1: bypass placed, tap g0 and both jumpers
+// of cell 1 open; decoder 2: tap g0 and cell 1 into cell 2 open), and taps g1..g3 carry the
+// coefficients of X^0..X^2. Degree 4 uses all four cells, taps g0..g3 for X^0..X^3.
+// Switches spell out the recognised syndrome: 0 where its bit is 1, 1 where it is 0, 2 for
+// the unused cell 1. Decoder 1 recognises X^6 mod g(X); decoder 2 holds X^r times the
+// received polynomial and so recognises X^(r-1): cell 4 alone.
+const AdmissibleSetup admissible[2][4] = {
+    {
+        {{0, 1, 1, 0, 1, 0, 0}, 7, {0, 1, 0, 2}},
+        {{0, 1, 0, 1, 1, 0, 0}, 7, {0, 0, 1, 2}},
+        {{1, 1, 1, 0, 0, 1, 1}, 7, {0, 1, 0, 0}},
+        {{1, 0, 1, 1, 0, 1, 1}, 7, {0, 0, 0, 1}},
+    },
+    {
+        {{0, 1, 1, 0, 0, 0, 0}, 5, {0, 1, 1, 2}},
+        {{0, 1, 0, 1, 0, 0, 0}, 5, {0, 1, 1, 2}},
+        {{1, 1, 1, 0, 1, 0, 0}, 5, {0, 1, 1, 1}},
+        {{1, 0, 1, 1, 1, 0, 0}, 5, {0, 1, 1, 1}},
+    },
+};
+
+}  // namespace
+
+const char* const jumper_verdict_label = "Перемычки многочлена g(x) - ";
+const char* const switch_verdict_label = "Переключатели синдрома    - ";
+
+bool jumper_hit(const jumper& j, int x, int y, int tolerance) {
+    const int right = j.horizontal == 1 ? j.x + gap_length : j.x;
+    const int bottom = j.horizontal == 1 ? j.y : j.y + gap_length;
+    return j.x - tolerance < x && x < right + tolerance && j.y - tolerance < y &&
+           y < bottom + tolerance;
+}
+
+bool switch_hit(const syndrome_switch& s, int x, int y, int tolerance) {
+    return s.terminal_x - tolerance < x && x < s.common_x + tolerance &&
+           s.terminal_y[0] - tolerance < y && y < s.terminal_y[1] + tolerance;
+}
+
+int next_switch_position(const syndrome_switch& s) {
+    if (s.position == 0)
+        return 1;
+    if (s.position == 1 && s.has_third_terminal())
+        return 2;
+    return 0;
+}
+
+std::vector<int> jumpers_at(const ProgramState& state, int decoder_no, int x, int y) {
+    std::vector<int> hits;
+    const schems* scheme = state.scheme(decoder_no);
+    if (scheme == nullptr)
+        return hits;
+    for (int i = 0; i < jumper_count(decoder_no); ++i) {
+        if (jumper_hit(scheme->jumpers[i], x, y, state.hit_tolerance))
+            hits.push_back(i);
+    }
+    return hits;
+}
+
+PressResult press_picture(ProgramState& state, int decoder_no, int x, int y) {
+    PressResult result;
+    schems* scheme = state.scheme(decoder_no);
+    if (scheme == nullptr)
+        return result;
+    result.toggled_jumpers = jumpers_at(state, decoder_no, x, y);
+    for (int i : result.toggled_jumpers) {
+        jumper& j = scheme->jumpers[i];
+        j.placed = j.placed == 1 ? 0 : 1;
+    }
+    // The switch rows lie 34 pixels apart: the narrower rectangle keeps a click on one row.
+    state.hit_tolerance -= 10;
+    for (int i = 0; i < 4; ++i) {
+        syndrome_switch& s = scheme->switches[i];
+        if (switch_hit(s, x, y, state.hit_tolerance)) {
+            s.position = next_switch_position(s);
+            result.advanced_switches.push_back(i);
+        }
+    }
+    state.hit_tolerance += 10;
+    return result;
+}
+
+const AdmissibleSetup* admissible_setup(int decoder_no, int polynomial) {
+    if (decoder_no < 1 || decoder_no > 2 || polynomial < 1 || polynomial > 4)
+        return nullptr;
+    return &admissible[decoder_no - 1][polynomial - 1];
+}
+
+SetupVerdict check_setup(const schems& scheme, int decoder_no, int polynomial) {
+    SetupVerdict verdict;
+    const AdmissibleSetup* row = admissible_setup(decoder_no, polynomial);
+    if (row == nullptr)
+        return verdict;
+    verdict.jumpers = true;
+    for (int i = 0; i < row->jumper_count; ++i) {
+        if (scheme.jumpers[i].placed != row->jumpers[static_cast<std::size_t>(i)]) {
+            verdict.jumpers = false;
+        }
+    }
+    verdict.switches = true;
+    for (int i = 0; i < 4; ++i) {
+        if (scheme.switches[i].position != row->switches[static_cast<std::size_t>(i)]) {
+            verdict.switches = false;
+        }
+    }
+    return verdict;
+}
+
+SetupVerdict check_setup(const ProgramState& state) {
+    const schems* scheme = state.selected();
+    if (scheme == nullptr)
+        return SetupVerdict{};
+    return check_setup(*scheme, state.selected_decoder, state.selected_polynomial);
+}
+
+const char* verdict_text(bool correct) {
+    return correct ? "верно" : "неверно!";
+}
+
+}  // namespace decoder

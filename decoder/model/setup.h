@@ -1,0 +1,75 @@
+#pragma once
+// Setting up a decoder with the mouse and checking the setup: which jumper or switch a
+// click hits, how a switch turns, and whether jumpers and switches realise the chosen
+// polynomial.
+
+#include <array>
+#include <vector>
+
+#include "decoder/model/state.h"
+
+namespace decoder {
+
+// True when picture point (x, y) lies strictly inside the jumper's hit rectangle: the gap
+// widened by `tolerance` on every side (the borders themselves do not hit).
+bool jumper_hit(const jumper& j, int x, int y, int tolerance);
+
+// True when (x, y) lies strictly inside the switch's rectangle: terminal_x - t < x <
+// common_x + t, terminal_y[0] - t < y < terminal_y[1] + t. A mouse press passes
+// hit_tolerance - 10 as t (switch_tolerance); the third terminal adds nothing.
+bool switch_hit(const syndrome_switch& s, int x, int y, int tolerance);
+
+// The tolerance a mouse press uses for the switches: hit_tolerance lowered by 10.
+inline int switch_tolerance(int hit_tolerance) {
+    return hit_tolerance - 10;
+}
+
+// The position a click turns the switch to: 0 -> 1 -> 0, or 0 -> 1 -> 2 -> 0 with a third
+// terminal.
+int next_switch_position(const syndrome_switch& s);
+
+// Indices (ascending) of the jumpers of decoder n whose rectangles contain (x, y), with the
+// state's hit_tolerance: the ones a press toggles and the mouse-move hover marks in red.
+std::vector<int> jumpers_at(const ProgramState& state, int decoder_no, int x, int y);
+
+// What one mouse press on a decoder's picture changed, so the window can draw it.
+struct PressResult {
+    std::vector<int> toggled_jumpers;    // indices, ascending; read `placed` for the new state
+    std::vector<int> advanced_switches;  // switch indices 0..3 (rows 1..4), ascending
+};
+
+// A mouse press at (x, y) on decoder n's picture (any button): toggles every jumper hit,
+// then, with hit_tolerance lowered by 10 for the duration, advances every switch hit.
+PressResult press_picture(ProgramState& state, int decoder_no, int x, int y);
+
+// One admissible setup: `placed` of each jumper in index order (jumper_count entries
+// used) and the positions of switch rows 1..4.
+struct AdmissibleSetup {
+    std::array<int, 7> jumpers;
+    int jumper_count;
+    std::array<int, 4> switches;
+};
+
+// The admissible setup of decoder n for polynomial p; nullptr outside 1..2 / 1..4.
+const AdmissibleSetup* admissible_setup(int decoder_no, int polynomial);
+
+// The two verdicts of the check; false also when decoder or polynomial is out of range.
+struct SetupVerdict {
+    bool jumpers = false;
+    bool switches = false;
+    bool accepted() const { return jumpers && switches; }
+};
+
+// Compares every jumper of the scheme (placed and open alike) and every switch position
+// with the admissible row of decoder n and polynomial p.
+SetupVerdict check_setup(const schems& scheme, int decoder_no, int polynomial);
+// The same for the selected decoder and polynomial of the state.
+SetupVerdict check_setup(const ProgramState& state);
+
+// The setup-result dialog's texts: its two row labels, and the verdict shown after each
+// ("верно" in clNavy, regular; "неверно!" in clRed, bold and underlined).
+extern const char* const jumper_verdict_label;  // "Перемычки многочлена g(x) - "
+extern const char* const switch_verdict_label;  // "Переключатели синдрома    - "
+const char* verdict_text(bool correct);
+
+}  // namespace decoder

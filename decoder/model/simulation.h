@@ -1,0 +1,60 @@
+#pragma once
+// The clocked decoding run: 14 steps that shift the received combination into the
+// syndrome and buffer registers, recognise the syndrome of an error in the symbol leaving
+// the buffer, correct it and deliver the information symbols.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "decoder/model/state.h"
+
+namespace decoder {
+
+// Steps of one run.
+constexpr int run_steps = 14;
+
+// The code a polynomial belongs to: 74 for 1 and 2, 73 for 3 and 4, 0 otherwise.
+int code_of_polynomial(int polynomial);
+
+// The syndrome (s1, s2, s3, s4) on which the КЛС block signals e = 1: for decoder 1 the
+// remainder of X^6 by g(X), for decoder 2 cell 4 alone. Empty for a decoder outside 1..2
+// or, with decoder 1, a polynomial outside 1..4.
+std::optional<std::array<int, 4>> syndrome_pattern(int decoder_no, int polynomial);
+
+// "Моделирование": step_count := 14, step := 1; no cell changes.
+void start_run(schems& scheme);
+
+// One clock of the circuit, step N = scheme.step: keys for the step, e, the syndrome
+// register by the decoder's rule, the output register, the buffer and input shift, the
+// keys shown after the step, step := N + 1. Reads the jumpers and the selections, changes
+// only the scheme. Returns the e of this step.
+int decode_step(schems& scheme, int selected_code, int selected_decoder, int selected_polynomial);
+// The same on the selected decoder of the state (nothing happens and 0 is returned while
+// no decoder is selected).
+int decode_step(ProgramState& state);
+
+// Caption of the step button after N steps: "Шаг моделирования - N " (trailing blank) for
+// N <= 9, "Шаг моделирования - 1D" without it for N >= 10, D = N - 10.
+std::string step_caption(int steps_done);
+
+// True once the run's last step is done (step == step_count + 1).
+bool run_finished(const schems& scheme);
+
+// The end-of-run decision: the lamp blinks for the code (7,3) when any syndrome cell 1..4
+// holds 1.
+bool lamp_should_blink(const schems& scheme, int selected_code);
+
+// End of the run before the closing message: sets error_detected by the lamp decision and
+// returns it.
+bool finish_run(ProgramState& state);
+
+// After the closing message: error_detected := 0 and reset of the selected decoder (cells
+// empty, Кл1 closed, Кл2 and Кл3 open).
+void close_run(ProgramState& state);
+
+// The end-of-run message box.
+extern const char* const run_finished_text;     // "Моделирование закончено!"
+extern const char* const run_finished_caption;  // "Сообщение"
+
+}  // namespace decoder
