@@ -1,0 +1,57 @@
+#pragma once
+// Printing of the step tables of pcktrace and the parsing of its options, shared by the
+// encoder and decoder sub-commands.
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace trace {
+
+using TableRow = std::vector<std::string>;
+
+// A Markdown table: the header row, the delimiter row "|---|...", then one line per row,
+// every cell as given ("| a | b |").
+void write_markdown(std::ostream& out, const TableRow& header, const std::vector<TableRow>& rows);
+
+// CSV as a spreadsheet reads it: comma-separated, one line per row ending in "\n"; a field
+// holding a comma, quote or line break is quoted with its quotes doubled. An empty string is
+// an empty field.
+void write_csv(std::ostream& out, const TableRow& header, const std::vector<TableRow>& rows);
+
+// One CSV field, quoted when it has to be.
+std::string csv_field(const std::string& text);
+
+// A message-box text on one line: every run of blanks and line breaks becomes one blank,
+// leading and trailing ones are dropped.
+std::string fold_blanks(const std::string& text);
+
+// Options of the form "--name value", "--name=value" or a bare flag "--name".
+struct OptionSpec {
+    std::string name;  // with the leading "--"
+    bool takes_value;
+    std::string allowed;  // what a value may be, for error messages ("a number from 1 to 6")
+};
+
+struct ParsedOptions {
+    std::map<std::string, std::string> values;  // option name -> value ("" for a flag)
+    bool help = false;
+    std::string error;  // one line naming the argument and what is allowed; empty when fine
+
+    bool has(const std::string& name) const { return values.count(name) != 0; }
+    const std::string& value(const std::string& name) const { return values.at(name); }
+};
+
+// Parses `args` against `specs`. "--help"/"-h" anywhere sets `help`. An unknown option, a
+// missing value, a repeated option or a stray argument sets `error`.
+ParsedOptions parse_options(const std::vector<std::string>& args,
+                            const std::vector<OptionSpec>& specs);
+
+// A whole decimal number in [low, high]; false for anything else.
+bool parse_int_in(const std::string& text, int low, int high, int& value);
+
+// True when `text` has exactly `length` characters, each '0' or '1'.
+bool is_bits(const std::string& text, std::size_t length);
+
+}  // namespace trace
