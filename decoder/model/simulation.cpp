@@ -4,6 +4,7 @@ namespace decoder {
 
 const char* const run_finished_text = "Моделирование закончено!";
 const char* const run_finished_caption = "Сообщение";
+const char* const initial_step_caption = "Шаг моделирования - 0";
 
 int code_of_polynomial(int polynomial) {
     if (polynomial == 1 || polynomial == 2)

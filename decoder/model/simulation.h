@@ -38,6 +38,10 @@ int decode_step(ProgramState& state);
 // N <= 9, "Шаг моделирования - 1D" without it for N >= 10, D = N - 10.
 std::string step_caption(int steps_done);
 
+// Caption of the step button when "Моделирование" shows it: "Шаг моделирования - 0" (no
+// trailing blank, unlike step_caption).
+extern const char* const initial_step_caption;
+
 // True once the run's last step is done (step == step_count + 1).
 bool run_finished(const schems& scheme);
 

@@ -1,0 +1,191 @@
+// The two decoder circuits as built at start-up, and their reset.
+#include <gtest/gtest.h>
+
+#include "decoder/model/state.h"
+
+namespace {
+
+void expect_all_cells_empty(const decoder::schems& s) {
+    for (cell c : s.input_cells)
+        EXPECT_EQ(c, -1);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(s.syndrome_cells[i], -1);
+    for (cell c : s.buffer_cells)
+        EXPECT_EQ(c, -1);
+    for (cell c : s.output_cells)
+        EXPECT_EQ(c, -1);
+}
+
+void expect_keys(const decoder::schems& s, int k1, int k2, int k3) {
+    EXPECT_EQ(s.keys[decoder::kl1]->closed, k1);
+    EXPECT_EQ(s.keys[decoder::kl2]->closed, k2);
+    EXPECT_EQ(s.keys[decoder::kl3]->closed, k3);
+}
+
+struct Spot {
+    int x, y, horizontal;
+};
+
+TEST(Decoder1, JumperSwitchAndKeyTables) {
+    decoder::decoder1 dut;
+    // index: x y horizontal (tap g2 one pixel higher)
+    const Spot jumpers[7] = {{178, 101, 0}, {345, 101, 0}, {528, 100, 0}, {662, 101, 0},
+                             {236, 122, 1}, {120, 162, 1}, {236, 163, 1}};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dut.jumpers[i].x, jumpers[i].x);
+        EXPECT_EQ(dut.jumpers[i].y, jumpers[i].y);
+        EXPECT_EQ(dut.jumpers[i].horizontal, jumpers[i].horizontal);
+        EXPECT_EQ(dut.jumpers[i].placed, 0);
+    }
+    // row: terminal y 0..2, terminal x, common x, common y
+    const int switches[4][6] = {{232, 246, -1, 340, 365, 238},
+                                {266, 280, -1, 340, 365, 273},
+                                {300, 314, -1, 340, 365, 307},
+                                {335, 349, 363, 340, 365, 349}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const decoder::syndrome_switch& s = dut.switches[i];
+        EXPECT_EQ(s.terminal_y[0], switches[i][0]);
+        EXPECT_EQ(s.terminal_y[1], switches[i][1]);
+        EXPECT_EQ(s.terminal_y[2], switches[i][2]);
+        EXPECT_EQ(s.terminal_x, switches[i][3]);
+        EXPECT_EQ(s.common_x, switches[i][4]);
+        EXPECT_EQ(s.common_y, switches[i][5]);
+        EXPECT_EQ(s.position, 0);
+    }
+    // key: x y vertical
+    const int keys[3][3] = {{21, 162, 0}, {101, 280, 1}, {495, 429, 0}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(dut.keys[k]->x, keys[k][0]);
+        EXPECT_EQ(dut.keys[k]->y, keys[k][1]);
+        EXPECT_EQ(dut.keys[k]->vertical, keys[k][2]);
+    }
+    EXPECT_EQ(decoder::jumper_count(1), 7);
+}
+
+TEST(Decoder2, JumperSwitchAndKeyTables) {
+    decoder::decoder2 dut;
+    // index: x y horizontal (tap g3 one pixel higher); 5 and 6 unused and all zero
+    const Spot jumpers[7] = {{148, 117, 0}, {315, 117, 0}, {498, 117, 0}, {632, 116, 0},
+                             {206, 179, 1}, {0, 0, 0},     {0, 0, 0}};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dut.jumpers[i].x, jumpers[i].x);
+        EXPECT_EQ(dut.jumpers[i].y, jumpers[i].y);
+        EXPECT_EQ(dut.jumpers[i].horizontal, jumpers[i].horizontal);
+        EXPECT_EQ(dut.jumpers[i].placed, 0);
+    }
+    const int switches[4][6] = {{248, 262, -1, 310, 335, 254},
+                                {282, 296, -1, 310, 335, 289},
+                                {316, 330, -1, 310, 335, 323},
+                                {351, 365, 379, 310, 335, 365}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const decoder::syndrome_switch& s = dut.switches[i];
+        EXPECT_EQ(s.terminal_y[0], switches[i][0]);
+        EXPECT_EQ(s.terminal_y[1], switches[i][1]);
+        EXPECT_EQ(s.terminal_y[2], switches[i][2]);
+        EXPECT_EQ(s.terminal_x, switches[i][3]);
+        EXPECT_EQ(s.common_x, switches[i][4]);
+        EXPECT_EQ(s.common_y, switches[i][5]);
+        EXPECT_EQ(s.position, 0);
+    }
+    const int keys[3][3] = {{118, 44, 0}, {738, 258, 1}, {463, 438, 0}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(dut.keys[k]->x, keys[k][0]);
+        EXPECT_EQ(dut.keys[k]->y, keys[k][1]);
+        EXPECT_EQ(dut.keys[k]->vertical, keys[k][2]);
+    }
+    EXPECT_EQ(decoder::jumper_count(2), 5);
+}
+
+TEST(Schems, StandaloneTablesMatchTheBuiltCircuits) {
+    decoder::ProgramState state;
+    for (int d = 1; d <= 2; ++d) {
+        SCOPED_TRACE(d);
+        const decoder::schems& s = *state.scheme(d);
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(decoder::jumper_table(d)[static_cast<std::size_t>(i)].x, s.jumpers[i].x);
+            EXPECT_EQ(decoder::jumper_table(d)[static_cast<std::size_t>(i)].y, s.jumpers[i].y);
+        }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(decoder::switch_table(d)[static_cast<std::size_t>(i)].common_y,
+                      s.switches[i].common_y);
+        }
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(decoder::key_table(d)[static_cast<std::size_t>(k)].x, s.keys[k]->x);
+        }
+    }
+}
+
+TEST(Schems, StartUpStateOfBothCircuits) {
+    decoder::ProgramState dut;
+    EXPECT_EQ(dut.selected_code, 0);
+    EXPECT_EQ(dut.selected_decoder, 0);
+    EXPECT_EQ(dut.selected_polynomial, 0);
+    EXPECT_EQ(dut.error_detected, 0);
+    EXPECT_EQ(dut.lamp_phase, 0);
+    EXPECT_EQ(dut.hit_tolerance, 20);
+    EXPECT_EQ(dut.scheme(1), &dut.scheme1);
+    EXPECT_EQ(dut.scheme(2), &dut.scheme2);
+    EXPECT_EQ(dut.scheme(0), nullptr);
+    EXPECT_EQ(dut.scheme(3), nullptr);
+    EXPECT_EQ(dut.selected(), nullptr);
+    for (decoder::schems* s : {dut.scheme(1), dut.scheme(2)}) {
+        EXPECT_EQ(s->step, 0);
+        expect_all_cells_empty(*s);
+        expect_keys(*s, 1, 0, 0);
+        // A reset right after start-up changes nothing.
+        s->reset();
+        expect_all_cells_empty(*s);
+        expect_keys(*s, 1, 0, 0);
+    }
+}
+
+TEST(Schems, ResetKeepsSetupAndStepsButEmptiesCellsAndRestoresKeys) {
+    decoder::ProgramState state;
+    for (decoder::schems* dut : {state.scheme(1), state.scheme(2)}) {
+        dut->jumpers[1].placed = 1;
+        dut->jumpers[4].placed = 1;
+        dut->switches[3].position = 2;
+        dut->step = 15;
+        dut->step_count = 14;
+        for (cell& c : dut->input_cells)
+            c = 1;
+        for (cell& c : dut->syndrome_cells)
+            c = 0;
+        for (cell& c : dut->buffer_cells)
+            c = 1;
+        for (cell& c : dut->output_cells)
+            c = 0;
+        dut->keys[decoder::kl1]->open();
+        dut->keys[decoder::kl2]->close();
+        dut->keys[decoder::kl3]->close();
+
+        dut->reset();
+
+        expect_all_cells_empty(*dut);
+        EXPECT_EQ(dut->syndrome_cells[0], -1);
+        expect_keys(*dut, 1, 0, 0);
+        EXPECT_EQ(dut->jumpers[1].placed, 1);
+        EXPECT_EQ(dut->jumpers[4].placed, 1);
+        EXPECT_EQ(dut->switches[3].position, 2);
+        EXPECT_EQ(dut->step, 15);
+        EXPECT_EQ(dut->step_count, 14);
+    }
+}
+
+TEST(Schems, InitOperationsRestoreTheTables) {
+    decoder::decoder1 dut;
+    dut.jumpers[2].placed = 1;
+    dut.jumpers[2].y = 5;
+    dut.switches[3].position = 2;
+    dut.init_jumpers();
+    dut.init_switches();
+    EXPECT_EQ(dut.jumpers[2].placed, 0);
+    EXPECT_EQ(dut.jumpers[2].y, 100);
+    EXPECT_EQ(dut.switches[3].position, 0);
+}
+
+}  // namespace
