@@ -29,5 +29,7 @@ int message_box(const QString& text, const QString& caption, Buttons buttons);
 // its answer. An empty function restores the real boxes.
 using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
 void set_message_box_answerer(MessageBoxAnswerer answerer);
+// The answerer installed now (empty: real boxes), so that a test can restore it.
+MessageBoxAnswerer message_box_answerer();
 
 }  // namespace platform

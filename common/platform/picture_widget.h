@@ -13,7 +13,7 @@ namespace platform {
 
 class PictureWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureWidget(QWidget* parent = nullptr);
 
     // Replaces the picture; the widget takes the canvas's size as its fixed size.
@@ -21,17 +21,19 @@ public:
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
 
-signals:
+  signals:
     void mouse_pressed(Qt::MouseButton button, int x, int y);
     void mouse_moved(int x, int y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
+    void watch_canvas();
+
     Canvas canvas_;
 };
 

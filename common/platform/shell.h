@@ -3,6 +3,7 @@
 // and the application start-up.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,11 +17,25 @@ namespace platform {
 void show_help(const QString& file_name, const QString& topic);
 
 // Starts the sibling program detached and without a command shell: found next to the
-// running executable first, on PATH second. Returns whether it was started.
+// running executable first, on PATH second. Returns whether it was started. The name is
+// the bare program name ("morvelin"); ".exe" is added on Windows and ignored elsewhere.
 bool start_sibling(const QString& program_name);
+// The same, looking in the given folders (in order) in place of the executable's folder
+// before PATH.
+bool start_sibling(const QString& program_name, const QStringList& search_dirs);
+
+// The hand-over itself: starts the sibling, then closes the calling program's main window
+// whatever came of the start (a missing sibling neither blocks nor keeps this program
+// open). Returns whether the sibling was started.
+bool hand_over(const QString& program_name, QWidget* main_window);
 
 // Runs a program: builds its windows with create_windows, then the event loop. An
-// exception escaping either is shown in a message box; the result is always 0.
+// exception escaping either (also one thrown from an event handler) is shown in a message
+// box and ends the program; the result is always 0.
+//
+// The windows belong to the application: create them with new (top-level, no parent) and
+// keep plain pointers or QPointer to them, never delete them yourself. When the event loop
+// ends, every top-level window still there is deleted while the application object exists.
 int run_application(int argc, char** argv, const std::function<void()>& create_windows);
 
 }  // namespace platform

@@ -19,7 +19,7 @@ constexpr int VK_UP = 38;
 constexpr int VK_RIGHT = 39;
 constexpr int VK_DOWN = 40;
 constexpr int VK_DELETE = 46;
-constexpr int VK_0 = 48;  // main keyboard '0'..'9' are 48..57
+constexpr int VK_0 = 48;        // main keyboard '0'..'9' are 48..57
 constexpr int VK_NUMPAD0 = 96;  // keypad '0'..'9' are 96..105
 
 // The virtual-key code of a Qt key event; 0 for a key without one.
@@ -27,14 +27,14 @@ int virtual_key(const QKeyEvent& event);
 
 class KeyEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit KeyEdit(QWidget* parent = nullptr);
 
-signals:
+  signals:
     // Once per physical release (auto-repeat releases are ignored).
     void key_up(int virtual_key);
 
-protected:
+  protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 };
 

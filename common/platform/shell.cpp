@@ -1,0 +1,140 @@
+#include "common/platform/shell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <exception>
+#include <vector>
+
+#include "common/platform/message_box.h"
+
+namespace platform {
+
+namespace {
+
+QString executable_file_name(QString name) {
+    const QString exe = QStringLiteral(".exe");
+#ifdef Q_OS_WIN
+    if (!name.endsWith(exe, Qt::CaseInsensitive)) {
+        name += exe;
+    }
+#else
+    if (name.endsWith(exe, Qt::CaseInsensitive)) {
+        name.chop(exe.size());
+    }
+#endif
+    return name;
+}
+
+bool start_detached(const QString& path) {
+    // The program itself, no command interpreter: nothing in the name is interpreted, and
+    // this program does not wait for the sibling to end.
+    return QProcess::startDetached(path, QStringList());
+}
+
+}  // namespace
+
+bool start_sibling(const QString& program_name, const QStringList& search_dirs) {
+    // A bare name only: a path would skip the search and start whatever it points at.
+    if (program_name.isEmpty() || program_name.contains(QLatin1Char('/')) ||
+        program_name.contains(QLatin1Char('\\'))) {
+        return false;
+    }
+    const QString file_name = executable_file_name(program_name);
+    for (const QString& dir : search_dirs) {
+        if (dir.isEmpty()) {
+            continue;
+        }
+        const QFileInfo info(QDir(dir).filePath(file_name));
+        if (info.isFile() && info.isExecutable() && start_detached(info.absoluteFilePath())) {
+            return true;
+        }
+    }
+    const QString on_path = QStandardPaths::findExecutable(file_name);
+    return !on_path.isEmpty() && start_detached(on_path);
+}
+
+bool start_sibling(const QString& program_name) {
+    return start_sibling(program_name, QStringList{QCoreApplication::applicationDirPath()});
+}
+
+bool hand_over(const QString& program_name, QWidget* main_window) {
+    const bool started = start_sibling(program_name);
+    if (main_window != nullptr) {
+        main_window->close();
+    }
+    return started;
+}
+
+namespace {
+
+// Shows what went wrong the way the program's other messages are shown, then ends the
+// event loop: the program does not run on in a state nobody planned for.
+void report_exception(const QString& what) {
+    static bool reporting = false;
+    if (!reporting) {
+        reporting = true;
+        const QString caption = QCoreApplication::applicationName();
+        message_box(what.isEmpty() ? QStringLiteral("Неизвестная ошибка") : what, caption,
+                    Buttons::ok);
+        reporting = false;
+    }
+    QCoreApplication::exit(0);
+}
+
+void report_current_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        report_exception(QString::fromUtf8(e.what()));
+    } catch (...) {
+        report_exception(QString());
+    }
+}
+
+class GuardedApplication : public QApplication {
+  public:
+    GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            report_current_exception();
+        }
+        return false;
+    }
+};
+
+void delete_windows_left() {
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->parentWidget() == nullptr && w->parent() == nullptr) {
+            windows.emplace_back(w);
+        }
+    }
+    for (const QPointer<QWidget>& w : windows) {
+        delete w.data();
+    }
+}
+
+}  // namespace
+
+int run_application(int argc, char** argv, const std::function<void()>& create_windows) {
+    GuardedApplication app(argc, argv);
+    try {
+        create_windows();
+        GuardedApplication::exec();
+    } catch (...) {
+        report_current_exception();
+    }
+    delete_windows_left();
+    return 0;
+}
+
+}  // namespace platform

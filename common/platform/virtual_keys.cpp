@@ -1,0 +1,119 @@
+#include "common/platform/virtual_keys.h"
+
+#include <QKeyEvent>
+
+namespace platform {
+
+namespace {
+
+// Keys that are the same on the main keyboard and on the keypad.
+int virtual_key_of_named(int key) {
+    switch (key) {
+        case Qt::Key_Backspace:
+            return VK_BACK;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return VK_TAB;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Shift:
+            return VK_SHIFT;
+        case Qt::Key_Control:
+            return VK_CONTROL;
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+            return VK_MENU;
+        case Qt::Key_Pause:
+            return 19;
+        case Qt::Key_CapsLock:
+            return 20;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Insert:
+            return 45;
+        case Qt::Key_Delete:
+            return VK_DELETE;
+        case Qt::Key_NumLock:
+            return 144;
+        case Qt::Key_ScrollLock:
+            return 145;
+        default:
+            break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
+        return 112 + (key - Qt::Key_F1);
+    }
+    return 0;
+}
+
+// The arithmetic keys of the keypad have codes of their own.
+int virtual_key_of_keypad_operator(int key) {
+    switch (key) {
+        case Qt::Key_Asterisk:
+            return 106;
+        case Qt::Key_Plus:
+            return 107;
+        case Qt::Key_Minus:
+            return 109;
+        case Qt::Key_Period:
+        case Qt::Key_Comma:
+            return 110;
+        case Qt::Key_Slash:
+            return 111;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+int virtual_key(const QKeyEvent& event) {
+    const int key = event.key();
+    const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return (keypad ? VK_NUMPAD0 : VK_0) + (key - Qt::Key_0);
+    }
+    // Letters have their capital's code whatever the case typed.
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return key;
+    }
+    if (keypad) {
+        if (const int op = virtual_key_of_keypad_operator(key); op != 0) {
+            return op;
+        }
+    }
+    return virtual_key_of_named(key);
+}
+
+KeyEdit::KeyEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void KeyEdit::keyReleaseEvent(QKeyEvent* event) {
+    // The field has taken the key on its press; the handlers read the field's new text.
+    QLineEdit::keyReleaseEvent(event);
+    // A held key sends release/press pairs marked as repeats; only the real release counts.
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    emit key_up(virtual_key(*event));
+}
+
+}  // namespace platform

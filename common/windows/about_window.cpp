@@ -1,0 +1,78 @@
+#include "common/windows/about_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "common/platform/fonts.h"
+
+namespace {
+
+constexpr int client_width = 324;
+constexpr int client_height = 215;
+
+QLabel* make_label(QWidget* parent, const char* name, const QString& text, int left, int top,
+                   int pixel_height) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(platform::sans_serif_font(pixel_height));
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+// A credits line centred across the window.
+QLabel* make_centred_label(QWidget* parent, const char* name, const QString& text, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(platform::sans_serif_font(11));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(0, top, client_width, 16);
+    return label;
+}
+
+}  // namespace
+
+TForm3::TForm3(const QPoint& position, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("О программе..."));
+    setModal(false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(platform::sans_serif_font(11));
+    setFixedSize(client_width, client_height);
+    move(position);
+
+    Label1 = make_label(this, "Label1", QStringLiteral("Программная система моделирования работы"),
+                        8, 8, 14);
+    Label2 = make_label(this, "Label2", QStringLiteral("кодеров и декодеров ПЦК"), 72, 24, 14);
+    Label6 = make_label(this, "Label6", QStringLiteral("Версия 2.0"), 128, 48, 11);
+
+    Label3 = make_centred_label(this, "Label3", QStringLiteral("Учебная программа"), 72);
+    Label4 = make_centred_label(this, "Label4",
+                                QStringLiteral("по изучению циклических кодов (7,4) и (7,3):"), 92);
+    Label5 = make_centred_label(this, "Label5",
+                                QStringLiteral("моделирование работы кодеров и декодеров"), 112);
+    Label7 = make_centred_label(this, "Label7", QStringLiteral("2026 г."), 136);
+
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setGeometry(128, 176, 75, 25);
+    OK->setDefault(true);
+    connect(OK, &QPushButton::clicked, this, &TForm3::OKClick);
+
+    FormCreate();
+}
+
+void TForm3::FormCreate() {
+    hide();
+}
+
+void TForm3::OKClick() {
+    hide();
+}
+
+void TForm3::Show() {
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,77 @@
+#include "common/windows/splash_window.h"
+
+#include <QProgressBar>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "common/platform/picture_widget.h"
+
+namespace {
+
+constexpr int client_width = 451;
+constexpr int client_height = 305;
+
+platform::Canvas canvas_of(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    platform::Canvas canvas(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+        std::copy(line, line + rgb.width(),
+                  canvas.bits() + static_cast<std::ptrdiff_t>(y) * rgb.width());
+    }
+    return canvas;
+}
+
+}  // namespace
+
+SplashWindow::SplashWindow(const QImage& picture, const QPoint& position, const QString& class_name,
+                           QWidget* parent)
+    : SplashWindow(canvas_of(picture), position, class_name, parent) {}
+
+SplashWindow::SplashWindow(const platform::Canvas& picture, const QPoint& position,
+                           const QString& class_name, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      class_name_(class_name) {
+    // "TForm2" names the class, "Form2" the object.
+    setObjectName(class_name.startsWith(QLatin1Char('T')) ? class_name.mid(1) : class_name);
+    setWindowTitle(QStringLiteral("Привет участникам соревнований"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(client_width, client_height);
+    move(position);
+
+    Image1 = new platform::PictureWidget(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->set_canvas(picture);
+    Image1->move(0, 0);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(24, 248, 409, 21);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(50);
+    connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
+
+    FormCreate();
+    Timer1->start();
+    show();
+}
+
+void SplashWindow::FormCreate() {
+    ProgressBar1->setStyleSheet(
+        QStringLiteral("QProgressBar { background-color: #0000ff; border: 1px solid #000080; }"
+                       "QProgressBar::chunk { background-color: #ffff00; }"));
+}
+
+void SplashWindow::Timer1Timer() {
+    ProgressBar1->setValue(std::min(ProgressBar1->value() + 3, ProgressBar1->maximum()));
+    if (ProgressBar1->value() == ProgressBar1->maximum()) {
+        hide();
+        Timer1->stop();
+    }
+}

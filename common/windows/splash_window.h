@@ -1,0 +1,45 @@
+#pragma once
+// The splash window of both trainers: the program's title picture with a progress bar that
+// fills in about 1.7 seconds, after which the window hides for good. It is visible from
+// its creation, has no border and stays on top of the other windows.
+//
+// One class for both programs: each gives its picture, its place on the screen and its
+// window class name ("TForm2" in the encoder trainer, "TForm4" in the decoder trainer; the
+// object is then named "Form2" or "Form4").
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include "common/platform/canvas/canvas.h"
+
+class QProgressBar;
+class QTimer;
+
+namespace platform {
+class PictureWidget;
+}
+
+class SplashWindow : public QWidget {
+    Q_OBJECT
+  public:
+    SplashWindow(const platform::Canvas& picture, const QPoint& position, const QString& class_name,
+                 QWidget* parent = nullptr);
+    SplashWindow(const QImage& picture, const QPoint& position, const QString& class_name,
+                 QWidget* parent = nullptr);
+
+    const QString& class_name() const { return class_name_; }
+
+    void FormCreate();
+    // One tick of the 50 ms timer: the bar grows by 3 up to its maximum; when full, the
+    // window hides and the timer stops (the 34th tick).
+    void Timer1Timer();
+
+    platform::PictureWidget* Image1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+
+  private:
+    QString class_name_;
+};

@@ -1,0 +1,165 @@
+#include "tests/support/ui_helpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+
+#include "common/platform/picture_widget.h"
+
+namespace pck_test {
+
+namespace {
+
+QString text_of_key(int key, Qt::KeyboardModifiers modifiers) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        return QString(QChar(u'0' + (key - Qt::Key_0)));
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const QChar c(u'a' + (key - Qt::Key_A));
+        return QString(modifiers.testFlag(Qt::ShiftModifier) ? c.toUpper() : c);
+    }
+    if (key == Qt::Key_Space) {
+        return QStringLiteral(" ");
+    }
+    return {};
+}
+
+void send_mouse(platform::PictureWidget* picture, QEvent::Type type, int x, int y,
+                Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPointF local(x, y);
+    const QPointF global = picture->mapToGlobal(local);
+    QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(picture, &event);
+}
+
+}  // namespace
+
+void send_key(QWidget* widget, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+              const QString& text, bool auto_repeat) {
+    QKeyEvent event(type, key, modifiers, text, auto_repeat);
+    QApplication::sendEvent(widget, &event);
+}
+
+void type_key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers) {
+    const QString text = text_of_key(key, modifiers);
+    send_key(widget, QEvent::KeyPress, key, modifiers, text);
+    send_key(widget, QEvent::KeyRelease, key, modifiers, text);
+}
+
+void type_text(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        const int key = c.isLetter()  ? Qt::Key_A + (c.toLower().unicode() - u'a')
+                        : c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0')
+                        : c == u' '   ? static_cast<int>(Qt::Key_Space)
+                                      : static_cast<int>(c.unicode());
+        send_key(widget, QEvent::KeyPress, key, {}, QString(c));
+        send_key(widget, QEvent::KeyRelease, key, {}, QString(c));
+    }
+}
+
+void press_on_picture(platform::PictureWidget* picture, int x, int y, Qt::MouseButton button) {
+    send_mouse(picture, QEvent::MouseButtonPress, x, y, button, button);
+}
+
+void click_picture(platform::PictureWidget* picture, int x, int y, Qt::MouseButton button) {
+    // The press handler may hide or disable the picture; the release then goes nowhere.
+    QPointer<platform::PictureWidget> guard(picture);
+    press_on_picture(picture, x, y, button);
+    if (guard) {
+        send_mouse(picture, QEvent::MouseButtonRelease, x, y, button, Qt::NoButton);
+    }
+}
+
+void move_on_picture(platform::PictureWidget* picture, int x, int y) {
+    send_mouse(picture, QEvent::MouseMove, x, y, Qt::NoButton, Qt::NoButton);
+}
+
+namespace {
+
+// A menu item is reachable while it and every menu item leading to it are enabled.
+bool reachable(const QAction* action, int depth = 0) {
+    if (action == nullptr || !action->isEnabled()) {
+        return false;
+    }
+    if (depth > 8) {
+        return true;
+    }
+    for (QObject* holder : action->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(holder)) {
+            if (!menu->isEnabled() || !reachable(menu->menuAction(), depth + 1)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool trigger(QAction* action) {
+    if (!reachable(action)) {
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
+QAction* find_action(QWidget* window, const QString& object_name) {
+    return window == nullptr ? nullptr : window->findChild<QAction*>(object_name);
+}
+
+void run_events(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (clock.elapsed() < ms) {
+            QThread::msleep(1);
+        }
+    } while (clock.elapsed() < ms);
+}
+
+bool wait_until(const std::function<bool()>& condition, int timeout_ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() >= timeout_ms) {
+            return condition();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+QStringList visible_windows() {
+    QStringList result;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            result << QStringLiteral("%1 '%2' «%3»")
+                          .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                               w->windowTitle());
+        }
+    }
+    result.sort();
+    return result;
+}
+
+void hide_all_windows() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) {
+            w->hide();
+        }
+    }
+}
+
+}  // namespace pck_test
