@@ -1,0 +1,232 @@
+// pcktrace encoder as a teacher runs it: the step tables of the worked examples byte for
+// byte, CSV for a spreadsheet, rejected assemblies, and the answers to bad arguments.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs "pcktrace encoder ARGS" and collects its exit status and both output streams.
+Outcome run_encoder(const std::string& args) {
+    char err_path[] = "/tmp/pcktrace_encoder_XXXXXX";
+    const int fd = mkstemp(err_path);
+    EXPECT_GE(fd, 0);
+    if (fd >= 0)
+        close(fd);
+    const std::string command =
+        std::string("'") + PCKTRACE_PATH + "' encoder " + args + " 2>'" + err_path + "'";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    EXPECT_NE(pipe, nullptr);
+    if (pipe == nullptr)
+        return outcome;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        outcome.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream err_file(err_path, std::ios::binary);
+    std::stringstream err_text;
+    err_text << err_file.rdbuf();
+    outcome.err = err_text.str();
+    std::remove(err_path);
+    return outcome;
+}
+
+TEST(EncoderTrace, Scheme1SevenFourWorkedTableByteForByte) {
+    const Outcome o = run_encoder("--scheme 1 --row 1 --input 1001");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out,
+              "Схема для кода (7,4) с g(x) = x^3 + x + 1 собрана верно!\n"
+              "| step | keys | check_cells 1..4 | info_cells 0..3 | code_cells 0..6 |\n"
+              "|---|---|---|---|---|\n"
+              "| loaded | CCO | ·001 | 1001 | ······· |\n"
+              "| 1 | CCO | ·010 | ·100 | 1······ |\n"
+              "| 2 | CCO | ·001 | ··10 | 01····· |\n"
+              "| 3 | CCO | ·110 | ···1 | 001···· |\n"
+              "| 4 | OOC | ·011 | ···· | 1001··· |\n"
+              "| 5 | OOC | ·001 | ···· | 11001·· |\n"
+              "| 6 | OOC | ·000 | ···· | 111001· |\n"
+              "| 7 | OOC | ·000 | ···· | 0111001 |\n");
+}
+
+TEST(EncoderTrace, Scheme2SevenThreeWorkedTableByteForByteWithTheDelayRegister) {
+    // The jumpers of the worked example are those of admissible row 3.
+    const Outcome o = run_encoder("--scheme 2 --jumpers 1110110110 --input 100");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out,
+              "Схема для кода (7,3) с g(x) = x^4 + x^2 + x + 1 собрана верно!\n"
+              "| step | keys | check_cells 1..4 | info_cells 0..3 | delay_cells 0..3 | "
+              "code_cells 0..6 |\n"
+              "|---|---|---|---|---|---|\n"
+              "| loaded | OOC | ···· | 0100 | ···· | ······· |\n"
+              "| 1 | OOC | 0000 | ·010 | 0··· | ······· |\n"
+              "| 2 | OOC | 0000 | ··01 | 00·· | ······· |\n"
+              "| 3 | OOC | 1000 | ···0 | 100· | ······· |\n"
+              "| 4 | CCO | 0100 | ···· | 0100 | ······· |\n"
+              "| 5 | CCO | 0010 | ···· | ·010 | 0······ |\n"
+              "| 6 | CCO | 0001 | ···· | ··01 | 00····· |\n"
+              "| 7 | OOC | 1110 | ···· | ···0 | 100···· |\n"
+              "| 8 | OOC | 0111 | ···· | ···· | 0100··· |\n"
+              "| 9 | OOC | 0011 | ···· | ···· | 10100·· |\n"
+              "| 10 | OOC | 0001 | ···· | ···· | 110100· |\n"
+              "| 11 | OOC | 0000 | ···· | ···· | 1110100 |\n");
+}
+
+TEST(EncoderTrace, Scheme6SevenThreeWorkedTableByteForByte) {
+    const Outcome o = run_encoder("--scheme 6 --jumpers 0011001 --input 100 --format md");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.out,
+              "Схема для кода (7,3) с h(x) = x^3 + x + 1 собрана верно!\n"
+              "| step | keys | check_cells 1..4 | info_cells 0..3 | code_cells 0..6 |\n"
+              "|---|---|---|---|---|\n"
+              "| loaded | CO | ···· | 0100 | ······· |\n"
+              "| 1 | CO | ·000 | 0·10 | ······· |\n"
+              "| 2 | CO | ·000 | 0··1 | ······· |\n"
+              "| 3 | OC | ·100 | 0··· | ······· |\n"
+              "| 4 | OC | ·010 | 0··· | 0······ |\n"
+              "| 5 | OC | ·101 | 0··· | 00····· |\n"
+              "| 6 | OC | ·110 | 0··· | 100···· |\n"
+              "| 7 | CO | ·111 | 0··· | 0100··· |\n"
+              "| 8 | CO | ·011 | 0··· | 10100·· |\n"
+              "| 9 | CO | ·001 | 0··· | 110100· |\n"
+              "| 10 | CO | ·000 | 0··· | 1110100 |\n");
+}
+
+TEST(EncoderTrace, CsvHasOneColumnPerKeyAndCellAndEmptyFieldsForEmptyCells) {
+    const Outcome o = run_encoder("--scheme 5 --row 2 --input 1001 --format csv");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out,
+              "step,Кл1,check_cells[1],check_cells[2],check_cells[3],check_cells[4],"
+              "info_cells[0],info_cells[1],info_cells[2],info_cells[3],code_cells[0],"
+              "code_cells[1],code_cells[2],code_cells[3],code_cells[4],code_cells[5],"
+              "code_cells[6]\n"
+              "loaded,C,1,0,0,1,1,0,0,1,,,,,,,\n"
+              "1,C,1,1,0,0,1,0,0,1,1,,,,,,\n"
+              "2,C,1,1,1,0,1,0,0,1,0,1,,,,,\n"
+              "3,O,0,1,1,1,1,0,0,1,0,0,1,,,,\n"
+              "4,O,0,0,1,1,1,0,0,1,1,0,0,1,,,\n"
+              "5,O,0,0,0,1,1,0,0,1,1,1,0,0,1,,\n"
+              "6,O,0,0,0,0,1,0,0,1,1,1,1,0,0,1,\n"
+              "7,O,0,0,0,0,1,0,0,1,0,1,1,1,0,0,1\n");
+    const Outcome scheme2 = run_encoder("--scheme 2 --row 1 --input 0000 --format=csv");
+    EXPECT_EQ(scheme2.status, 0);
+    EXPECT_EQ(scheme2.out.substr(0, scheme2.out.find('\n')),
+              "step,Кл1,Кл2,Кл3,check_cells[1],check_cells[2],check_cells[3],check_cells[4],"
+              "info_cells[0],info_cells[1],info_cells[2],info_cells[3],delay_cells[0],"
+              "delay_cells[1],delay_cells[2],delay_cells[3],code_cells[0],code_cells[1],"
+              "code_cells[2],code_cells[3],code_cells[4],code_cells[5],code_cells[6]");
+}
+
+TEST(EncoderTrace, EveryAdmissibleRowNamesItsPolynomial) {
+    const char* const g[] = {"(7,4) с g(x) = x^3 + x + 1", "(7,4) с g(x) = x^3 + x^2 + 1",
+                             "(7,3) с g(x) = x^4 + x^2 + x + 1",
+                             "(7,3) с g(x) = x^4 + x^3 + x^2 + 1"};
+    const char* const h[] = {"(7,4) с h(x) = x^4 + x^3 + x^2 + 1",
+                             "(7,4) с h(x) = x^4 + x^2 + x + 1", "(7,3) с h(x) = x^3 + x + 1",
+                             "(7,3) с h(x) = x^3 + x^2 + 1"};
+    for (int scheme = 1; scheme <= 6; ++scheme) {
+        for (int row = 1; row <= 4; ++row) {
+            SCOPED_TRACE("scheme " + std::to_string(scheme) + ", row " + std::to_string(row));
+            const Outcome o =
+                run_encoder("--scheme " + std::to_string(scheme) + " --row " + std::to_string(row) +
+                            (row <= 2 ? " --input 0000" : " --input 000"));
+            EXPECT_EQ(o.status, 0);
+            const std::string want = std::string("Схема для кода ") +
+                                     (scheme <= 4 ? g[row - 1] : h[row - 1]) + " собрана верно!\n";
+            EXPECT_EQ(o.out.substr(0, want.size()), want);
+            // With all-zero input the code word is all zero.
+            const std::string last = scheme == 2 ? "| ···· | ···· | 0000000 |\n" : "| 0000000 |\n";
+            ASSERT_GE(o.out.size(), last.size());
+            EXPECT_EQ(o.out.substr(o.out.size() - last.size()), last);
+        }
+    }
+}
+
+TEST(EncoderTrace, RejectedAssemblyFailsUnlessAnyIsGiven) {
+    const Outcome rejected = run_encoder("--scheme 3 --jumpers 011000 --input 100");
+    EXPECT_EQ(rejected.status, 1);
+    EXPECT_EQ(rejected.out, "");
+    EXPECT_EQ(rejected.err, "Схема собрана неверно! Исправьте схему.\n");
+
+    // Spot 5 of scheme 3 is open, so k = 3: the run is traced as the student wired it.
+    const Outcome traced = run_encoder("--scheme 3 --jumpers 011000 --input 100 --any");
+    EXPECT_EQ(traced.status, 0);
+    EXPECT_EQ(traced.err, "Схема собрана неверно! Исправьте схему.\n");
+    EXPECT_EQ(traced.out.rfind("| step | keys |", 0), 0u) << traced.out;
+    EXPECT_NE(traced.out.find("| loaded | CCO | ···· | 0100 | ······· |\n"), std::string::npos);
+    EXPECT_NE(traced.out.find("\n| 7 | OOC |"), std::string::npos);
+    EXPECT_EQ(traced.out.find("| 8 |"), std::string::npos);
+    // --any changes nothing for an accepted assembly.
+    EXPECT_EQ(run_encoder("--scheme 1 --row 1 --input 1001 --any").out,
+              run_encoder("--scheme 1 --row 1 --input 1001").out);
+}
+
+TEST(EncoderTrace, BadArgumentsAreNamedWithWhatIsAllowed) {
+    struct Case {
+        std::string args;
+        std::string names;  // the message must mention this
+    };
+    const std::vector<Case> cases = {
+        {"--scheme 7 --row 1 --input 1001", "--scheme must be a number from 1 to 6, got '7'"},
+        {"--scheme 0 --row 1 --input 1001", "--scheme"},
+        {"--scheme x --row 1 --input 1001", "--scheme"},
+        {"--row 1 --input 1001", "--scheme is required"},
+        {"--scheme 1 --input 1001", "exactly one of --row"},
+        {"--scheme 1 --row 1 --jumpers 0110011 --input 1001", "exactly one of --row"},
+        {"--scheme 1 --row 5 --input 1001", "--row must be a number from 1 to 4"},
+        {"--scheme 1 --jumpers 011001 --input 1001", "--jumpers must be exactly 7 characters"},
+        {"--scheme 2 --jumpers 01100010012 --input 1001", "exactly 10 characters"},
+        {"--scheme 4 --jumpers 01a00 --input 1001", "--jumpers"},
+        {"--scheme 1 --row 1 --input 100", "--input must be exactly 4 characters"},
+        {"--scheme 1 --row 3 --input 1001", "--input must be exactly 3 characters"},
+        {"--scheme 1 --row 1 --input 1021", "--input"},
+        {"--scheme 1 --row 1", "--input is required"},
+        {"--scheme 1 --row 1 --input 1001 --format xml", "--format must be md or csv"},
+        {"--scheme 1 --row 1 --input 1001 --colour", "unknown option '--colour'"},
+        {"--scheme 1 --row 1 --input 1001 extra", "unexpected argument 'extra'"},
+        {"--scheme 1 --row 1 --input", "--input needs a value"},
+        {"--scheme 1 --scheme 2 --row 1 --input 1001", "--scheme is given more than once"},
+        {"--scheme 1 --row 1 --input 1001 --any=yes", "--any takes no value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome o = run_encoder(c.args);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        EXPECT_NE(o.err.find(c.names), std::string::npos) << o.err;
+        // One line.
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+    }
+}
+
+TEST(EncoderTrace, HelpPrintsTheUsage) {
+    for (const char* args : {"--help", "--scheme 9 --help", "-h"}) {
+        SCOPED_TRACE(args);
+        const Outcome o = run_encoder(args);
+        EXPECT_EQ(o.status, 0);
+        EXPECT_EQ(o.out.rfind("Usage: pcktrace encoder --scheme N (--row R | --jumpers BITS)", 0),
+                  0u);
+        EXPECT_EQ(o.err, "");
+    }
+}
+
+}  // namespace
