@@ -150,9 +150,7 @@ void show_help(const QString& file_name, const QString& topic) {
                          viewer.data(), [] { delete viewer_instance().data(); });
     }
     viewer->open(find_help_file(file_name), file_name, topic, help_search_dirs());
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    bring_to_front(viewer);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "common/platform/message_box.h"
 
+#include "common/platform/shell.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -45,9 +47,7 @@ int show_real_box(const QString& text, const QString& caption, Buttons buttons) 
 
     QEventLoop loop;
     QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
-    box.show();
-    box.raise();
-    box.activateWindow();
+    bring_to_front(&box);
     // Leaves early only when the application is told to quit: no answer then.
     if (box.isVisible()) {
         loop.exec();

@@ -63,6 +63,18 @@ bool start_sibling(const QString& program_name) {
     return start_sibling(program_name, QStringList{QCoreApplication::applicationDirPath()});
 }
 
+void bring_to_front(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    window->show();
+    // The headless platform of the tests has no stacking order to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
 bool hand_over(const QString& program_name, QWidget* main_window) {
     const bool started = start_sibling(program_name);
     if (main_window != nullptr) {

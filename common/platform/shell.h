@@ -29,6 +29,10 @@ bool start_sibling(const QString& program_name, const QStringList& search_dirs);
 // open). Returns whether the sibling was started.
 bool hand_over(const QString& program_name, QWidget* main_window);
 
+// Shows a window if hidden and brings it in front of the others (where the windowing system
+// lets a program do so).
+void bring_to_front(QWidget* window);
+
 // Runs a program: builds its windows with create_windows, then the event loop. An
 // exception escaping either (also one thrown from an event handler) is shown in a message
 // box and ends the program; the result is always 0.

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "common/platform/fonts.h"
+#include "common/platform/shell.h"
 
 namespace {
 
@@ -72,7 +73,5 @@ void TForm3::OKClick() {
 }
 
 void TForm3::Show() {
-    show();
-    raise();
-    activateWindow();
+    platform::bring_to_front(this);
 }

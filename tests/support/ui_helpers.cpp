@@ -118,13 +118,14 @@ QAction* find_action(QWidget* window, const QString& object_name) {
 void run_events(int ms) {
     QElapsedTimer clock;
     clock.start();
-    do {
+    while (clock.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (clock.elapsed() < ms) {
-            QThread::msleep(1);
-        }
-    } while (clock.elapsed() < ms);
+        QThread::msleep(1);
+    }
+    // Whatever fell due during the wait is delivered even if this thread was held up.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 bool wait_until(const std::function<bool()>& condition, int timeout_ms) {

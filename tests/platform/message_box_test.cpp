@@ -1,0 +1,176 @@
+#include "common/platform/message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "tests/support/scripted_boxes.h"
+#include "tests/support/ui_helpers.h"
+
+namespace {
+
+using platform::Buttons;
+
+TEST(ScriptedBoxes, RecordsEveryBoxAndAnswersFromTheScript) {
+    pck_test::ScriptedBoxes boxes;
+    boxes.answer(platform::IDYES).answer(platform::IDNO);
+
+    EXPECT_EQ(platform::message_box("Первый?", "Предупреждение", Buttons::yes_no), platform::IDYES);
+    EXPECT_EQ(platform::message_box("Второй?", "Предупреждение", Buttons::yes_no), platform::IDNO);
+    // Script used up: the defaults, OK for an OK box and No for a question.
+    EXPECT_EQ(platform::message_box("Сообщение", "Внимание", Buttons::ok), platform::IDOK);
+    EXPECT_EQ(platform::message_box("Третий?", "Предупреждение", Buttons::yes_no), platform::IDNO);
+
+    ASSERT_EQ(boxes.count(), 4);
+    EXPECT_EQ(boxes.texts(), (QStringList{"Первый?", "Второй?", "Сообщение", "Третий?"}));
+    EXPECT_EQ(boxes.shown()[2].caption, "Внимание");
+    EXPECT_EQ(boxes.shown()[2].buttons, Buttons::ok);
+    EXPECT_EQ(boxes.last().buttons, Buttons::yes_no);
+    EXPECT_EQ(boxes.pending(), 0);
+    EXPECT_TRUE(pck_test::visible_windows().isEmpty());
+}
+
+TEST(ScriptedBoxes, DefaultAndCallbackForms) {
+    pck_test::ScriptedBoxes boxes;
+    boxes.set_default(platform::IDYES);
+    EXPECT_EQ(platform::message_box("a", "c", Buttons::yes_no), platform::IDYES);
+
+    boxes.on_box([&boxes](const platform::MessageBoxRequest& request) {
+        // The box is on record before it is answered.
+        EXPECT_EQ(boxes.last().text, request.text);
+        return request.text == "да?" ? platform::IDYES : platform::IDNO;
+    });
+    EXPECT_EQ(platform::message_box("да?", "c", Buttons::yes_no), platform::IDYES);
+    EXPECT_EQ(platform::message_box("нет?", "c", Buttons::yes_no), platform::IDNO);
+    EXPECT_EQ(boxes.count(), 3);
+}
+
+TEST(ScriptedBoxes, TimersTickWhileAScriptedBoxIsOpen) {
+    pck_test::ScriptedBoxes boxes;
+    boxes.answer(platform::IDOK, 20);
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start();
+    EXPECT_EQ(platform::message_box("m", "c", Buttons::ok), platform::IDOK);
+    // The timer was due long before the answer came; it fired while the box was "open".
+    EXPECT_GE(ticks, 1);
+}
+
+TEST(ScriptedBoxes, BoxAskedForWhileAnotherIsOpenIsAnsweredInTurn) {
+    pck_test::ScriptedBoxes boxes;
+    int inner_answer = -1;
+    QTimer::singleShot(0, [&inner_answer] {
+        inner_answer = platform::message_box("inner", "c", Buttons::yes_no);
+    });
+    boxes.answer(platform::IDOK, 50).answer(platform::IDYES);
+    EXPECT_EQ(platform::message_box("outer", "c", Buttons::ok), platform::IDOK);
+    EXPECT_EQ(inner_answer, platform::IDYES);
+    EXPECT_EQ(boxes.texts(), (QStringList{"outer", "inner"}));
+}
+
+TEST(ScriptedBoxes, DestructorRestoresThePreviousAnswerer) {
+    pck_test::ScriptedBoxes outer;
+    outer.set_default(platform::IDYES);
+    {
+        pck_test::ScriptedBoxes inner;
+        EXPECT_EQ(platform::message_box("q", "c", Buttons::yes_no), platform::IDNO);
+        EXPECT_EQ(inner.count(), 1);
+    }
+    EXPECT_EQ(platform::message_box("q", "c", Buttons::yes_no), platform::IDYES);
+    EXPECT_EQ(outer.count(), 1);
+}
+
+QMessageBox* open_box() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+QAbstractButton* button_of(QMessageBox* box, const QString& text) {
+    for (QAbstractButton* b : box->buttons()) {
+        if (b->text() == text) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+// The one test of a real box: it is answered from a timer that keeps firing while the box
+// is open; the box is closed only after that timer has ticked several times.
+TEST(RealMessageBox, TimersKeepFiringAndTheMainWindowStaysUsable) {
+    ASSERT_FALSE(platform::message_box_answerer());
+    QWidget main_window;
+    main_window.show();
+
+    int ticks = 0;
+    QString seen_caption;
+    QString seen_text;
+    QStringList seen_buttons;
+    bool main_window_blocked = true;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        QMessageBox* box = open_box();
+        if (box == nullptr || ticks < 5) {
+            return;
+        }
+        seen_caption = box->windowTitle();
+        seen_text = box->text();
+        for (QAbstractButton* b : box->buttons()) {
+            seen_buttons << b->text();
+        }
+        seen_buttons.sort();
+        main_window_blocked =
+            QApplication::activeModalWidget() != nullptr || box->windowModality() != Qt::NonModal;
+        if (QAbstractButton* yes = button_of(box, "Да")) {
+            yes->click();
+        }
+    });
+    timer.start();
+
+    const int answer = platform::message_box("Вы действительно хотите выйти из программы?",
+                                             "Предупреждение", Buttons::yes_no);
+    timer.stop();
+
+    EXPECT_EQ(answer, platform::IDYES);
+    EXPECT_GE(ticks, 5);
+    EXPECT_EQ(seen_caption, "Предупреждение");
+    EXPECT_EQ(seen_text, "Вы действительно хотите выйти из программы?");
+    EXPECT_EQ(seen_buttons, (QStringList{"Да", "Нет"}));
+    EXPECT_FALSE(main_window_blocked);
+    main_window.hide();
+    EXPECT_EQ(pck_test::visible_windows(), QStringList());
+}
+
+TEST(RealMessageBox, OkBoxAndEscapeOnAQuestion) {
+    QTimer::singleShot(0, [] {
+        QMessageBox* box = open_box();
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->buttons().size(), 1);
+        box->buttons().front()->click();
+    });
+    EXPECT_EQ(platform::message_box("Моделирование закончено!", "", Buttons::ok), platform::IDOK);
+
+    // Escape on a question is the cautious answer.
+    QTimer::singleShot(0, [] {
+        QMessageBox* box = open_box();
+        ASSERT_NE(box, nullptr);
+        pck_test::type_key(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(platform::message_box("Вы действительно хотите перейти к кодеру?", "Предупреждение",
+                                    Buttons::yes_no),
+              platform::IDNO);
+    EXPECT_EQ(pck_test::visible_windows(), QStringList());
+}
+
+}  // namespace

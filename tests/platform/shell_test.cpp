@@ -1,0 +1,246 @@
+#include "common/platform/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QWidget>
+
+#include <memory>
+
+#include "common/platform/help_viewer.h"
+#include "tests/support/ui_helpers.h"
+
+namespace {
+
+// A file written for the test and removed afterwards.
+class ScratchFile {
+  public:
+    ScratchFile(const QString& path, const QByteArray& contents,
+                QFileDevice::Permissions permissions = {})
+        : path_(path) {
+        QFile file(path_);
+        ok_ = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+              file.write(contents) == contents.size();
+        file.close();
+        if (ok_ && permissions != QFileDevice::Permissions()) {
+            ok_ = file.setPermissions(permissions);
+        }
+    }
+    ~ScratchFile() { QFile::remove(path_); }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    bool ok() const { return ok_; }
+    const QString& path() const { return path_; }
+
+  private:
+    QString path_;
+    bool ok_ = false;
+};
+
+QString unique_name(const char* stem) {
+    return QStringLiteral("%1-%2")
+        .arg(QString::fromLatin1(stem))
+        .arg(QCoreApplication::applicationPid());
+}
+
+// ---------------------------------------------------------------------------------------
+// Help
+
+class HelpTest : public testing::Test {
+  protected:
+    ~HelpTest() override {
+        if (platform::HelpViewer* viewer = platform::help_viewer()) {
+            viewer->hide();
+        }
+    }
+};
+
+TEST_F(HelpTest, MissingFileIsReportedByTheViewerItself) {
+    const QString name = unique_name("pck-no-such-help") + QStringLiteral(".HLP");
+    platform::show_help(name, QStringLiteral("beg"));
+
+    platform::HelpViewer* viewer = platform::help_viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->file_missing());
+    const QString text = viewer->browser()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("не найден"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(name)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QCoreApplication::applicationDirPath())))
+        << text.toStdString();
+}
+
+TEST_F(HelpTest, OpensTheFileNextToTheExecutableAtTheTopicWithLinksAndHistory) {
+    const QString name = unique_name("pck-help-test") + QStringLiteral(".HLP");
+    const ScratchFile help(
+        QDir(QCoreApplication::applicationDirPath()).filePath(name),
+        QStringLiteral("<html><body>"
+                       "<h1>Содержание</h1><p><a href=\"#other\">Кодер</a></p>"
+                       "<p style=\"margin-top:2000px\"><a name=\"beg\"></a>Начало работы</p>"
+                       "<p style=\"margin-top:2000px\"><a name=\"other\"></a>Кодер 1</p>"
+                       "</body></html>")
+            .toUtf8());
+    ASSERT_TRUE(help.ok());
+
+    platform::show_help(name, QStringLiteral("beg"));
+    platform::HelpViewer* viewer = platform::help_viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(viewer->file_missing());
+    EXPECT_EQ(viewer->current_path(), QFileInfo(help.path()).absoluteFilePath());
+    QTextBrowser* browser = viewer->browser();
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("beg"));
+    // Read as rich text in UTF-8, whatever the file's suffix says.
+    const QString text = browser->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Начало работы")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<h1>")));
+
+    auto* back = viewer->findChild<QPushButton*>(QStringLiteral("back"));
+    auto* forward = viewer->findChild<QPushButton*>(QStringLiteral("forward"));
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(forward, nullptr);
+    EXPECT_FALSE(back->isEnabled());
+
+    // Following a link inside the file, then back and forward again.
+    browser->setSource(QUrl(QStringLiteral("#other")));
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("other"));
+    EXPECT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("beg"));
+    EXPECT_TRUE(forward->isEnabled());
+    forward->click();
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("other"));
+    EXPECT_TRUE(browser->toPlainText().contains(QStringLiteral("Кодер 1")));
+
+    // Help asked for again: the same window, at the topic asked for.
+    platform::show_help(name, QStringLiteral("beg"));
+    EXPECT_EQ(platform::help_viewer(), viewer);
+    EXPECT_EQ(browser->source().fragment(), QStringLiteral("beg"));
+    int viewers = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        viewers += qobject_cast<platform::HelpViewer*>(w) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(viewers, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Hand-over
+
+#ifdef Q_OS_UNIX
+
+// PATH for the length of a test.
+class PathOverride {
+  public:
+    explicit PathOverride(const QString& path) : saved_(qgetenv("PATH")) {
+        qputenv("PATH", QFile::encodeName(path));
+    }
+    ~PathOverride() { qputenv("PATH", saved_); }
+    PathOverride(const PathOverride&) = delete;
+    PathOverride& operator=(const PathOverride&) = delete;
+
+  private:
+    QByteArray saved_;
+};
+
+// A stand-in for the sibling program: a script that leaves a marker file when it runs.
+std::unique_ptr<ScratchFile> write_stand_in(const QString& dir, const QString& name,
+                                            const QString& marker) {
+    const QByteArray script = "#!/bin/sh\necho started > '" + QFile::encodeName(marker) + "'\n";
+    return std::make_unique<ScratchFile>(
+        QDir(dir).filePath(name), script,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+bool appears(const QString& path) {
+    return pck_test::wait_until([&path] { return QFile::exists(path); });
+}
+
+class HandOverTest : public testing::Test {
+  protected:
+    HandOverTest() {
+        main_window.setWindowTitle(QStringLiteral("main window"));
+        main_window.show();
+    }
+    ~HandOverTest() override { main_window.hide(); }
+
+    QTemporaryDir temp;
+    QWidget main_window;
+    const QString name = unique_name("pck-sibling");
+};
+
+TEST_F(HandOverTest, SiblingOnPathIsStartedAndTheCallerCloses) {
+    ASSERT_TRUE(temp.isValid());
+    const QString marker = temp.filePath(QStringLiteral("started"));
+    const auto stand_in = write_stand_in(temp.path(), name, marker);
+    ASSERT_TRUE(stand_in->ok());
+    const PathOverride path(temp.path());
+
+    EXPECT_TRUE(platform::hand_over(name, &main_window));
+    EXPECT_FALSE(main_window.isVisible());
+    EXPECT_TRUE(appears(marker));
+}
+
+TEST_F(HandOverTest, NoSiblingAnywhereStillClosesTheCaller) {
+    ASSERT_TRUE(temp.isValid());
+    const PathOverride path(temp.path());
+
+    EXPECT_FALSE(platform::hand_over(name, &main_window));
+    EXPECT_FALSE(main_window.isVisible());
+    EXPECT_EQ(pck_test::visible_windows(), QStringList());
+}
+
+TEST_F(HandOverTest, FolderIsSearchedBeforePath) {
+    ASSERT_TRUE(temp.isValid());
+    const QString first = temp.filePath(QStringLiteral("first"));
+    const QString second = temp.filePath(QStringLiteral("second"));
+    ASSERT_TRUE(QDir().mkpath(first));
+    ASSERT_TRUE(QDir().mkpath(second));
+    const QString marker_first = temp.filePath(QStringLiteral("first-started"));
+    const QString marker_second = temp.filePath(QStringLiteral("second-started"));
+    const auto in_folder = write_stand_in(first, name, marker_first);
+    const auto on_path = write_stand_in(second, name, marker_second);
+    ASSERT_TRUE(in_folder->ok() && on_path->ok());
+    const PathOverride path(second);
+
+    EXPECT_TRUE(platform::start_sibling(name, QStringList{first}));
+    EXPECT_TRUE(appears(marker_first));
+    EXPECT_FALSE(QFile::exists(marker_second));
+}
+
+TEST_F(HandOverTest, SiblingNextToTheExecutable) {
+    ASSERT_TRUE(temp.isValid());
+    const QString marker = temp.filePath(QStringLiteral("started"));
+    const auto stand_in = write_stand_in(QCoreApplication::applicationDirPath(), name, marker);
+    ASSERT_TRUE(stand_in->ok());
+    const PathOverride path(temp.path());
+
+    EXPECT_TRUE(platform::start_sibling(name));
+    EXPECT_TRUE(appears(marker));
+}
+
+TEST_F(HandOverTest, OnlyABareProgramNameIsStarted) {
+    ASSERT_TRUE(temp.isValid());
+    const QString marker = temp.filePath(QStringLiteral("started"));
+    const auto stand_in = write_stand_in(temp.path(), name, marker);
+    ASSERT_TRUE(stand_in->ok());
+    const PathOverride path(QDir::rootPath());
+
+    // A name is a name: neither a path nor anything a shell would read is honoured.
+    EXPECT_FALSE(platform::start_sibling(stand_in->path()));
+    EXPECT_FALSE(platform::start_sibling(name + QStringLiteral("; true"), {temp.path()}));
+    EXPECT_FALSE(platform::start_sibling(QString()));
+    // A file without the executable bit is not a program.
+    const ScratchFile plain(temp.filePath(QStringLiteral("plain")), "#!/bin/sh\n");
+    EXPECT_FALSE(platform::start_sibling(QStringLiteral("plain"), {temp.path()}));
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+#endif  // Q_OS_UNIX
+
+}  // namespace
