@@ -123,6 +123,39 @@ TEST(CodeWord, EveryAcceptedAssemblyEncodesEveryInputSystematically) {
     }
 }
 
+TEST(CodeWord, SymbolsLeaveHighestPowerFirstAtTheirClocks) {
+    // Schemes 1, 3, 4, 5 deliver c(7-s) at step s; scheme 2 waits r clocks and scheme 6 k
+    // clocks before the first symbol, c6, leaves. Before that the code word stays empty.
+    for (int scheme = 1; scheme <= 6; ++scheme) {
+        for (int row = 1; row <= encoder::admissible_row_count; ++row) {
+            const unsigned g = generator(scheme, row);
+            const int k = 7 - (31 - __builtin_clz(g));
+            for (unsigned bits = 0; bits < (1u << k); ++bits) {
+                std::vector<int> u;
+                for (int i = 0; i < k; ++i)
+                    u.push_back((bits >> i) & 1u ? 1 : 0);
+                SCOPED_TRACE("scheme " + std::to_string(scheme) + ", row " + std::to_string(row) +
+                             ", input bits " + std::to_string(bits));
+                const std::string c = systematic_code_word(g, u);
+                auto dut = make_scheme(scheme);
+                place_vector(*dut, encoder::admissible_row(scheme, row));
+                const encoder::CodeSize size = enter(*dut, u);
+                encoder::start_run(*dut, size);
+                const int wait = scheme == 2 ? size.r : scheme == 6 ? size.k : 0;
+                for (int s = 1; s <= dut->step_count; ++s) {
+                    encoder::run_step(*dut, size);
+                    if (s <= wait) {
+                        EXPECT_EQ(dut->code_cells[0], empty_cell) << "step " << s;
+                    } else {
+                        const char want = c[static_cast<std::size_t>(6 - (s - wait - 1))];
+                        EXPECT_EQ(dut->code_cells[0], want - '0') << "step " << s;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(CodeWord, QuotedCodeWordListsAgreeWithTheFormula) {
     // (7,4), g(x) = x^3 + x + 1 and (7,3), g(x) = x^4 + x^2 + x + 1, input fields -> Edit9..15.
     const std::vector<std::pair<std::string, std::string>> seven_four = {
