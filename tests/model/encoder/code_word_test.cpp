@@ -12,6 +12,7 @@
 namespace {
 
 using encoder_test::enter;
+using encoder_test::make_scheme;
 using encoder_test::place_vector;
 
 // Polynomials over GF(2) as bit masks, bit i the coefficient of x^i.
@@ -73,23 +74,6 @@ std::string code_word(const encoder::schems& s) {
     for (cell c : s.code_cells)
         text += c == empty_cell ? '.' : static_cast<char>('0' + c);
     return text;
-}
-
-std::unique_ptr<encoder::schems> make_scheme(int n) {
-    switch (n) {
-        case 1:
-            return std::make_unique<encoder::coder1>();
-        case 2:
-            return std::make_unique<encoder::coder2>();
-        case 3:
-            return std::make_unique<encoder::coder3>();
-        case 4:
-            return std::make_unique<encoder::coder4>();
-        case 5:
-            return std::make_unique<encoder::coder5>();
-        default:
-            return std::make_unique<encoder::coder6>();
-    }
 }
 
 TEST(CodeWord, EveryAcceptedAssemblyEncodesEveryInputSystematically) {

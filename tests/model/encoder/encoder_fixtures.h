@@ -2,6 +2,7 @@
 // Helpers shared by the encoder model tests: assembling a circuit, loading symbols the way
 // the input stage does, and running a whole clocked run.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,24 @@
 #include "encoder/model/state.h"
 
 namespace encoder_test {
+
+// A freshly built circuit of scheme n (1..6), as start-up builds it.
+inline std::unique_ptr<encoder::schems> make_scheme(int n) {
+    switch (n) {
+        case 1:
+            return std::make_unique<encoder::coder1>();
+        case 2:
+            return std::make_unique<encoder::coder2>();
+        case 3:
+            return std::make_unique<encoder::coder3>();
+        case 4:
+            return std::make_unique<encoder::coder4>();
+        case 5:
+            return std::make_unique<encoder::coder5>();
+        default:
+            return std::make_unique<encoder::coder6>();
+    }
+}
 
 // Places exactly the listed spots of s.
 inline void place_only(encoder::schems& s, const std::vector<int>& spots) {

@@ -13,6 +13,7 @@
 namespace {
 
 using encoder_test::enter;
+using encoder_test::make_scheme;
 using encoder_test::place_only;
 using encoder_test::symbols_of;
 
@@ -62,23 +63,6 @@ const std::vector<WorkedTable> worked_tables = {
 #include "tests/model/encoder/worked_tables.inc"
 };
 // clang-format on
-
-std::unique_ptr<encoder::schems> make_scheme(int n) {
-    switch (n) {
-        case 1:
-            return std::make_unique<encoder::coder1>();
-        case 2:
-            return std::make_unique<encoder::coder2>();
-        case 3:
-            return std::make_unique<encoder::coder3>();
-        case 4:
-            return std::make_unique<encoder::coder4>();
-        case 5:
-            return std::make_unique<encoder::coder5>();
-        default:
-            return std::make_unique<encoder::coder6>();
-    }
-}
 
 TEST(WorkedTables, EveryRunFollowsItsTableClockByClock) {
     ASSERT_EQ(worked_tables.size(), 12u);
