@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygonF>
 #include <QString>
 #include <array>
 #include <vector>
@@ -654,7 +655,7 @@ Canvas make_splash_picture() {
     p.setRenderHint(QPainter::TextAntialiasing, true);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(44);
+    font.setPixelSize(42);
     font.setBold(true);
     p.setFont(font);
     const QString title = QStringLiteral("ДЕКОДЕРЫ ПЦК");
@@ -667,9 +668,9 @@ Canvas make_splash_picture() {
         if (ch != QLatin1Char(' ')) {
             // A dark shadow under each letter keeps the colours apart on the blue.
             p.setPen(QColor::fromRgb(static_cast<QRgb>(platform::clNavy)));
-            p.drawText(x + 3, 150 + 3, QString(ch));
+            p.drawText(x + 3, 165 + 3, QString(ch));
             p.setPen(QColor::fromRgb(static_cast<QRgb>(colours[colour_index % 6])));
-            p.drawText(x, 150, QString(ch));
+            p.drawText(x, 165, QString(ch));
             ++colour_index;
         }
         x += m.horizontalAdvance(ch);
@@ -686,27 +687,35 @@ Canvas make_splash_picture() {
 }
 
 QImage make_icon_image(int size) {
-    // A small syndrome register: two silver cells, an adder with "+", a red key, on aqua.
-    Canvas canvas(32, 32, platform::clAqua);
-    Drafter d(canvas);
-    d.wire(1, 20, 30, 20);
-    d.path({{27, 20}, {27, 6}, {8, 6}, {8, 11}});
-    d.adder(8, 20);
-    d.cell(13, 14, 20, 26);
-    d.cell(22, 14, 29, 26);
-    canvas.set_pen_colour(platform::clNavy);
-    canvas.set_brush_colour(platform::clNavy);
-    canvas.fill_rect(0, 0, 32, 1);
-    canvas.fill_rect(0, 31, 32, 32);
-    canvas.fill_rect(0, 0, 1, 32);
-    canvas.fill_rect(31, 0, 32, 32);
-    canvas.set_pen_colour(platform::clRed);
-    canvas.set_pen_width(2);
-    canvas.move_to(2, 27);
-    canvas.line_to(9, 23);
-    QImage image = to_image(canvas);
-    if (size != 32)
-        image = image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A small syndrome register on aqua: an adder with "+" in front of two cells, the
+    // feedback over them, and the red error-detection lamp.
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(size / 32.0, size / 32.0);
+    auto colour = [](Colour c) { return QColor::fromRgb(static_cast<QRgb>(c)); };
+    p.setPen(QPen(colour(platform::clNavy), 1.5));
+    p.setBrush(colour(platform::clAqua));
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 4, 4);
+    p.setPen(QPen(colour(platform::clNavy), 1.5));
+    p.drawLine(QPointF(3, 19), QPointF(29, 19));
+    p.drawPolyline(QPolygonF({QPointF(26, 19), QPointF(26, 8), QPointF(8, 8), QPointF(8, 15)}));
+    p.setPen(QPen(colour(platform::clGreen), 1.2));
+    p.setBrush(colour(platform::clSilver));
+    p.drawEllipse(QPointF(8, 19), 4, 4);
+    p.drawRect(QRectF(14, 14.5, 5, 9));
+    p.drawRect(QRectF(20.5, 14.5, 5, 9));
+    p.setPen(QPen(colour(platform::clNavy), 1.2));
+    p.drawLine(QPointF(5.5, 19), QPointF(10.5, 19));
+    p.drawLine(QPointF(8, 16.5), QPointF(8, 21.5));
+    p.setPen(QPen(colour(platform::clBlack), 1));
+    p.setBrush(colour(platform::clRed));
+    p.drawEllipse(QPointF(24, 26.5), 3, 3);
+    p.setBrush(colour(platform::clYellow));
+    p.drawPie(QRectF(21, 23.5, 6, 6), 45 * 16, 90 * 16);
+    p.drawPie(QRectF(21, 23.5, 6, 6), 225 * 16, 90 * 16);
+    p.end();
     return image;
 }
 
