@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# The install test: builds the Debian package of a build tree with CPack, unpacks it into a
+# scratch root with dpkg-deb, checks that every file a user needs is in it, lets the help
+# viewer find the installed help file the way the installed programs do, and starts each
+# trainer from the unpacked bin/ on the offscreen platform long enough to show its main
+# window, then ends it.
+#
+#   install_test.sh --build DIR --scratch DIR --source DIR --programs "tessaril morvelin"
+#                   [--help-tests PATH]
+set -euo pipefail
+
+build="" scratch="" source="" programs="" help_tests=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --build) build=$2 ;;
+        --scratch) scratch=$2 ;;
+        --source) source=$2 ;;
+        --programs) programs=${2//;/ } ;;
+        --help-tests) help_tests=$2 ;;
+        *) echo "install_test: unknown argument $1" >&2; exit 2 ;;
+    esac
+    shift 2
+done
+[ -n "$build" ] && [ -n "$scratch" ] && [ -n "$source" ] || {
+    echo "install_test: --build, --scratch and --source are required" >&2
+    exit 2
+}
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+
+rm -rf "$scratch"
+mkdir -p "$scratch/package" "$scratch/root"
+
+# --- The package. CPack first brings the build up to date (its "preinstall" step), which on
+# a finished build (the test suite runs after the build) only checks, then installs the
+# build tree into its own staging folder and packs it.
+echo "== cpack"
+if ! (cd "$scratch/package" &&
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" \
+        >"$scratch/cpack.log" 2>&1); then
+    cat "$scratch/cpack.log" >&2
+    echo "FAIL: cpack could not build the package" >&2
+    exit 1
+fi
+debs=("$scratch"/package/*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    cat "$scratch/cpack.log" >&2
+    echo "FAIL: expected one .deb in $scratch/package" >&2
+    exit 1
+fi
+deb=${debs[0]}
+pass "package $(basename "$deb")"
+
+# --- Its control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = "pck-trainers" ] && pass "Package: pck-trainers" ||
+    fail "package name is '$(field Package)'"
+depends=$(field Depends)
+echo "Depends: $depends"
+for program in $programs; do
+    # A trainer that installs cannot start without Qt Widgets and a platform plugin.
+    case "$depends" in *libqt6widgets6*) ;; *) fail "Depends lacks libqt6widgets6" ;; esac
+    case "$depends" in *qt6-qpa-plugins*) ;; *) fail "Depends lacks qt6-qpa-plugins" ;; esac
+    break
+done
+
+# --- Its files, unpacked as dpkg would lay them out under /.
+dpkg-deb -x "$deb" "$scratch/root"
+prefix="$scratch/root/usr"
+expect_file() {
+    if [ -f "$prefix/$1" ]; then pass "$1"; else fail "missing $1"; fi
+}
+expect_exec() {
+    if [ -x "$prefix/$1" ] && [ -f "$prefix/$1" ]; then pass "$1"; else fail "missing program $1"; fi
+}
+expect_exec bin/pcktrace
+expect_file share/man/man1/pcktrace.1.gz
+expect_file share/pck-trainers/1.HLP
+if cmp -s "$source/help/1.HLP" "$prefix/share/pck-trainers/1.HLP"; then
+    pass "installed 1.HLP is the help file of the sources"
+else
+    fail "installed 1.HLP differs from help/1.HLP"
+fi
+for program in $programs; do
+    expect_exec "bin/$program"
+    expect_file "share/applications/$program.desktop"
+    expect_file "share/man/man1/$program.1.gz"
+    expect_file "share/icons/hicolor/scalable/apps/$program.svg"
+    for size in 16 22 24 32 48 64 128 256; do
+        expect_file "share/icons/hicolor/${size}x${size}/apps/$program.png"
+    done
+    desktop="$prefix/share/applications/$program.desktop"
+    if [ -f "$desktop" ]; then
+        grep -qx "Exec=$program" "$desktop" && grep -qx "Icon=$program" "$desktop" &&
+            pass "$program.desktop starts $program with its icon" ||
+            fail "$program.desktop does not name Exec=$program and Icon=$program"
+        if command -v desktop-file-validate >/dev/null; then
+            out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] &&
+                pass "$program.desktop validates" || fail "$program.desktop: $out"
+        fi
+    fi
+done
+# Nothing from the build tree leaks into the package (test binaries, libraries, headers).
+unexpected=$(cd "$scratch/root" && find . -type f |
+    grep -v -E '^\./usr/(bin/(pcktrace|tessaril|morvelin)|share/(pck-trainers|applications|icons/hicolor|man/man1)/)' || true)
+[ -z "$unexpected" ] && pass "no stray files" || fail "stray files in the package: $unexpected"
+
+# --- The tool and its manual page work from the unpacked tree.
+if "$prefix/bin/pcktrace" encoder --scheme 1 --row 1 --input 1001 >"$scratch/trace.md" 2>&1 &&
+    grep -q '^| 7 | OOC | ·000 | ···· | 0111001 |$' "$scratch/trace.md"; then
+    pass "pcktrace traces from the installed bin/"
+else
+    cat "$scratch/trace.md" >&2
+    fail "installed pcktrace did not print the expected table"
+fi
+if command -v groff >/dev/null && [ -f "$prefix/share/man/man1/pcktrace.1.gz" ]; then
+    for page in "$prefix"/share/man/man1/*.1.gz; do
+        out=$(gzip -dc "$page" | groff -k -man -Tutf8 -ww -z 2>&1) && [ -z "$out" ] &&
+            pass "$(basename "$page") formats without warnings" ||
+            fail "$(basename "$page"): $out"
+    done
+fi
+
+# --- Help from the installed layout. The trainers look for 1.HLP next to themselves, then
+# in bin/../share/pck-trainers, then in the data folder they were built for (which is not
+# this scratch root). help_tests, placed into the unpacked bin/ beside the trainers, opens
+# the help through the same platform code and must land on the installed copy at "beg".
+if [ -n "$help_tests" ]; then
+    cp "$help_tests" "$prefix/bin/help_tests"
+    if QT_QPA_PLATFORM=offscreen PCK_HELP_FILE="$prefix/share/pck-trainers/1.HLP" \
+        "$prefix/bin/help_tests" --gtest_color=no >"$scratch/help_tests.log" 2>&1; then
+        pass "help viewer opens the installed 1.HLP at beg; every link resolves"
+    else
+        cat "$scratch/help_tests.log" >&2
+        fail "help from the installed tree"
+    fi
+    rm -f "$prefix/bin/help_tests"
+fi
+
+# --- Each trainer starts from the unpacked bin/ and keeps its main window up. A program that
+# cannot load Qt, its platform plugin or its windows ends at once; one that a sanitizer
+# stops ends too and says so on stderr.
+alive_seconds=3
+for program in $programs; do
+    log="$scratch/$program.log"
+    # Each run gets its own runtime folder so nothing of the desktop session is touched.
+    runtime="$scratch/runtime-$program"
+    mkdir -p "$runtime"
+    chmod 700 "$runtime"
+    (cd "$scratch" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
+        exec "$prefix/bin/$program" >"$log" 2>&1) &
+    pid=$!
+    ended=""
+    for _ in $(seq 1 $((alive_seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            ended=yes
+            break
+        fi
+        sleep 0.1
+    done
+    if [ -n "$ended" ]; then
+        status=0
+        wait "$pid" || status=$?
+        cat "$log" >&2
+        fail "$program ended by itself (status $status) within ${alive_seconds}s"
+        continue
+    fi
+    kill -TERM "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    if grep -q -E 'AddressSanitizer|runtime error:|LeakSanitizer' "$log"; then
+        cat "$log" >&2
+        fail "$program: sanitizer report"
+    else
+        pass "$program started from the installed bin/ and showed its window for ${alive_seconds}s"
+    fi
+done
+
+if [ "$failures" -ne 0 ]; then
+    echo "install test: $failures failure(s)" >&2
+    exit 1
+fi
+echo "install test: all checks passed"
