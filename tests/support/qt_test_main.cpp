@@ -3,9 +3,16 @@
 
 #include <QApplication>
 
+#include "tests/support/child_probe.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Started again by a test to run one probe as a whole program: no tests, no
+    // application object of ours.
+    if (int exit_code = 0; pck_test::run_child_probe_if_asked(argc, argv, exit_code)) {
+        return exit_code;
     }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
