@@ -100,15 +100,13 @@ void HelpViewer::open(const QString& path, const QString& file_name, const QStri
     if (!topic.isEmpty()) {
         url.setFragment(topic);
     }
-    const bool same_file =
-        browser_->source().adjusted(QUrl::RemoveFragment) == url.adjusted(QUrl::RemoveFragment);
-    if (!same_file) {
-        browser_->clearHistory();
-    }
     browser_->setSource(url, QTextDocument::HtmlResource);
     if (!topic.isEmpty()) {
         browser_->scrollToAnchor(topic);
     }
+    // Help asked for from the program starts a fresh walk through the pages: back leads
+    // only where the reader went from here.
+    browser_->clearHistory();
     home_->setEnabled(true);
 }
 

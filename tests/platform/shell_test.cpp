@@ -122,6 +122,8 @@ TEST_F(HelpTest, OpensTheFileNextToTheExecutableAtTheTopicWithLinksAndHistory) {
     platform::show_help(name, QStringLiteral("beg"));
     EXPECT_EQ(platform::help_viewer(), viewer);
     EXPECT_EQ(browser->source().fragment(), QStringLiteral("beg"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
     int viewers = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         viewers += qobject_cast<platform::HelpViewer*>(w) != nullptr ? 1 : 0;
