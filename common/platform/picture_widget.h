@@ -16,7 +16,8 @@ class PictureWidget : public QWidget {
   public:
     explicit PictureWidget(QWidget* parent = nullptr);
 
-    // Replaces the picture; the widget takes the canvas's size as its fixed size.
+    // Replaces the picture; the widget takes the canvas's size as its fixed size. Replace
+    // it only here: a canvas assigned to canvas() would not repaint the widget.
     void set_canvas(Canvas canvas);
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }

@@ -111,6 +111,15 @@ bool trigger(QAction* action) {
     return true;
 }
 
+bool open_menu(QMenu* menu) {
+    if (menu == nullptr || !menu->isEnabled() || !reachable(menu->menuAction())) {
+        return false;
+    }
+    emit menu->aboutToShow();
+    emit menu->aboutToHide();
+    return true;
+}
+
 QAction* find_action(QWidget* window, const QString& object_name) {
     return window == nullptr ? nullptr : window->findChild<QAction*>(object_name);
 }

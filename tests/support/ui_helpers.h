@@ -22,6 +22,7 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -53,6 +54,10 @@ void move_on_picture(platform::PictureWidget* picture, int x, int y);
 // of a menu, its menu's own item is enabled too when the menu is reached through one).
 // Returns whether it was triggered.
 bool trigger(QAction* action);
+// Opens a menu as a click on its title would, for the handlers that run when it opens
+// (aboutToShow), then closes it again (aboutToHide); nothing when it or its item is disabled.
+// Returns whether it was opened.
+bool open_menu(QMenu* menu);
 // The action named object_name (e.g. "N11") among window's children; nullptr when absent.
 QAction* find_action(QWidget* window, const QString& object_name);
 
