@@ -1,0 +1,16 @@
+// morvelin: the decoder trainer for the cyclic codes (7,4) and (7,3).
+
+#include <QCoreApplication>
+
+#include "common/platform/shell.h"
+#include "decoder/model/state.h"
+#include "decoder/program.h"
+
+int main(int argc, char** argv) {
+    // Both decoder circuits exist before any window is built, and outlive all of them.
+    decoder::ProgramState state;
+    return platform::run_application(argc, argv, [&state] {
+        QCoreApplication::setApplicationName(QStringLiteral("morvelin"));
+        create_windows(state);
+    });
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The dialog "Результат настройки": after "Закончить настройку" it tells the student,
+// separately for the polynomial jumpers and for the syndrome switches, whether the setup
+// is right. It never blocks the main window and stays open until its OK is pressed, so a
+// corrected setup can be checked again while it is still on screen.
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class TForm2 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // Writes a verdict into Label5 or Label6: "верно" in navy, or "неверно!" in red, bold
+    // and underlined, so that the wrong half of the setup catches the eye.
+    static void show_verdict(QLabel* label, bool right);
+
+    // OK: hides the dialog.
+    void Button1Click();
+
+    QLabel* Label2 = nullptr;        // "Перемычки многочлена g(x) - "
+    QLabel* Label3 = nullptr;        // "Переключатели синдрома    - "
+    QLabel* Label5 = nullptr;        // verdict for the jumpers
+    QLabel* Label6 = nullptr;        // verdict for the switches
+    QPushButton* Button1 = nullptr;  // "OK"
+};

@@ -1,0 +1,95 @@
+#pragma once
+// The decoder trainer's main window under test, with its setup-result dialog and about
+// window, a fresh program state for every test and scripted message boxes. Helpers drive
+// it the way a student does: menu items, presses on the picture, typed keys, buttons.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPoint>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/platform/canvas/colours.h"
+#include "common/platform/picture_widget.h"
+#include "common/platform/virtual_keys.h"
+#include "common/windows/about_window.h"
+#include "decoder/main_window.h"
+#include "decoder/model/setup.h"
+#include "decoder/model/state.h"
+#include "decoder/setup_result_dialog.h"
+#include "tests/support/scripted_boxes.h"
+#include "tests/support/ui_helpers.h"
+
+namespace morvelin_test {
+
+// The code a polynomial 1..4 belongs to.
+inline int code_of(int polynomial) {
+    return polynomial <= 2 ? 74 : 73;
+}
+
+// The point in the middle of a jumper gap.
+inline QPoint gap_centre(const jumper& j) {
+    return j.horizontal == 1 ? QPoint(j.x + 20, j.y) : QPoint(j.x, j.y + 20);
+}
+
+// The point in the middle of a switch's hit rectangle.
+inline QPoint switch_centre(const decoder::syndrome_switch& s) {
+    return {(s.terminal_x + s.common_x) / 2, (s.terminal_y[0] + s.terminal_y[1]) / 2};
+}
+
+// A code word of the polynomial's code with the given information symbols (the last k
+// symbols of the word; the symbol at index n is the coefficient of X^n): the check symbols
+// are the remainder of X^r i(X) divided by g(X).
+std::array<int, 7> code_word(int polynomial, const std::vector<int>& info);
+
+// "1001001" and the like: the texts of Edit1..Edit7 for a combination.
+QString combination_text(const std::array<int, 7>& word);
+
+class MorvelinWindow : public ::testing::Test {
+  protected:
+    MorvelinWindow();
+    ~MorvelinWindow() override;
+    void TearDown() override;
+
+    // Menu items through the menu bar, as the student reaches them; fails the test when
+    // the item cannot be reached.
+    void choose(QAction* item);
+    // Opens the menu "Настройка" (the student looks at the polynomials).
+    void open_setup_menu();
+    // Code, decoder, "Настройка" and the polynomial.
+    void select(int decoder_no, int polynomial);
+    // Mouse presses (each after a move onto the spot) that bring the jumpers and switches
+    // of the selected decoder to the admissible setup of the polynomial.
+    void set_up_admissibly(int polynomial);
+    // Select and set up, press "Закончить настройку" and close the dialog with its OK.
+    void prepare(int decoder_no, int polynomial);
+    // "Ввод", the combination typed key by key, "Закончить ввод".
+    void enter(const QString& combination);
+    // Types `symbols` into Edit1..Edit7, one key per field.
+    void type_combination(const QString& combination);
+
+    platform::PictureWidget* picture() const {
+        return state.selected_decoder == 2 ? dut.Image2 : dut.Image1;
+    }
+    decoder::schems& scheme() { return *state.selected(); }
+    QString panel(int n) const { return dut.status_panel(n)->text(); }
+    // Texts of Edit[first..last], an empty field as '.'.
+    QString fields(int first, int last) const;
+
+    decoder::ProgramState state;
+    pck_test::ScriptedBoxes boxes;
+    TForm2 form2;
+    TForm3 form3{QPoint(240, 185)};
+    TForm1 dut{state};
+};
+
+}  // namespace morvelin_test
