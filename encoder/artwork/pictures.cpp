@@ -1,0 +1,700 @@
+#include "encoder/artwork/pictures.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "encoder/artwork/layout.h"
+#include "encoder/artwork/sketch.h"
+#include "encoder/model/schemes.h"
+
+namespace encoder {
+
+namespace {
+
+using art::Adder;
+using art::after_gap;
+using art::before_gap;
+using art::Box;
+using art::Cell;
+using art::Dir;
+using art::key_end_side;
+using art::key_pivot_side;
+using art::Sketch;
+
+// The wire of every feedback line runs this far above the top of its jumper gaps.
+constexpr int feedback_rise = 28;
+// The output arrow ends here, at the right edge of the picture.
+constexpr int output_arrow_tip = 792;
+// Parallel inputs rise from this row.
+constexpr int parallel_input_row = 396;
+
+std::unique_ptr<schems> make_scheme(int n) {
+    switch (n) {
+        case 1:
+            return std::make_unique<coder1>();
+        case 2:
+            return std::make_unique<coder2>();
+        case 3:
+            return std::make_unique<coder3>();
+        case 4:
+            return std::make_unique<coder4>();
+        case 5:
+            return std::make_unique<coder5>();
+        case 6:
+            return std::make_unique<coder6>();
+        default:
+            return nullptr;
+    }
+}
+
+// Four register cells from left to right.
+struct Cells {
+    Cell cell[4];
+    const Cell& operator[](int i) const { return cell[i]; }
+    const Cell* begin() const { return cell; }
+    const Cell* end() const { return cell + 4; }
+};
+
+// The cells under Edit(first+1)..Edit(first+4).
+Cells cells_under(int scheme_no, int first) {
+    const FieldPlaces& places = edit_field_places(scheme_no);
+    Cells cells{};
+    for (int i = 0; i < 4; ++i) {
+        cells.cell[i] = art::cell_under(*places[static_cast<std::size_t>(first + i)]);
+    }
+    return cells;
+}
+
+FieldPlace field(int scheme_no, int index) {
+    return *edit_field_places(scheme_no)[static_cast<std::size_t>(index)];
+}
+
+QString key_name(int i) {
+    return QStringLiteral("Кл%1").arg(i + 1);
+}
+
+// Contacts of key i with its label beside the blade, where neither position of the blade
+// reaches: below a horizontal key, right of a vertical one.
+void key_with_label(Sketch& sk, const schems& s, int i) {
+    const kluch& k = *s.keys[i];
+    const Point at = k.vertical == 1 ? Point{k.x + 8, k.y - 30} : Point{k.x + 8, k.y + 7};
+    sk.key_contacts(k, key_name(i), at);
+}
+
+// A feedback drop: from the feedback line at `top` down through spot j to `to` (the top of
+// an adder or a corner towards a register input).
+void drop(Sketch& sk, const jumper& j, int top, Point to) {
+    sk.wire({{j.x, top}, before_gap(j)});
+    sk.gap_marks(j);
+    sk.wire({after_gap(j), to});
+}
+
+// A horizontal run through spot j: from `from` to the gap and from the gap to `to`.
+void through(Sketch& sk, const jumper& j, Point from, Point to) {
+    sk.wire({from, before_gap(j)});
+    sk.gap_marks(j);
+    sk.wire({after_gap(j), to});
+}
+
+void into_adder_from_top(Sketch& sk, const Adder& a) {
+    sk.arrow({a.cx, a.top()}, Dir::down);
+}
+
+void cells_and_frame(Sketch& sk, const Cells& cells) {
+    for (const Cell& c : cells)
+        sk.cell(c);
+}
+
+void code_word_row(Sketch& sk) {
+    sk.field_row(code_field_place(0), code_field_place(6));
+    const FieldPlace first = code_field_place(0);
+    const FieldPlace last = code_field_place(6);
+    const int mid = (first.left + last.left + last.width) / 2;
+    sk.text({mid, first.top - picture_top - 22}, QStringLiteral("Кодовая комбинация"),
+            platform::clNavy, 12, Sketch::centred);
+}
+
+void output_arrow(Sketch& sk, Point from) {
+    sk.wire({from, {output_arrow_tip, from.y}});
+    sk.arrow({output_arrow_tip, from.y}, Dir::right);
+    sk.text({output_arrow_tip, from.y + 6}, QStringLiteral("Выход"), platform::clNavy, 12,
+            Sketch::right_aligned);
+}
+
+// Two keys to one output: the upper key's closed end runs right to `x`, down to the lower
+// key's row, where the lower key's closed end joins it and the output arrow leaves.
+void two_keys_to_output(Sketch& sk, const kluch& upper, const kluch& lower, int x) {
+    const Point u = key_end_side(upper);
+    const Point l = key_end_side(lower);
+    sk.wire({u, {x, u.y}, {x, l.y}});
+    sk.wire({l, {x, l.y}});
+    sk.dot({x, l.y});
+    output_arrow(sk, {x, l.y});
+}
+
+void register_label(Sketch& sk, Point at, const char* name) {
+    sk.text(at, QString::fromUtf8(name), platform::clPurple, 14, Sketch::left_aligned, true);
+}
+
+Box frame_around(const Cell& first, const Cell& last, int left_extra, int top_extra) {
+    return Box{first.left() - left_extra, first.top() - top_extra, last.right() + 10,
+               first.bottom() + 11};
+}
+
+// A parallel input rising from below into the bottom of a cell.
+void parallel_input(Sketch& sk, const Cell& c, int from_y) {
+    sk.wire({{c.cx, from_y}, {c.cx, c.bottom()}});
+    sk.arrow({c.cx, c.bottom()}, Dir::up);
+}
+
+// --- Scheme 1: encoder type 1, parallel input ---------------------------------------------
+//
+// The РПС divides by g(x): the output of cell 4 is fed back through Кл1 along the top and
+// drops through spots 0..3 into cell 1 and adders 1..3. The РИС is loaded in parallel from
+// below; cells 2..4 also load the РПС cells above them. Кл2 passes the information
+// symbols, then Кл3 the check symbols, to the output.
+void draw_scheme1(Sketch& sk, const schems& s) {
+    const jumper* j = s.jumpers;
+    const kluch& k1 = *s.keys[0];
+    const kluch& k2 = *s.keys[1];
+    const kluch& k3 = *s.keys[2];
+    const auto rps = cells_under(1, 0);
+    const auto ris = cells_under(1, 4);
+    const int row = rps[0].cy;
+    const int top = j[0].y - feedback_rise;
+    const Adder a[3] = {{j[1].x, row}, {j[2].x, row}, {j[3].x, row}};
+
+    // РПС with its adders.
+    cells_and_frame(sk, rps);
+    for (const Adder& ad : a)
+        sk.adder(ad);
+    through(sk, j[4], {rps[0].right(), j[4].y}, {a[0].left(), j[4].y});
+    sk.arrow({a[0].left(), j[4].y}, Dir::right);
+    for (int i = 0; i < 3; ++i) {
+        sk.wire({{a[i].right(), row}, {rps[i + 1].left(), row}});
+        sk.arrow({rps[i + 1].left() - 1, row}, Dir::right);
+        sk.wire({{rps[i + 1].right(), row}, {i < 2 ? a[i + 1].left() : key_pivot_side(k3).x, row}});
+        if (i < 2)
+            sk.arrow({a[i + 1].left(), row}, Dir::right);
+    }
+
+    // Feedback: from the output of cell 4 up through Кл1, along the top, four drops.
+    sk.dot({k1.x, row});
+    sk.wire({{k1.x, row}, key_pivot_side(k1)});
+    sk.wire({key_end_side(k1), {k1.x, top}, {j[0].x, top}});
+    for (int i = 1; i <= 3; ++i) {
+        sk.dot({j[i].x, top});
+        drop(sk, j[i], top, {a[i - 1].cx, a[i - 1].top()});
+        into_adder_from_top(sk, a[i - 1]);
+    }
+    drop(sk, j[0], top, {j[0].x, row});
+    sk.wire({{j[0].x, row}, {rps[0].left(), row}});
+    sk.arrow({rps[0].left() - 1, row}, Dir::right);
+    key_with_label(sk, s, 0);
+
+    // РИС: cell 1 from below, on to cell 2 through spot 6 and up to adder 1 through spot 5.
+    cells_and_frame(sk, ris);
+    const int ris_row = ris[0].cy;
+    parallel_input(sk, ris[0], parallel_input_row);
+    through(sk, j[6], {ris[0].right(), j[6].y}, {ris[1].left(), j[6].y});
+    sk.arrow({ris[1].left() - 1, j[6].y}, Dir::right);
+    sk.dot({j[5].x, j[6].y});
+    sk.wire({{j[5].x, j[6].y}, after_gap(j[5])});
+    sk.gap_marks(j[5]);
+    sk.wire({before_gap(j[5]), {j[5].x, j[4].y}});
+    sk.dot({j[5].x, j[4].y});
+    for (int i = 1; i < 3; ++i) {
+        sk.wire({{ris[i].right(), ris_row}, {ris[i + 1].left(), ris_row}});
+        sk.arrow({ris[i + 1].left() - 1, ris_row}, Dir::right);
+    }
+    sk.wire({{ris[3].right(), ris_row}, key_pivot_side(k2)});
+
+    // Inputs of РИС cells 2..4, each with a branch up into the РПС cell above it.
+    for (int i = 1; i < 4; ++i) {
+        const Cell& lower = ris[i];
+        const Cell& upper = rps[i];
+        parallel_input(sk, lower, parallel_input_row);
+        const int branch_y = lower.bottom() + 22;
+        const int side = lower.cx - 30;
+        const int up_y = upper.bottom() + 18;
+        sk.dot({lower.cx, branch_y});
+        sk.wire({{lower.cx, branch_y},
+                 {side, branch_y},
+                 {side, up_y},
+                 {upper.cx, up_y},
+                 {upper.cx, upper.bottom()}});
+        sk.arrow({upper.cx, upper.bottom()}, Dir::up);
+    }
+
+    // Outputs: Кл3 passes the РПС, Кл2 the РИС.
+    key_with_label(sk, s, 2);
+    key_with_label(sk, s, 1);
+    two_keys_to_output(sk, k3, k2, 745);
+
+    sk.frame(frame_around(rps[0], rps[3], 14, 14));
+    register_label(sk, {rps[0].left() - 14, rps[0].top() - 32}, "РПС");
+    // The РИС frame takes in spot 5, so that it crosses the wire below the gap, not in it.
+    const int ris_frame_top = std::min(ris[0].top() - 12, j[5].y - 12);
+    sk.frame(frame_around(ris[0], ris[3], 14, ris[0].top() - ris_frame_top));
+    register_label(sk, {ris[0].left() - 14, ris_frame_top - 18}, "РИС");
+    sk.text({(ris[0].cx + ris[3].cx) / 2, parallel_input_row + 8},
+            QStringLiteral("Информационные символы"), platform::clNavy, 12, Sketch::centred);
+    code_word_row(sk);
+}
+
+// --- Scheme 2: encoder type 1, serial input -------------------------------------------------
+//
+// The symbols come down the input bus. Through spot 4 (or 6, past cell 1) they enter the
+// РПС, which divides with feedback through Кл1; through spot 7 (or 9, past delay cell 1)
+// they enter the delay register, whose output Кл2 passes to the output after r clocks. Кл3
+// passes the check symbols.
+void draw_scheme2(Sketch& sk, const schems& s) {
+    const jumper* j = s.jumpers;
+    const kluch& k1 = *s.keys[0];
+    const kluch& k2 = *s.keys[1];
+    const kluch& k3 = *s.keys[2];
+    const auto rps = cells_under(2, 0);
+    const auto delay = cells_under(2, 4);
+    const int row = rps[0].cy;
+    const int top = std::min(j[0].y, j[2].y) - feedback_rise;
+    const Adder a[4] = {{j[0].x, row}, {j[1].x, row}, {j[2].x, row}, {j[3].x, row}};
+
+    // Entry row and input bus.
+    const FieldPlace entry_first = field(2, 15);
+    const FieldPlace entry_last = field(2, 18);
+    sk.field_row(entry_first, entry_last);
+    const int bus = 44;
+    const int entry_bottom = entry_first.top - picture_top + entry_first.height + 4;
+    sk.wire({{bus, entry_bottom}, {bus, j[9].y}});
+    sk.arrow({bus, entry_bottom + 26}, Dir::down);
+    sk.text({entry_last.left + entry_last.width + 10, entry_first.top - picture_top + 6},
+            QStringLiteral("Вход"), platform::clNavy, 12);
+
+    // РПС: adder before every cell.
+    cells_and_frame(sk, rps);
+    for (const Adder& ad : a)
+        sk.adder(ad);
+    sk.dot({bus, j[4].y});
+    through(sk, j[4], {bus, j[4].y}, {a[0].left(), j[4].y});
+    sk.arrow({a[0].left(), j[4].y}, Dir::right);
+    for (int i = 0; i < 4; ++i) {
+        sk.wire({{a[i].right(), row}, {rps[i].left(), row}});
+        sk.arrow({rps[i].left() - 1, row}, Dir::right);
+    }
+    const int bypass1 = a[1].left() - 14;
+    through(sk, j[5], {rps[0].right(), j[5].y}, {a[1].left(), j[5].y});
+    sk.arrow({a[1].left(), j[5].y}, Dir::right);
+    sk.dot({bus, j[6].y});
+    through(sk, j[6], {bus, j[6].y}, {bypass1, j[6].y});
+    sk.wire({{bypass1, j[6].y}, {bypass1, j[5].y}});
+    sk.dot({bypass1, j[5].y});
+    for (int i = 1; i < 3; ++i)
+        sk.wire({{rps[i].right(), row}, {a[i + 1].left(), row}});
+    for (int i = 1; i < 3; ++i)
+        sk.arrow({a[i + 1].left(), row}, Dir::right);
+    sk.wire({{rps[3].right(), row}, key_pivot_side(k3)});
+
+    // Feedback through Кл1 along the top into adders 1..4.
+    sk.dot({k1.x, row});
+    sk.wire({{k1.x, row}, key_pivot_side(k1)});
+    sk.wire({key_end_side(k1), {k1.x, top}, {j[0].x, top}});
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            sk.dot({j[i].x, top});
+        drop(sk, j[i], top, {a[i].cx, a[i].top()});
+        into_adder_from_top(sk, a[i]);
+    }
+    key_with_label(sk, s, 0);
+
+    // Delay register.
+    cells_and_frame(sk, delay);
+    const int drow = delay[0].cy;
+    const int bypass2 = delay[1].left() - 50;
+    sk.dot({bus, j[7].y});
+    through(sk, j[7], {bus, j[7].y}, {delay[0].left(), j[7].y});
+    sk.arrow({delay[0].left() - 1, j[7].y}, Dir::right);
+    through(sk, j[8], {delay[0].right(), j[8].y}, {delay[1].left(), j[8].y});
+    sk.arrow({delay[1].left() - 1, j[8].y}, Dir::right);
+    through(sk, j[9], {bus, j[9].y}, {bypass2, j[9].y});
+    sk.wire({{bypass2, j[9].y}, {bypass2, j[8].y}});
+    sk.dot({bypass2, j[8].y});
+    for (int i = 1; i < 3; ++i) {
+        sk.wire({{delay[i].right(), drow}, {delay[i + 1].left(), drow}});
+        sk.arrow({delay[i + 1].left() - 1, drow}, Dir::right);
+    }
+    sk.wire({{delay[3].right(), k2.y}, key_pivot_side(k2)});
+    sk.text({(delay[2].left() + delay[3].right()) / 2, delay[0].bottom() + 8},
+            QStringLiteral("Регистр задержки"), platform::clNavy, 12, Sketch::centred);
+
+    key_with_label(sk, s, 2);
+    key_with_label(sk, s, 1);
+    two_keys_to_output(sk, k3, k2, 762);
+
+    sk.frame(Box{a[0].left() - 10, rps[0].top() - 12, rps[3].right() + 10, rps[0].bottom() + 11});
+    register_label(sk, {a[0].cx + 22, rps[0].top() - 30}, "РПС");
+    code_word_row(sk);
+}
+
+// --- Schemes 3 and 4: encoder type 2 -----------------------------------------------------
+//
+// The РПС of scheme 1, but its feedback is the modulo-2 sum, in the adder at the top right,
+// of the РПС output and the information symbol; the sum passes Кл2 into the feedback line.
+// Кл1 passes the information symbols, Кл3 the check symbols, to the output.
+struct Type2Register {
+    Cells rps;
+    Adder a[3];
+    Adder top_adder;
+};
+
+Type2Register draw_type2_register(Sketch& sk, const schems& s, int scheme_no) {
+    const jumper* j = s.jumpers;
+    const kluch& k2 = *s.keys[1];
+    const kluch& k3 = *s.keys[2];
+    Type2Register r{cells_under(scheme_no, 0), {}, {}};
+    const int row = r.rps[0].cy;
+    for (int i = 0; i < 3; ++i)
+        r.a[i] = Adder{j[i + 1].x, row};
+    const int top = k2.y;
+    r.top_adder = Adder{key_end_side(k2).x + 40, top};
+
+    cells_and_frame(sk, r.rps);
+    for (const Adder& ad : r.a)
+        sk.adder(ad);
+    sk.adder(r.top_adder);
+    through(sk, j[4], {r.rps[0].right(), j[4].y}, {r.a[0].left(), j[4].y});
+    sk.arrow({r.a[0].left(), j[4].y}, Dir::right);
+    for (int i = 0; i < 3; ++i) {
+        sk.wire({{r.a[i].right(), row}, {r.rps[i + 1].left(), row}});
+        sk.arrow({r.rps[i + 1].left() - 1, row}, Dir::right);
+        if (i < 2) {
+            sk.wire({{r.rps[i + 1].right(), row}, {r.a[i + 1].left(), row}});
+            sk.arrow({r.a[i + 1].left(), row}, Dir::right);
+        }
+    }
+    // The РПС output runs to Кл3 and up into the top adder.
+    sk.wire({{r.rps[3].right(), k3.y}, key_pivot_side(k3)});
+    sk.dot({r.top_adder.cx, k3.y});
+    sk.wire({{r.top_adder.cx, k3.y}, {r.top_adder.cx, r.top_adder.bottom()}});
+    sk.arrow({r.top_adder.cx, r.top_adder.bottom()}, Dir::up);
+    // The sum through Кл2 into the feedback line, which drops into cell 1 and adders 1..3.
+    sk.wire({{r.top_adder.left(), top}, key_end_side(k2)});
+    sk.wire({key_pivot_side(k2), {j[0].x, top}});
+    for (int i = 1; i <= 3; ++i) {
+        sk.dot({j[i].x, top});
+        drop(sk, j[i], top, {r.a[i - 1].cx, r.a[i - 1].top()});
+        into_adder_from_top(sk, r.a[i - 1]);
+    }
+    drop(sk, j[0], top, {j[0].x, row});
+    sk.wire({{j[0].x, row}, {r.rps[0].left(), row}});
+    sk.arrow({r.rps[0].left() - 1, row}, Dir::right);
+    key_with_label(sk, s, 1);
+    key_with_label(sk, s, 2);
+
+    sk.frame(frame_around(r.rps[0], r.rps[3], 14, 14));
+    register_label(sk, {r.rps[0].left() - 14, r.rps[0].top() - 32}, "РПС");
+    return r;
+}
+
+// The information symbol at (x, k1.y) joins the top adder from its right side: up at x to
+// the adder's row, then left into the adder.
+void info_into_top_adder(Sketch& sk, const Adder& top_adder, int x, int from_y) {
+    sk.dot({x, from_y});
+    sk.wire({{x, from_y}, {x, top_adder.cy}, {top_adder.right(), top_adder.cy}});
+    sk.arrow({top_adder.right(), top_adder.cy}, Dir::left);
+}
+
+void draw_scheme3(Sketch& sk, const schems& s) {
+    const jumper* j = s.jumpers;
+    const kluch& k1 = *s.keys[0];
+    const kluch& k3 = *s.keys[2];
+    const Type2Register r = draw_type2_register(sk, s, 3);
+
+    // РИС, loaded in parallel from below; cell 1 reaches cell 2 through spot 5.
+    const auto ris = cells_under(3, 4);
+    cells_and_frame(sk, ris);
+    const int ris_row = ris[0].cy;
+    for (const Cell& c : ris)
+        parallel_input(sk, c, parallel_input_row);
+    through(sk, j[5], {ris[0].right(), j[5].y}, {ris[1].left(), j[5].y});
+    sk.arrow({ris[1].left() - 1, j[5].y}, Dir::right);
+    for (int i = 1; i < 3; ++i) {
+        sk.wire({{ris[i].right(), ris_row}, {ris[i + 1].left(), ris_row}});
+        sk.arrow({ris[i + 1].left() - 1, ris_row}, Dir::right);
+    }
+    sk.wire({{ris[3].right(), k1.y}, key_pivot_side(k1)});
+    info_into_top_adder(sk, r.top_adder, r.top_adder.cx + 40, k1.y);
+    key_with_label(sk, s, 0);
+    two_keys_to_output(sk, k3, k1, 750);
+
+    sk.frame(frame_around(ris[0], ris[3], 14, 12));
+    register_label(sk, {ris[0].left() - 14, ris[0].top() - 30}, "РИС");
+    sk.text({(ris[0].cx + ris[3].cx) / 2, parallel_input_row + 8},
+            QStringLiteral("Информационные символы"), platform::clNavy, 12, Sketch::centred);
+    code_word_row(sk);
+}
+
+void draw_scheme4(Sketch& sk, const schems& s) {
+    const kluch& k1 = *s.keys[0];
+    const kluch& k3 = *s.keys[2];
+    const Type2Register r = draw_type2_register(sk, s, 4);
+
+    // The serial input line starts right of its entry row and runs to Кл1.
+    const FieldPlace first = field(4, 4);
+    const FieldPlace last = field(4, 7);
+    sk.field_row(first, last);
+    const int start = last.left + last.width + 4;
+    sk.wire({{start, k1.y}, key_pivot_side(k1)});
+    sk.arrow({start + 16, k1.y}, Dir::right);
+    sk.text({(first.left + last.left + last.width) / 2, first.top - picture_top + 34},
+            QStringLiteral("Информационные символы"), platform::clNavy, 12, Sketch::centred);
+    info_into_top_adder(sk, r.top_adder, r.top_adder.cx + 40, k1.y);
+    key_with_label(sk, s, 0);
+    two_keys_to_output(sk, k3, k1, 758);
+    code_word_row(sk);
+}
+
+// --- Schemes 5 and 6: encoder type 3 -------------------------------------------------------
+//
+// One shift register towards the output. The outputs of the cells are tapped through spots
+// 0..3 into a chain of adders along the top; their sum is the register's next input.
+struct Type3Register {
+    Cells cells;
+    int chain_end_x;  // where the adder chain's sum leaves to the left
+    int chain_y;
+};
+
+Type3Register draw_type3_register(Sketch& sk, const schems& s, int scheme_no, int chain_y,
+                                  int sum_x) {
+    const jumper* j = s.jumpers;
+    Type3Register r{cells_under(scheme_no, 4), sum_x, chain_y};
+    const auto& c = r.cells;
+    const int row = j[5].y;
+    cells_and_frame(sk, c);
+    const Adder a[3] = {{j[0].x, chain_y}, {j[1].x, chain_y}, {j[2].x, chain_y}};
+    for (const Adder& ad : a)
+        sk.adder(ad);
+
+    // Cell 1 to cell 2 through spot 5, cells 2..4 directly, cell 4 to the output.
+    through(sk, j[5], {c[0].right(), row}, {c[1].left(), row});
+    sk.arrow({c[1].left() - 1, row}, Dir::right);
+    for (int i = 1; i < 3; ++i) {
+        sk.wire({{c[i].right(), c[i].cy}, {c[i + 1].left(), c[i].cy}});
+        sk.arrow({c[i + 1].left() - 1, c[i].cy}, Dir::right);
+    }
+    const int out_y = c[3].cy;
+    sk.dot({j[3].x, out_y});
+    output_arrow(sk, {c[3].right(), out_y});
+
+    // Taps: the output of cell n up through spot n-1.
+    const int tap_y[4] = {row, c[1].cy, c[2].cy, out_y};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            sk.dot({j[i].x, tap_y[i]});
+        sk.wire({{j[i].x, tap_y[i]}, after_gap(j[i])});
+        sk.gap_marks(j[i]);
+    }
+    sk.dot({j[0].x, row});
+    for (int i = 0; i < 3; ++i) {
+        sk.wire({before_gap(j[i]), {a[i].cx, a[i].bottom()}});
+        sk.arrow({a[i].cx, a[i].bottom()}, Dir::up);
+    }
+    // Cell 4 joins cell 3 at the right-hand adder; the sums run left along the chain.
+    sk.wire({before_gap(j[3]), {j[3].x, chain_y}, {a[2].right(), chain_y}});
+    sk.arrow({a[2].right(), chain_y}, Dir::left);
+    for (int i = 2; i > 0; --i) {
+        sk.wire({{a[i].left(), chain_y}, {a[i - 1].right(), chain_y}});
+        sk.arrow({a[i - 1].right(), chain_y}, Dir::left);
+    }
+    sk.wire({{a[0].left(), chain_y}, {sum_x, chain_y}});
+    return r;
+}
+
+// Spots 4 and 6 from the register input node at x: into cell 1, and past cell 1 into the
+// wire before cell 2.
+void register_inputs(Sketch& sk, const schems& s, const Type3Register& r, int node_x) {
+    const jumper* j = s.jumpers;
+    const auto& c = r.cells;
+    sk.dot({node_x, j[4].y});
+    through(sk, j[4], {node_x, j[4].y}, {c[0].left(), j[4].y});
+    sk.arrow({c[0].left() - 1, j[4].y}, Dir::right);
+    sk.wire({{node_x, j[4].y}, {node_x, j[6].y}});
+    const int bypass = c[1].left() - 30;
+    through(sk, j[6], {node_x, j[6].y}, {bypass, j[6].y});
+    sk.wire({{bypass, j[6].y}, {bypass, j[5].y}});
+    sk.dot({bypass, j[5].y});
+}
+
+void draw_scheme5(Sketch& sk, const schems& s) {
+    const kluch& k1 = *s.keys[0];
+    const Type3Register r = draw_type3_register(sk, s, 5, 100, k1.x);
+    // The sum comes down through Кл1 onto the input bus.
+    sk.wire({{k1.x, r.chain_y}, key_end_side(k1)});
+    sk.wire({key_pivot_side(k1), {k1.x, s.jumpers[4].y}});
+    register_inputs(sk, s, r, k1.x);
+    key_with_label(sk, s, 0);
+    for (const Cell& c : r.cells)
+        parallel_input(sk, c, c.bottom() + 60);
+    sk.text({(r.cells[0].cx + r.cells[3].cx) / 2, r.cells[0].bottom() + 68},
+            QStringLiteral("Информационные символы"), platform::clNavy, 12, Sketch::centred);
+    code_word_row(sk);
+}
+
+void draw_scheme6(Sketch& sk, const schems& s) {
+    const kluch& k1 = *s.keys[0];
+    const kluch& k2 = *s.keys[1];
+    const Type3Register r = draw_type3_register(sk, s, 6, 150, k2.x);
+    const int node_x = k2.x;
+    // The adder chain's sum comes down through Кл2 onto the register input node.
+    sk.wire({{k2.x, r.chain_y}, key_end_side(k2)});
+    sk.wire({key_pivot_side(k2), {node_x, s.jumpers[4].y}});
+    // The serial input: from its entry row down and through Кл1 onto the same node.
+    const FieldPlace first = field(6, 15);
+    const FieldPlace last = field(6, 18);
+    sk.field_row(first, last);
+    const int down_x = key_pivot_side(k1).x - 14;
+    const int entry_bottom = first.top - picture_top + first.height + 4;
+    sk.wire({{down_x, entry_bottom}, {down_x, k1.y}, key_pivot_side(k1)});
+    sk.arrow({key_pivot_side(k1).x, k1.y}, Dir::right);
+    sk.text({first.left - 4, first.top - picture_top - 22}, QStringLiteral("Вход"),
+            platform::clNavy, 12);
+    sk.wire({key_end_side(k1), {node_x, k1.y}});
+    register_inputs(sk, s, r, node_x);
+    key_with_label(sk, s, 0);
+    key_with_label(sk, s, 1);
+    code_word_row(sk);
+}
+
+}  // namespace
+
+platform::Canvas make_scheme_picture(int scheme_no) {
+    platform::Canvas canvas(picture_width, picture_height, platform::clAqua);
+    const std::unique_ptr<schems> s = make_scheme(scheme_no);
+    if (!s)
+        return canvas;
+    Sketch sk(canvas);
+    switch (scheme_no) {
+        case 1:
+            draw_scheme1(sk, *s);
+            break;
+        case 2:
+            draw_scheme2(sk, *s);
+            break;
+        case 3:
+            draw_scheme3(sk, *s);
+            break;
+        case 4:
+            draw_scheme4(sk, *s);
+            break;
+        case 5:
+            draw_scheme5(sk, *s);
+            break;
+        case 6:
+            draw_scheme6(sk, *s);
+            break;
+        default:
+            break;
+    }
+    // Leave the pen as a fresh canvas has it, so the primitives start from a known state.
+    canvas.set_pen_colour(platform::clBlack);
+    canvas.set_pen_width(1);
+    canvas.set_pen_style(platform::PenStyle::solid);
+    canvas.set_brush_colour(platform::clWhite);
+    canvas.move_to(0, 0);
+    return canvas;
+}
+
+QImage to_image(const platform::Canvas& canvas) {
+    return QImage(reinterpret_cast<const uchar*>(canvas.bits()), canvas.width(), canvas.height(),
+                  canvas.width() * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+platform::Canvas make_splash_picture() {
+    platform::Canvas canvas(splash_width, splash_height, platform::clBlue);
+    QImage image(reinterpret_cast<uchar*>(canvas.bits()), canvas.width(), canvas.height(),
+                 canvas.width() * 4, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    QFont title(QStringLiteral("Sans Serif"));
+    title.setStyleHint(QFont::SansSerif);
+    title.setPixelSize(19);
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 14, splash_width, 26), Qt::AlignCenter,
+               QStringLiteral("Программа моделирования работы"));
+    p.drawText(QRect(0, 40, splash_width, 26), Qt::AlignCenter,
+               QStringLiteral("кодеров и декодеров ПЦК"));
+
+    // "КОДЕРЫ ПЦК", one colour per letter, with a dark shadow.
+    QFont big(QStringLiteral("Sans Serif"));
+    big.setStyleHint(QFont::SansSerif);
+    big.setBold(true);
+    const QString word = QStringLiteral("КОДЕРЫ ПЦК");
+    // As large as fits with a margin of 24 pixels on each side.
+    for (int size = 64; size > 12; --size) {
+        big.setPixelSize(size);
+        if (QFontMetrics(big).horizontalAdvance(word) <= splash_width - 48)
+            break;
+    }
+    p.setFont(big);
+    const QColor colours[] = {QColor(255, 255, 0), QColor(255, 0, 0),   QColor(0, 255, 0),
+                              QColor(0, 255, 255), QColor(255, 0, 255), QColor(255, 255, 255)};
+    const QFontMetrics fm(big);
+    int x = (splash_width - fm.horizontalAdvance(word)) / 2;
+    const int baseline = 150 + fm.ascent() / 2 - fm.descent();
+    int colour_index = 0;
+    for (const QChar ch : word) {
+        if (ch != QLatin1Char(' ')) {
+            p.setPen(QColor(0, 0, 96));
+            p.drawText(x + 3, baseline + 3, QString(ch));
+            p.setPen(colours[colour_index % 6]);
+            p.drawText(x, baseline, QString(ch));
+            ++colour_index;
+        }
+        x += fm.horizontalAdvance(ch);
+    }
+
+    QFont small(QStringLiteral("Sans Serif"));
+    small.setStyleHint(QFont::SansSerif);
+    small.setPixelSize(12);
+    p.setFont(small);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 280, splash_width - 14, 16), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Версия 2.0"));
+    p.end();
+    canvas.changed();
+    return canvas;
+}
+
+QImage make_icon_image(int size) {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    // An aqua tile with a navy register cell feeding a modulo-2 adder.
+    p.setPen(QPen(QColor(0, 0, 128), 1.5));
+    p.setBrush(QColor(0, 255, 255));
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
+    p.setBrush(QColor(192, 192, 192));
+    p.drawRect(QRectF(4, 10, 11, 12));
+    p.drawLine(QPointF(15, 16), QPointF(18, 16));
+    p.drawEllipse(QPointF(23.5, 16), 5.5, 5.5);
+    p.drawLine(QPointF(20, 16), QPointF(27, 16));
+    p.drawLine(QPointF(23.5, 12.5), QPointF(23.5, 19.5));
+    p.setPen(QPen(QColor(255, 0, 0), 2));
+    p.drawLine(QPointF(9.5, 27), QPointF(16, 24));
+    p.end();
+    return image;
+}
+
+}  // namespace encoder

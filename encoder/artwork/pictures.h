@@ -1,0 +1,35 @@
+#pragma once
+// The pictures of the encoder trainer, drawn in code at start-up: the six circuit pictures
+// (800 x 543 on clAqua), the splash picture (451 x 305) and the program icon.
+//
+// Every jumper gap, key contact and register cell stands at the coordinates of the model's
+// tables (encoder/model) and of the edit field places (layout.h); the pictures read them.
+// Text is drawn with QPainter, so a QGuiApplication must exist before these are called.
+
+#include <QImage>
+
+#include "common/platform/canvas/canvas.h"
+
+namespace encoder {
+
+constexpr int picture_width = 800;
+constexpr int picture_height = 543;
+constexpr int splash_width = 451;
+constexpr int splash_height = 305;
+
+// Circuit picture of scheme 1..6 without its keys and jumpers: the window draws the keys
+// with draw_key when it refreshes the scheme, and the jumpers as the user places them.
+// Any other number gives an empty aqua picture.
+platform::Canvas make_scheme_picture(int scheme_no);
+
+// The splash window's picture: blue, the two white title lines, "КОДЕРЫ ПЦК" large in
+// several colours, and a short small line at the bottom right.
+platform::Canvas make_splash_picture();
+
+// The program icon, size x size pixels (a register cell and a modulo-2 adder).
+QImage make_icon_image(int size);
+
+// A canvas as an image (a deep copy), e.g. to save it or show it.
+QImage to_image(const platform::Canvas& canvas);
+
+}  // namespace encoder
