@@ -279,7 +279,6 @@ struct LowerPart {
     int reset_x;                   // where its output turns down to "Сброс РС"
     int e_turn_x;                  // e leaves the AND gate and turns down here
     int e_y;                       // the e wire below КЛС
-    int feedback_key_x;            // Кл2 sits on a vertical wire here...
     int v_star_left_x;             // the received symbols come down to РПК here
     int received_y;                // ...from this height
 };
@@ -413,7 +412,6 @@ void draw_lower_part(Drafter& d, const LowerPart& lp) {
     d.text((first_out.left + last_out.left + last_out.width) / 2,
            last_out.top - picture_top + last_out.height + 6, "Информационные символы",
            platform::clNavy, 12, false, Align::centre);
-    (void)lp.feedback_key_x;
 }
 
 // Decoder 1: the received symbols enter the syndrome register at its low end.
@@ -509,7 +507,6 @@ void draw_decoder1(Canvas& canvas) {
     lp.reset_x = 662;
     lp.e_turn_x = 420;
     lp.e_y = 385;
-    lp.feedback_key_x = k2.x;
     lp.v_star_left_x = branch_buffer_x;
     lp.received_y = in_y;
     draw_lower_part(d, lp);
@@ -612,7 +609,6 @@ void draw_decoder2(Canvas& canvas) {
     lp.reset_x = 660;
     lp.e_turn_x = 390;
     lp.e_y = 365;
-    lp.feedback_key_x = k2.x;
     lp.v_star_left_x = buffer_x;
     lp.received_y = buffer_turn_y;
     draw_lower_part(d, lp);
