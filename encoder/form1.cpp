@@ -1,0 +1,275 @@
+#include "encoder/form1.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QString>
+
+#include "common/platform/fonts.h"
+#include "common/platform/message_box.h"
+#include "common/platform/picture_widget.h"
+#include "common/platform/shell.h"
+#include "common/platform/virtual_keys.h"
+#include "common/windows/about_window.h"
+#include "encoder/artwork/layout.h"
+#include "encoder/artwork/pictures.h"
+
+namespace {
+
+constexpr int client_width = 800;
+// The bevel line above the picture, then the 543 rows of the circuit picture.
+constexpr int client_height_above_status = 1 + encoder::picture_height;
+constexpr int status_height = 19;
+
+// Edit fields are flat: one thin line around them, no 3-D frame, and the symbol in the
+// middle of the 17-pixel field. A field that only shows a cell is disabled, and keeps
+// its symbol black on grey so that the student reads it as easily as a typed one.
+const char* const edit_style =
+    "QLineEdit { border: 1px solid #000000; padding: 0px; margin: 0px;"
+    " background: #ffffff; color: #000000; }"
+    "QLineEdit:disabled { background: #e8e8e8; color: #000000; }";
+
+QAction* add_named_action(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+}  // namespace
+
+TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      state_(state),
+      start_sibling_([](const QString& name) { return platform::start_sibling(name); }) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Программа моделирования кодеров ПЦК"));
+    setFont(platform::sans_serif_font(11));
+    setWindowIcon(QIcon(QPixmap::fromImage(encoder::make_icon_image(32))));
+    build_menu();
+    build_client();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::build_menu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+
+    N1 = bar->addMenu(QStringLiteral("Выбор"));
+    N1->setObjectName(QStringLiteral("N1menu"));
+    N1->menuAction()->setObjectName(QStringLiteral("N1"));
+    N11 = add_named_action(N1, "N11", QStringLiteral("Кодер 1 с параллельным вводом"));
+    N12 = add_named_action(N1, "N12", QStringLiteral("Кодер 1 с последовательным вводом"));
+    N21 = add_named_action(N1, "N21", QStringLiteral("Кодер 2 с параллельным вводом"));
+    N22 = add_named_action(N1, "N22", QStringLiteral("Кодер 2 с последовательным вводом"));
+    N31 = add_named_action(N1, "N31", QStringLiteral("Кодер 3 с параллельным вводом"));
+    N32 = add_named_action(N1, "N32", QStringLiteral("Кодер 3 с последовательным вводом"));
+
+    N2 = bar->addAction(QStringLiteral("Настройка"));
+    N2->setObjectName(QStringLiteral("N2"));
+    N3 = bar->addAction(QStringLiteral("Ввод"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N4 = bar->addAction(QStringLiteral("Моделирование"));
+    N4->setObjectName(QStringLiteral("N4"));
+
+    N5 = bar->addMenu(QStringLiteral("Помощь"));
+    N5->setObjectName(QStringLiteral("N5menu"));
+    N5->menuAction()->setObjectName(QStringLiteral("N5"));
+    N8 = add_named_action(N5, "N8", QStringLiteral("Справка"));
+    N9 = add_named_action(N5, "N9", QStringLiteral("О программе..."));
+
+    N6 = bar->addAction(QStringLiteral("Декодер"));
+    N6->setObjectName(QStringLiteral("N6"));
+    N7 = bar->addAction(QStringLiteral("Выход"));
+    N7->setObjectName(QStringLiteral("N7"));
+
+    connect(N11, &QAction::triggered, this, [this] { N11Click(); });
+    connect(N12, &QAction::triggered, this, [this] { N12Click(); });
+    connect(N21, &QAction::triggered, this, [this] { N21Click(); });
+    connect(N22, &QAction::triggered, this, [this] { N22Click(); });
+    connect(N31, &QAction::triggered, this, [this] { N31Click(); });
+    connect(N32, &QAction::triggered, this, [this] { N32Click(); });
+    connect(N2, &QAction::triggered, this, [this] { N2Click(); });
+    connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+    connect(N4, &QAction::triggered, this, [this] { N4Click(); });
+    connect(N6, &QAction::triggered, this, [this] { N6Click(); });
+    connect(N7, &QAction::triggered, this, [this] { N7Click(); });
+    connect(N8, &QAction::triggered, this, [this] { N8Click(); });
+    connect(N9, &QAction::triggered, this, [this] { N9Click(); });
+}
+
+void TForm1::build_client() {
+    // The central widget is the client area below the menu: controls stand at the client
+    // coordinates of the window's layout, and the picture one pixel below the bevel line.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(client_width, client_height_above_status);
+    setCentralWidget(client);
+
+    build_pictures(client);
+
+    Bevel1 = new QFrame(client);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setGeometry(0, 0, client_width, 1);
+    Bevel1->setAutoFillBackground(true);
+    Bevel1->setBackgroundRole(QPalette::Light);
+
+    auto make_button = [client](const char* name, const QString& caption, int left, int width) {
+        auto* button = new QPushButton(caption, client);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(left, 448, width, 25);
+        button->setAutoDefault(false);
+        return button;
+    };
+    Button1 = make_button("Button1", QStringLiteral("Закончить настройку"), 328, 129);
+    Button2 = make_button("Button2", QStringLiteral("Закончить ввод"), 328, 129);
+    Button3 = make_button("Button3", QStringLiteral("Шаг моделирования - 0"), 320, 153);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+
+    platform::KeyEdit** named[] = {nullptr, &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,
+                                   &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12, &Edit13,
+                                   &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19};
+    for (int n = 1; n <= encoder::field_count; ++n) {
+        auto* e = new platform::KeyEdit(client);
+        e->setObjectName(QStringLiteral("Edit%1").arg(n));
+        e->setFont(platform::sans_serif_font(16));
+        e->setFrame(false);
+        e->setStyleSheet(QString::fromLatin1(edit_style));
+        e->setAlignment(Qt::AlignCenter);
+        e->setContextMenuPolicy(Qt::NoContextMenu);
+        e->resize(encoder::field_width, encoder::field_height);
+        const bool input = (n >= 5 && n <= 8) || n >= 16;
+        if (input) {
+            e->setMaxLength(1);
+            connect(e, &platform::KeyEdit::key_up, this,
+                    [this, n](int virtual_key) { edit_key_up(n, virtual_key); });
+        }
+        // Register and code word fields only show cells; the serial entry row opens in the
+        // input stage.
+        e->setEnabled(n >= 5 && n <= 8);
+        edits_[static_cast<std::size_t>(n)] = e;
+        *named[n] = e;
+    }
+    for (int i = 0; i < 7; ++i) {
+        const encoder::FieldPlace place = encoder::code_field_place(i);
+        edit(9 + i)->move(place.left, place.top);
+    }
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(status_height);
+    status_panel_ = new QLabel(StatusBar1);
+    status_panel_->setObjectName(QStringLiteral("StatusBar1Panel0"));
+    status_panel_->setFrameShape(QFrame::Panel);
+    status_panel_->setFrameShadow(QFrame::Sunken);
+    StatusBar1->addWidget(status_panel_, 1);
+    setStatusBar(StatusBar1);
+
+    // Menu bar, client area and status bar decide the size; the student cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm1::build_pictures(QWidget* client) {
+    platform::PictureWidget** named[] = {nullptr, &Image1, &Image2, &Image3,
+                                         &Image4, &Image5, &Image6};
+    for (int n = 1; n <= 6; ++n) {
+        auto* picture = new platform::PictureWidget(client);
+        picture->setObjectName(QStringLiteral("Image%1").arg(n));
+        picture->set_canvas(encoder::make_scheme_picture(n));
+        picture->move(0, encoder::picture_top);
+        connect(picture, &platform::PictureWidget::mouse_pressed, this,
+                [this, n](Qt::MouseButton, int x, int y) { image_mouse_down(n, x, y); });
+        connect(picture, &platform::PictureWidget::mouse_moved, this,
+                [this, n](int x, int y) { image_mouse_move(n, x, y); });
+        images_[static_cast<std::size_t>(n)] = picture;
+        *named[n] = picture;
+    }
+}
+
+platform::PictureWidget* TForm1::image(int n) const {
+    return n >= 1 && n <= 6 ? images_[static_cast<std::size_t>(n)] : nullptr;
+}
+
+platform::KeyEdit* TForm1::edit(int n) const {
+    return n >= 1 && n <= encoder::field_count ? edits_[static_cast<std::size_t>(n)] : nullptr;
+}
+
+QString TForm1::status_text() const {
+    return status_panel_->text();
+}
+
+void TForm1::set_status_text(const QString& text) {
+    status_panel_->setText(text);
+}
+
+void TForm1::show_edits(int first, int last, bool visible) {
+    for (int n = first; n <= last; ++n) {
+        edit(n)->setVisible(visible);
+    }
+}
+
+void TForm1::enable_edits(int first, int last, bool enabled) {
+    for (int n = first; n <= last; ++n) {
+        edit(n)->setEnabled(enabled);
+    }
+}
+
+void TForm1::FormCreate() {
+    // The window stands at the top left of the screen (its frame just off the edges on the
+    // system it was drawn for); its size follows from the client area.
+    move(0, 0);
+    for (int n = 1; n <= 6; ++n) {
+        image(n)->hide();
+    }
+    N2->setEnabled(false);
+    N3->setEnabled(false);
+    N4->setEnabled(false);
+    Button1->hide();
+    Button2->hide();
+    Button3->hide();
+    set_status_text(QStringLiteral("Выберите тип кодера"));
+    show_edits(1, encoder::field_count, false);
+}
+
+void TForm1::N7Click() {
+    if (platform::message_box(QStringLiteral("Вы действительно хотите выйти из программы?"),
+                              QStringLiteral("Предупреждение"),
+                              platform::Buttons::yes_no) == platform::IDYES) {
+        close();
+    }
+}
+
+void TForm1::N6Click() {
+    if (platform::message_box(QStringLiteral("Вы действительно хотите перейти к декодеру?"),
+                              QStringLiteral("Предупреждение"),
+                              platform::Buttons::yes_no) == platform::IDYES) {
+        // Whether the decoder trainer could be started or not, this program closes: the
+        // student asked to leave it.
+        start_sibling_(QStringLiteral("morvelin"));
+        close();
+    }
+}
+
+void TForm1::N8Click() {
+    platform::show_help(QStringLiteral("1.HLP"), QStringLiteral("beg"));
+}
+
+void TForm1::N9Click() {
+    if (about_window_ != nullptr) {
+        about_window_->Show();
+    }
+}

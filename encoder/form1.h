@@ -1,0 +1,163 @@
+#pragma once
+// The main window of the encoder trainer: the menu that walks the student through the
+// stages (choose a circuit, assemble it, enter the symbols, run it clock by clock), the six
+// circuit pictures, the edit fields that stand on the register cells, the three stage
+// buttons and the status bar with the hint for the next action.
+//
+// The controls keep the names of the window's resource and are public, as the stages and
+// the tests reach them directly. The circuits and counts live in the program state the
+// window is given; every handler decides through the encoder model and shows the answer.
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "encoder/model/state.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class TForm3;
+
+namespace platform {
+class KeyEdit;
+class PictureWidget;
+}  // namespace platform
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The state must outlive the window.
+    explicit TForm1(encoder::ProgramState& state, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The about window that "О программе..." shows; created after this window.
+    void set_about_window(TForm3* about) { about_window_ = about; }
+    // How the hand-over starts the decoder trainer (by default: platform::start_sibling);
+    // a test puts a recorder here.
+    void set_sibling_starter(std::function<bool(const QString&)> starter) {
+        start_sibling_ = std::move(starter);
+    }
+
+    encoder::ProgramState& state() { return state_; }
+
+    // Picture of scheme n (Image1..Image6), nullptr outside 1..6.
+    platform::PictureWidget* image(int n) const;
+    // Edit1..Edit19 by number, nullptr outside 1..19.
+    platform::KeyEdit* edit(int n) const;
+    // Text of the status bar's only panel.
+    QString status_text() const;
+    void set_status_text(const QString& text);
+
+    // Handlers, named after control and event.
+    void FormCreate();
+    void N11Click();
+    void N12Click();
+    void N21Click();
+    void N22Click();
+    void N31Click();
+    void N32Click();
+    void N2Click();
+    void N3Click();
+    void N4Click();
+    void N6Click();
+    void N7Click();
+    void N8Click();
+    void N9Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    // The mouse handlers of Image1..Image6 are one routine applied to scheme n.
+    void image_mouse_down(int n, int x, int y);
+    void image_mouse_move(int n, int x, int y);
+    // The key-up handlers of the eight input fields (Edit5..Edit8, Edit16..Edit19) are one
+    // routine applied to field number `field`.
+    void edit_key_up(int field, int virtual_key);
+
+    // Display refresh: cells into their fields, keys into the picture.
+    void refresh_scheme1();
+    void refresh_scheme2();
+    void refresh_scheme3();
+    void refresh_scheme4();
+    void refresh_scheme5();
+    void refresh_scheme6();
+    // The refresh of scheme n; nothing for any other n.
+    void refresh_scheme(int n);
+    void reset_controls();
+
+    // Controls, in the order of the window's resource.
+    QMenu* N1 = nullptr;  // "Выбор"
+    QAction* N11 = nullptr;
+    QAction* N12 = nullptr;
+    QAction* N21 = nullptr;
+    QAction* N22 = nullptr;
+    QAction* N31 = nullptr;
+    QAction* N32 = nullptr;
+    QAction* N2 = nullptr;  // "Настройка"
+    QAction* N3 = nullptr;  // "Ввод"
+    QAction* N4 = nullptr;  // "Моделирование"
+    QMenu* N5 = nullptr;    // "Помощь"
+    QAction* N8 = nullptr;
+    QAction* N9 = nullptr;
+    QAction* N6 = nullptr;  // "Декодер"
+    QAction* N7 = nullptr;  // "Выход"
+
+    platform::PictureWidget* Image1 = nullptr;
+    platform::PictureWidget* Image2 = nullptr;
+    platform::PictureWidget* Image3 = nullptr;
+    platform::PictureWidget* Image4 = nullptr;
+    platform::PictureWidget* Image5 = nullptr;
+    platform::PictureWidget* Image6 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    platform::KeyEdit* Edit1 = nullptr;
+    platform::KeyEdit* Edit2 = nullptr;
+    platform::KeyEdit* Edit3 = nullptr;
+    platform::KeyEdit* Edit4 = nullptr;
+    platform::KeyEdit* Edit5 = nullptr;
+    platform::KeyEdit* Edit6 = nullptr;
+    platform::KeyEdit* Edit7 = nullptr;
+    platform::KeyEdit* Edit8 = nullptr;
+    platform::KeyEdit* Edit9 = nullptr;
+    platform::KeyEdit* Edit10 = nullptr;
+    platform::KeyEdit* Edit11 = nullptr;
+    platform::KeyEdit* Edit12 = nullptr;
+    platform::KeyEdit* Edit13 = nullptr;
+    platform::KeyEdit* Edit14 = nullptr;
+    platform::KeyEdit* Edit15 = nullptr;
+    platform::KeyEdit* Edit16 = nullptr;
+    platform::KeyEdit* Edit17 = nullptr;
+    platform::KeyEdit* Edit18 = nullptr;
+    platform::KeyEdit* Edit19 = nullptr;
+
+  private:
+    void build_menu();
+    void build_client();
+    void build_pictures(QWidget* client);
+    void select_scheme(int n);
+    void show_edits(int first, int last, bool visible);
+    void enable_edits(int first, int last, bool enabled);
+    // Counts the actions that move the window to another stage. A handler that shows a
+    // message box compares it before and after: when the student moved on while the box
+    // was open (the box does not block the window), the rest of the handler no longer
+    // applies and is dropped.
+    std::uint64_t begin_stage_action() { return ++stage_actions_; }
+    bool still_current(std::uint64_t action) const { return action == stage_actions_; }
+
+    encoder::ProgramState& state_;
+    TForm3* about_window_ = nullptr;
+    std::function<bool(const QString&)> start_sibling_;
+    QLabel* status_panel_ = nullptr;
+    std::array<platform::PictureWidget*, 7> images_{};
+    std::array<platform::KeyEdit*, 20> edits_{};
+    std::uint64_t stage_actions_ = 0;
+};

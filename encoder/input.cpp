@@ -1,0 +1,85 @@
+// Entering the information symbols: the assembled jumpers decide between (7,4) and (7,3),
+// the input row opens with k fields, each field holds one symbol while the student types,
+// and "Закончить ввод" checks the fields and loads the symbols into the circuit.
+
+#include <QPushButton>
+#include <QString>
+
+#include "common/platform/message_box.h"
+#include "common/platform/virtual_keys.h"
+#include "encoder/artwork/layout.h"
+#include "encoder/form1.h"
+#include "encoder/model/input.h"
+
+namespace {
+
+bool serial_input(int scheme_no) {
+    return scheme_no == 2 || scheme_no == 6;
+}
+
+// The eight input fields in the order they are checked and loaded.
+constexpr int input_fields[8] = {5, 6, 7, 8, 16, 17, 18, 19};
+
+}  // namespace
+
+void TForm1::N3Click() {
+    const int n = state_.scheme_no;
+    if (state_.scheme(n) == nullptr) {
+        return;
+    }
+    begin_stage_action();
+    show_edits(1, encoder::field_count, false);
+    // With k = 3 the first field of the row stays hidden and holds the "0" that pads the
+    // three symbols to the row of four.
+    const encoder::CodeSize code = encoder::begin_input(state_);
+    const bool first_visible = encoder::first_input_field_visible(code);
+    const int first = serial_input(n) ? 16 : 5;
+    edit(first)->setVisible(first_visible);
+    show_edits(first + 1, first + 3, true);
+    refresh_scheme(n);
+    for (int field : input_fields) {
+        edit(field)->setText(QStringLiteral("0"));
+    }
+    enable_edits(first, first + 3, true);
+    Button2->show();
+    Button3->hide();
+    N4->setEnabled(false);
+    set_status_text(QStringLiteral("Введите информационные символы"));
+}
+
+void TForm1::edit_key_up(int field, int virtual_key) {
+    platform::KeyEdit* e = edit(field);
+    if (e == nullptr) {
+        return;
+    }
+    const std::string text = encoder::key_up_text(virtual_key, e->text().toStdString());
+    e->setText(QString::fromStdString(text));
+}
+
+void TForm1::Button2Click() {
+    const int n = state_.scheme_no;
+    encoder::schems* s = state_.scheme(n);
+    if (s == nullptr) {
+        return;
+    }
+    encoder::InputFields fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        fields[i] = edit(input_fields[i])->text().toStdString();
+    }
+    if (encoder::first_bad_field(fields) >= 0) {
+        // Nothing changes: the fields stay open for correction.
+        platform::message_box(QString::fromUtf8(encoder::input_error_text),
+                              QString::fromUtf8(encoder::input_error_caption),
+                              platform::Buttons::ok);
+        return;
+    }
+    begin_stage_action();
+    encoder::load_symbols(*s, fields);
+    for (int field : input_fields) {
+        edit(field)->setEnabled(false);
+    }
+    Button2->hide();
+    N4->setEnabled(true);
+    refresh_scheme(n);
+    set_status_text(QStringLiteral("Переходите к моделированию"));
+}

@@ -1,0 +1,32 @@
+// tessaril, the encoder trainer: the six circuits are built first, then the main window,
+// the about window and the splash window, which shows while the program starts.
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+
+#include "common/platform/shell.h"
+#include "common/windows/about_window.h"
+#include "common/windows/splash_window.h"
+#include "encoder/artwork/pictures.h"
+#include "encoder/form1.h"
+#include "encoder/model/state.h"
+
+int main(int argc, char** argv) {
+    // The circuits live as long as the program and exist before any window.
+    encoder::ProgramState state;
+    return platform::run_application(argc, argv, [&state] {
+        QApplication::setApplicationName(QStringLiteral("tessaril"));
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(encoder::make_icon_image(32))));
+        auto* form1 = new TForm1(state);
+        auto* form3 = new TForm3(QPoint(336, 208));
+        form1->set_about_window(form3);
+        auto* form2 = new SplashWindow(encoder::make_splash_picture(), QPoint(202, 153),
+                                       QStringLiteral("TForm2"));
+        form1->show();
+        // The splash stays on top of the main window until its bar is full.
+        form2->show();
+    });
+}

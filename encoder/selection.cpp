@@ -1,0 +1,55 @@
+// Choosing the circuit: the menu "Выбор" makes scheme n the one every later stage works
+// on, shows its picture and moves the edit fields onto its cells.
+
+#include <QString>
+
+#include "common/platform/picture_widget.h"
+#include "common/platform/virtual_keys.h"
+#include "encoder/artwork/layout.h"
+#include "encoder/form1.h"
+
+void TForm1::N11Click() {
+    select_scheme(1);
+}
+
+void TForm1::N12Click() {
+    select_scheme(2);
+}
+
+void TForm1::N21Click() {
+    select_scheme(3);
+}
+
+void TForm1::N22Click() {
+    select_scheme(4);
+}
+
+void TForm1::N31Click() {
+    select_scheme(5);
+}
+
+void TForm1::N32Click() {
+    select_scheme(6);
+}
+
+void TForm1::select_scheme(int n) {
+    begin_stage_action();
+    // A setup, input or run in progress is left without a question; the circuit keeps its
+    // jumpers, cells and keys, and shows them again when it is chosen again.
+    state_.scheme_no = n;
+    setWindowTitle(QString::fromUtf8(encoder::scheme_caption(n)));
+    reset_controls();
+    for (int i = 1; i <= 6; ++i) {
+        image(i)->setVisible(i == n);
+    }
+    // Until "Настройка" the picture does not take the mouse.
+    image(n)->setEnabled(false);
+    // Fields the circuit does not use stay where an earlier choice put them (hidden).
+    const encoder::FieldPlaces& places = encoder::edit_field_places(n);
+    for (int field = 1; field <= encoder::field_count; ++field) {
+        const auto& place = places[static_cast<std::size_t>(field - 1)];
+        if (place) {
+            edit(field)->move(place->left, place->top);
+        }
+    }
+}

@@ -1,0 +1,94 @@
+// Assembling the circuit: presses on the picture put jumpers into the gaps or take them
+// out, the pointer marks the spot under it, and "Закончить настройку" has the assembly
+// checked against the admissible configurations of the circuit.
+
+#include <QPushButton>
+#include <QString>
+
+#include "common/platform/message_box.h"
+#include "common/platform/picture_widget.h"
+#include "common/platform/virtual_keys.h"
+#include "encoder/artwork/layout.h"
+#include "encoder/artwork/primitives.h"
+#include "encoder/form1.h"
+#include "encoder/model/setup.h"
+
+void TForm1::N2Click() {
+    encoder::schems* s = state_.selected();
+    if (s == nullptr) {
+        return;
+    }
+    begin_stage_action();
+    set_status_text(QStringLiteral("Настройте схему и переходите к вводу информационных символов"));
+    Button1->show();
+    Button2->hide();
+    Button3->hide();
+    image(state_.scheme_no)->setEnabled(true);
+    show_edits(1, encoder::field_count, false);
+    // Any change of the jumpers has to pass the check again before input.
+    N3->setEnabled(false);
+    N4->setEnabled(false);
+}
+
+void TForm1::image_mouse_down(int n, int x, int y) {
+    encoder::schems* s = state_.scheme(n);
+    if (s == nullptr) {
+        return;
+    }
+    platform::Canvas& canvas = image(n)->canvas();
+    for (int spot : encoder::toggle_spots_at(*s, x, y, state_.hit_tolerance)) {
+        const jumper& j = s->jumpers[spot];
+        // A jumper taken out stays drawn until the pointer moves again and the spot is
+        // redrawn; a jumper put in shows at once.
+        if (j.placed == 1) {
+            encoder::draw_jumper(j.x, j.y, j.horizontal, platform::clBlue, canvas);
+        }
+    }
+}
+
+void TForm1::image_mouse_move(int n, int x, int y) {
+    encoder::schems* s = state_.scheme(n);
+    if (s == nullptr) {
+        return;
+    }
+    platform::Canvas& canvas = image(n)->canvas();
+    const int count = s->jumper_count();
+    for (int i = 0; i < count; ++i) {
+        const jumper& j = s->jumpers[i];
+        encoder::draw_jumper(j.x, j.y, j.horizontal,
+                             j.placed == 1 ? platform::clBlue : platform::clAqua, canvas);
+    }
+    for (int spot : encoder::spots_at(*s, x, y, state_.hit_tolerance)) {
+        const jumper& j = s->jumpers[spot];
+        if (j.placed == 1) {
+            encoder::draw_jumper(j.x, j.y, j.horizontal, platform::clRed, canvas);
+        } else {
+            encoder::draw_jumper_mark(j.x, j.y, j.horizontal, platform::clRed, canvas);
+        }
+    }
+}
+
+void TForm1::Button1Click() {
+    const int n = state_.scheme_no;
+    encoder::schems* s = state_.scheme(n);
+    if (s == nullptr) {
+        return;
+    }
+    const std::uint64_t action = begin_stage_action();
+    image(n)->setEnabled(false);
+    const encoder::AssemblyVerdict verdict = encoder::check_assembly(*s);
+    platform::message_box(QString::fromStdString(verdict.text),
+                          QString::fromStdString(verdict.caption), platform::Buttons::ok);
+    if (!still_current(action)) {
+        return;
+    }
+    if (!verdict.accepted()) {
+        // The student corrects the jumpers and asks again.
+        N3->setEnabled(false);
+        image(n)->setEnabled(true);
+        return;
+    }
+    N3->setEnabled(true);
+    Button1->hide();
+    set_status_text(QStringLiteral("Переходите к вводу информационных символов"));
+}

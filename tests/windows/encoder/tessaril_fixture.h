@@ -1,0 +1,174 @@
+#pragma once
+// The encoder trainer's main window on a fresh program state, shown on the offscreen
+// platform, with every message box answered by a script. Helpers walk the stages the way
+// a student does: menu items, presses at picture coordinates, keys in the fields.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/platform/picture_widget.h"
+#include "common/platform/virtual_keys.h"
+#include "common/windows/about_window.h"
+#include "encoder/form1.h"
+#include "encoder/model/setup.h"
+#include "encoder/model/state.h"
+#include "tests/support/scripted_boxes.h"
+#include "tests/support/ui_helpers.h"
+
+namespace tessaril_test {
+
+// The admissible jumper vectors of every circuit, spot 0 first, rows 1..4 (the first two
+// are the (7,4) code, the last two (7,3)).
+inline const char* admissible(int scheme, int row) {
+    static const char* const rows[6][4] = {
+        {"0110011", "0101011", "1110100", "1011100"},
+        {"0110001001", "0101001001", "1110110110", "1011110110"},
+        {"011001", "010101", "111010", "101110"},
+        {"01100", "01010", "11101", "10111"},
+        {"1101110", "0111110", "0011001", "0101001"},
+        {"1101110", "0111110", "0011001", "0101001"},
+    };
+    return rows[scheme - 1][row - 1];
+}
+
+// The acceptance message of row 1..4 of a circuit, to the letter.
+inline QString acceptance_message(int scheme, int row) {
+    static const char* const generator[4] = {
+        "(7,4)\n\n  с g(x) = x^3 + x + 1", "(7,4)\n\n  с g(x) = x^3 + x^2 + 1",
+        "(7,3)\n\n  с g(x) = x^4 + x^2 + x + 1", "(7,3)\n\n  с g(x) = x^4 + x^3 + x^2 + 1"};
+    static const char* const check[4] = {
+        "(7,4)\n\n  с h(x) = x^4 + x^3 + x^2 + 1", "(7,4)\n\n  с h(x) = x^4 + x^2 + x + 1",
+        "(7,3)\n\n  с h(x) = x^3 + x + 1", "(7,3)\n\n  с h(x) = x^3 + x^2 + 1"};
+    const char* middle = scheme <= 4 ? generator[row - 1] : check[row - 1];
+    return QStringLiteral("\nСхема для кода ") + QString::fromUtf8(middle) +
+           QStringLiteral("\n\n    собрана верно!");
+}
+
+inline const QString rejection_message =
+    QStringLiteral("\nСхема собрана неверно!\n\n     Исправьте схему.");
+
+// A point on the gap of spot i that lies in no other spot's hit rectangle.
+inline bool point_on_spot(const encoder::schems& s, int spot, int tolerance, int& x, int& y) {
+    const jumper& j = s.jumpers[spot];
+    for (int d = 20; d >= 0; --d) {
+        for (int sign : {1, -1}) {
+            const int along = 20 + sign * d;
+            if (along < 0 || along > 39) {
+                continue;
+            }
+            const int px = j.horizontal == 1 ? j.x + along : j.x;
+            const int py = j.horizontal == 1 ? j.y : j.y + along;
+            if (encoder::spots_at(s, px, py, tolerance) == std::vector<int>{spot}) {
+                x = px;
+                y = py;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+class TessarilWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // A closed main window must not end the test program.
+        QApplication::setQuitOnLastWindowClosed(false);
+        about = std::make_unique<TForm3>(QPoint(336, 208));
+        dut = std::make_unique<TForm1>(state);
+        dut->set_about_window(about.get());
+        dut->set_sibling_starter([this](const QString& name) {
+            started.push_back(name);
+            return false;
+        });
+        dut->show();
+    }
+
+    void TearDown() override {
+        dut->close();
+        about->hide();
+        EXPECT_EQ(pck_test::visible_windows(), QStringList());
+        pck_test::hide_all_windows();
+    }
+
+    platform::PictureWidget* picture() { return dut->image(state.scheme_no); }
+    encoder::schems& scheme() { return *state.selected(); }
+
+    void choose(int scheme) {
+        QAction* items[] = {dut->N11, dut->N12, dut->N21, dut->N22, dut->N31, dut->N32};
+        ASSERT_TRUE(pck_test::trigger(items[scheme - 1]));
+    }
+
+    // Presses at the spots whose flag differs from the wanted vector.
+    void assemble(const std::string& wanted) {
+        encoder::schems& s = scheme();
+        ASSERT_EQ(static_cast<int>(wanted.size()), s.jumper_count());
+        for (int i = 0; i < s.jumper_count(); ++i) {
+            if (s.jumpers[i].placed != wanted[static_cast<std::size_t>(i)] - '0') {
+                int x = 0;
+                int y = 0;
+                ASSERT_TRUE(point_on_spot(s, i, state.hit_tolerance, x, y)) << "spot " << i;
+                pck_test::move_on_picture(picture(), x, y);
+                pck_test::click_picture(picture(), x, y);
+            }
+        }
+    }
+
+    // The visible fields of the input row, left to right.
+    std::vector<platform::KeyEdit*> input_row() {
+        const int first = state.scheme_no == 2 || state.scheme_no == 6 ? 16 : 5;
+        std::vector<platform::KeyEdit*> row;
+        for (int n = first; n < first + 4; ++n) {
+            if (dut->edit(n)->isVisible()) {
+                row.push_back(dut->edit(n));
+            }
+        }
+        return row;
+    }
+
+    // Types the symbols ("1001") into the visible input fields with real key events.
+    void type_symbols(const std::string& symbols) {
+        const std::vector<platform::KeyEdit*> row = input_row();
+        ASSERT_EQ(row.size(), symbols.size());
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            row[i]->setFocus();
+            pck_test::type_key(row[i], symbols[i] == '1' ? Qt::Key_1 : Qt::Key_0);
+        }
+    }
+
+    // The texts of Edit`first`..Edit`last`, an empty field as '.'.
+    std::string texts(int first, int last) const {
+        std::string out;
+        for (int n = first; n <= last; ++n) {
+            const QString t = dut->edit(n)->text();
+            out += t.isEmpty() ? std::string(".") : t.toStdString();
+        }
+        return out;
+    }
+
+    // Which of Edit1..Edit19 are visible, as "1-4 6-15" style list of numbers.
+    std::vector<int> visible_edits() const {
+        std::vector<int> out;
+        for (int n = 1; n <= 19; ++n) {
+            if (dut->edit(n)->isVisible()) {
+                out.push_back(n);
+            }
+        }
+        return out;
+    }
+
+    encoder::ProgramState state;
+    pck_test::ScriptedBoxes boxes;
+    std::unique_ptr<TForm3> about;
+    std::unique_ptr<TForm1> dut;
+    std::vector<QString> started;
+};
+
+}  // namespace tessaril_test
