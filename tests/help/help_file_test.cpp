@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QString>
@@ -49,6 +50,7 @@ QByteArray read_bytes(const QString& path) {
 struct Topics {
     QMap<QString, int> names;  // name -> how often it is defined
     QStringList hrefs;
+    QStringList preformatted;  // topics whose heading shows as preformatted text
 };
 
 Topics topics_of(const QTextDocument& doc) {
@@ -58,8 +60,11 @@ Topics topics_of(const QTextDocument& doc) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (!format.isAnchor())
                 continue;
-            for (const QString& name : format.anchorNames())
+            for (const QString& name : format.anchorNames()) {
                 ++topics.names[name];
+                if (block.blockFormat().nonBreakableLines() || format.fontFixedPitch())
+                    topics.preformatted << name;
+            }
             if (!format.anchorHref().isEmpty())
                 topics.hrefs << format.anchorHref();
         }
@@ -93,6 +98,20 @@ TEST_F(HelpFile, IsUtf8RichTextInRussian) {
     EXPECT_EQ(viewer.documentTitle(),
               QStringLiteral("Справка: моделирование кодеров и декодеров ПЦК"));
     EXPECT_FALSE(text.contains(QStringLiteral("<a "))) << "markup shown as text";
+}
+
+TEST_F(HelpFile, MarkupIsClosedWhereItShouldBe) {
+    // A bare "<" in the text opens a tag that swallows what follows: after a "<-" inside a
+    // <pre> example every later topic showed as one preformatted block.
+    const QString source = QString::fromUtf8(bytes);
+    const QRegularExpression bare_lt(QStringLiteral("<(?![a-zA-Z/!])"));
+    const QRegularExpressionMatch bare = bare_lt.match(source);
+    EXPECT_FALSE(bare.hasMatch()) << "bare '<' at offset " << bare.capturedStart();
+    EXPECT_EQ(source.count(QStringLiteral("<pre>")), source.count(QStringLiteral("</pre>")));
+
+    const Topics topics = topics_of(*viewer.document());
+    EXPECT_TRUE(topics.preformatted.isEmpty())
+        << "topics inside <pre>: " << topics.preformatted.join(", ").toStdString();
 }
 
 TEST_F(HelpFile, OpensAtBegWithTheContents) {
@@ -179,8 +198,8 @@ TEST(HelpViewer, ShowHelpFindsTheFileAndOpensItAtBeg) {
     ASSERT_NE(dut, nullptr);
     ASSERT_FALSE(dut->file_missing())
         << "looked in " << platform::help_search_dirs().join(", ").toStdString();
-    EXPECT_EQ(QFileInfo(dut->current_path()).canonicalFilePath(),
-              QFileInfo(help_path()).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(dut->current_path()).canonicalFilePath().toStdString(),
+              QFileInfo(help_path()).canonicalFilePath().toStdString());
     EXPECT_TRUE(dut->isVisible());
     const int deep_down = dut->browser()->verticalScrollBar()->value();
     EXPECT_GT(deep_down, 0);
