@@ -1,10 +1,11 @@
-// render_pictures OUTDIR [--placed]
+// render_pictures OUTDIR [--placed] [--fields]
 //
 // Writes every picture of both trainers as PNG into OUTDIR, each as the window shows it
 // right after its scheme is chosen at start-up: encoder_1.png .. encoder_6.png (keys in
 // their default states), decoder_1.png and decoder_2.png (unlit lamp, keys and switches in
 // their default states), splash_tessaril.png and splash_morvelin.png. With --placed every
-// jumper spot is drawn as a placed jumper, to check that each jumper bridges its gap.
+// jumper spot is drawn as a placed jumper, to check that each jumper bridges its gap; with
+// --fields the edit fields are drawn as white boxes where the window places them.
 //
 // A developer's tool: look at the pictures, or let a test read them.
 
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <memory>
 
+#include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/artwork/primitives.h"
 #include "encoder/model/state.h"
@@ -23,12 +25,27 @@
 // The decoder half joins as soon as the decoder artwork exists in the tree.
 #if __has_include("decoder/artwork/pictures.h") && __has_include("decoder/artwork/primitives.h")
 #define PCK_HAS_DECODER_ARTWORK 1
+#include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/model/state.h"
 #endif
 
 namespace {
+
+struct Options {
+    bool placed = false;
+    bool fields = false;
+};
+
+// An edit field as a white box with a grey frame, at its client place (picture y + 1).
+void draw_field(platform::Canvas& canvas, int left, int top, int width, int height) {
+    const int y = top - 1;
+    canvas.set_brush_colour(platform::clGray);
+    canvas.fill_rect(left, y, left + width, y + height);
+    canvas.set_brush_colour(platform::clWhite);
+    canvas.fill_rect(left + 1, y + 1, left + width - 1, y + height - 1);
+}
 
 bool save(const QImage& image, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
@@ -40,7 +57,7 @@ bool save(const QImage& image, const QDir& dir, const QString& name) {
     return true;
 }
 
-bool render_encoder(const QDir& dir, bool placed) {
+bool render_encoder(const QDir& dir, const Options& options) {
     const auto state = std::make_unique<encoder::ProgramState>();
     bool ok = true;
     for (int n = 1; n <= 6; ++n) {
@@ -48,10 +65,16 @@ bool render_encoder(const QDir& dir, bool placed) {
         const encoder::schems& s = *state->scheme(n);
         for (int k = 0; k < s.key_count(); ++k)
             encoder::draw_key(*s.keys[k], canvas);
-        if (placed) {
+        if (options.placed) {
             for (int i = 0; i < s.jumper_count(); ++i) {
                 const jumper& j = s.jumpers[i];
                 encoder::draw_jumper(j.x, j.y, j.horizontal, platform::clBlue, canvas);
+            }
+        }
+        if (options.fields) {
+            for (const auto& f : encoder::edit_field_places(n)) {
+                if (f)
+                    draw_field(canvas, f->left, f->top, f->width, f->height);
             }
         }
         ok = save(encoder::to_image(canvas), dir, QStringLiteral("encoder_%1.png").arg(n)) && ok;
@@ -63,7 +86,7 @@ bool render_encoder(const QDir& dir, bool placed) {
 }
 
 #ifdef PCK_HAS_DECODER_ARTWORK
-bool render_decoder(const QDir& dir, bool placed) {
+bool render_decoder(const QDir& dir, const Options& options) {
     const auto state = std::make_unique<decoder::ProgramState>();
     bool ok = true;
     for (int n = 1; n <= 2; ++n) {
@@ -77,7 +100,12 @@ bool render_decoder(const QDir& dir, bool placed) {
         }
         for (const decoder::syndrome_switch& sw : s.switches)
             decoder::draw_switch(canvas, sw);
-        if (placed) {
+        if (options.fields) {
+            for (const auto& f : decoder::edit_field_places(n)) {
+                draw_field(canvas, f.left, f.top, f.width, f.height);
+            }
+        }
+        if (options.placed) {
             for (const jumper& j : s.jumpers) {
                 // Decoder 2 leaves its last two entries zero: they are no spots.
                 if (j.x == 0 && j.y == 0)
@@ -93,7 +121,7 @@ bool render_decoder(const QDir& dir, bool placed) {
     return ok;
 }
 #else
-bool render_decoder(const QDir&, bool) {
+bool render_decoder(const QDir&, const Options&) {
     std::fprintf(stderr, "render_pictures: built without the decoder artwork\n");
     return false;
 }
@@ -106,10 +134,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // the pictures' text needs the font database
     const char* out = nullptr;
-    bool placed = false;
+    Options options;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--placed") == 0) {
-            placed = true;
+            options.placed = true;
+        } else if (std::strcmp(argv[i], "--fields") == 0) {
+            options.fields = true;
         } else if (out == nullptr && argv[i][0] != '-') {
             out = argv[i];
         } else {
@@ -118,7 +148,7 @@ int main(int argc, char** argv) {
         }
     }
     if (out == nullptr) {
-        std::fprintf(stderr, "usage: render_pictures OUTDIR [--placed]\n");
+        std::fprintf(stderr, "usage: render_pictures OUTDIR [--placed] [--fields]\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(out));
@@ -126,7 +156,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_pictures: cannot create %s\n", out);
         return 1;
     }
-    const bool encoder_ok = render_encoder(dir, placed);
-    const bool decoder_ok = render_decoder(dir, placed);
+    const bool encoder_ok = render_encoder(dir, options);
+    const bool decoder_ok = render_decoder(dir, options);
     return encoder_ok && decoder_ok ? 0 : 1;
 }

@@ -681,18 +681,24 @@ QImage make_icon_image(int size) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(size / 32.0, size / 32.0);
-    // An aqua tile with a navy register cell feeding a modulo-2 adder.
-    p.setPen(QPen(QColor(0, 0, 128), 1.5));
+    // An aqua tile: a register cell feeding a modulo-2 adder, and below them an open key.
+    const QColor navy(0, 0, 128);
+    p.setPen(QPen(navy, 1.5));
     p.setBrush(QColor(0, 255, 255));
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);
     p.setBrush(QColor(192, 192, 192));
-    p.drawRect(QRectF(4, 10, 11, 12));
-    p.drawLine(QPointF(15, 16), QPointF(18, 16));
-    p.drawEllipse(QPointF(23.5, 16), 5.5, 5.5);
-    p.drawLine(QPointF(20, 16), QPointF(27, 16));
-    p.drawLine(QPointF(23.5, 12.5), QPointF(23.5, 19.5));
-    p.setPen(QPen(QColor(255, 0, 0), 2));
-    p.drawLine(QPointF(9.5, 27), QPointF(16, 24));
+    p.drawRect(QRectF(4, 5, 10, 11));
+    p.drawLine(QPointF(14, 10.5), QPointF(18, 10.5));
+    p.drawEllipse(QPointF(23, 10.5), 5, 5);
+    p.drawLine(QPointF(20, 10.5), QPointF(26, 10.5));
+    p.drawLine(QPointF(23, 7.5), QPointF(23, 13.5));
+    const QColor red(255, 0, 0);
+    p.setPen(QPen(red, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(7, 24), 2, 2);
+    p.drawEllipse(QPointF(25, 24), 2, 2);
+    p.setPen(QPen(red, 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9, 24), QPointF(20, 18.5));
     p.end();
     return image;
 }

@@ -201,6 +201,15 @@ TEST_P(EncoderPicture, HasTheElementsItsDescriptionLists) {
     EXPECT_EQ(has(platform::clPurple), GetParam() <= 4);
 }
 
+// Button1..Button3 stand at client (320, 448) .. (473, 473) over the picture: nothing of the
+// circuit may hide under them.
+TEST_P(EncoderPicture, LeavesTheButtonPlaceEmpty) {
+    for (int y = 448 - encoder::picture_top; y < 473 - encoder::picture_top; ++y) {
+        for (int x = 320; x < 473; ++x)
+            ASSERT_EQ(picture_.pixel(x, y), platform::clAqua) << x << "," << y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Schemes, EncoderPicture, testing::Range(1, 7),
                          [](const testing::TestParamInfo<int>& param_info) {
                              return "scheme" + std::to_string(param_info.param);
