@@ -641,7 +641,7 @@ void TForm1::N5Click() {
     N5->setEnabled(false);
     set_status(3, prompt_running);
     Button3->show();
-    Button3->setText(QString::fromUtf8(decoder::step_caption(0).c_str()));
+    Button3->setText(QStringLiteral("Шаг моделирования - 0"));
     if (decoder::schems* s = state_.selected()) {
         decoder::start_run(*s);
     }

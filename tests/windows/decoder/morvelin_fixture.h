@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@
 #include "decoder/setup_result_dialog.h"
 #include "tests/support/scripted_boxes.h"
 #include "tests/support/ui_helpers.h"
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace morvelin_test {
 
