@@ -23,10 +23,11 @@ int main(int argc, char** argv) {
         auto* form1 = new TForm1(state);
         auto* form3 = new TForm3(QPoint(336, 208));
         form1->set_about_window(form3);
+        form1->show();
+        // The splash shows itself as it is created, after the main window, so that it
+        // stands in front of it also where no window manager keeps it on top.
         auto* form2 = new SplashWindow(encoder::make_splash_picture(), QPoint(202, 153),
                                        QStringLiteral("TForm2"));
-        form1->show();
-        // The splash stays on top of the main window until its bar is full.
-        form2->show();
+        form2->raise();
     });
 }

@@ -4,8 +4,10 @@
 
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTextBrowser>
 
 #include "common/platform/canvas/colours.h"
+#include "common/platform/help_viewer.h"
 #include "encoder/model/simulation.h"
 #include "tests/windows/encoder/tessaril_fixture.h"
 
@@ -474,6 +476,20 @@ TEST_F(LeavingStages, YesToExitCloses) {
     ASSERT_TRUE(pck_test::trigger(dut->N7));
     EXPECT_FALSE(dut->isVisible());
     EXPECT_TRUE(started.empty());
+}
+
+TEST_F(LeavingStages, HelpOpensTheHelpFileAtItsFirstTopic) {
+    ASSERT_TRUE(pck_test::trigger(dut->N8));
+    platform::HelpViewer* viewer = platform::help_viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    // Found or not (the viewer says which), it is the file "1.HLP" that was asked for.
+    if (!viewer->file_missing()) {
+        EXPECT_TRUE(viewer->current_path().endsWith(QStringLiteral("1.HLP")));
+        EXPECT_EQ(viewer->browser()->source().fragment(), QStringLiteral("beg"));
+    }
+    EXPECT_TRUE(pck_test::trigger(dut->N11));  // the main window stays usable
+    viewer->close();
 }
 
 TEST_F(LeavingStages, AboutWindowIsShownWithoutBlockingAndReused) {
