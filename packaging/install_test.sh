@@ -6,10 +6,10 @@
 # window, then ends it.
 #
 #   install_test.sh --build DIR --scratch DIR --source DIR --programs "tessaril morvelin"
-#                   [--help-tests PATH]
+#                   [--help-tests PATH] [--cpack PATH]
 set -euo pipefail
 
-build="" scratch="" source="" programs="" help_tests=""
+build="" scratch="" source="" programs="" help_tests="" cpack=cpack
 while [ $# -gt 0 ]; do
     case "$1" in
         --build) build=$2 ;;
@@ -17,6 +17,7 @@ while [ $# -gt 0 ]; do
         --source) source=$2 ;;
         --programs) programs=${2//;/ } ;;
         --help-tests) help_tests=$2 ;;
+        --cpack) cpack=$2 ;;
         *) echo "install_test: unknown argument $1" >&2; exit 2 ;;
     esac
     shift 2
@@ -41,7 +42,7 @@ mkdir -p "$scratch/package" "$scratch/root"
 # build tree into its own staging folder and packs it.
 echo "== cpack"
 if ! (cd "$scratch/package" &&
-    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" \
+    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" \
         >"$scratch/cpack.log" 2>&1); then
     cat "$scratch/cpack.log" >&2
     echo "FAIL: cpack could not build the package" >&2
