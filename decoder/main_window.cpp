@@ -640,6 +640,12 @@ void TForm1::Button2Click() {
 void TForm1::N5Click() {
     N5->setEnabled(false);
     set_status(3, prompt_running);
+    // A polynomial chosen after the input was accepted leaves "Моделирование" enabled with
+    // the setup open again: the run closes the setup, so that the step button never lies
+    // over "Закончить настройку" and the jumpers cannot change under a running decoder.
+    Button1->hide();
+    Image1->setEnabled(false);
+    Image2->setEnabled(false);
     Button3->show();
     Button3->setText(QStringLiteral("Шаг моделирования - 0"));
     if (decoder::schems* s = state_.selected()) {
@@ -647,6 +653,11 @@ void TForm1::N5Click() {
     }
     // The code (7,4) has a three-cell syndrome and four information symbols, the code
     // (7,3) a four-cell syndrome and three.
+    // The received combination stays in view while it is shifted in (it was hidden only
+    // if a polynomial was chosen after the input).
+    for (int n = 1; n <= 7; ++n) {
+        edit(n)->show();
+    }
     Edit8->setVisible(state_.selected_code == 73);
     for (int n = 9; n <= 21; ++n) {
         edit(n)->show();

@@ -380,6 +380,18 @@ TEST_F(MorvelinWindow, APolynomialAfterAcceptedInputKeepsModellingEnabled) {
         EXPECT_FALSE(dut.edit(n)->isVisible());
     }
     EXPECT_EQ(panel(2), QStringLiteral("g(X) = X^3 + X^2 + 1"));
+
+    // Starting the run from there closes the setup: one button, the picture locked, the
+    // received combination back in view.
+    choose(dut.N5);
+    EXPECT_FALSE(dut.Button1->isVisible());
+    EXPECT_TRUE(dut.Button3->isVisible());
+    EXPECT_FALSE(dut.Image1->isEnabled());
+    EXPECT_EQ(fields(1, 7), QStringLiteral("0000000"));
+    for (int n = 1; n <= 7; ++n) {
+        EXPECT_TRUE(dut.edit(n)->isVisible());
+        EXPECT_FALSE(dut.edit(n)->isEnabled());
+    }
 }
 
 }  // namespace morvelin_test
