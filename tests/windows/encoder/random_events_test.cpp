@@ -149,6 +149,7 @@ TEST_F(RandomStudent, ThousandsOfRandomActionsKeepTheWindowConsistent) {
         seeds = {static_cast<unsigned>(std::strtoul(replay.constData(), nullptr, 10))};
     }
     int runs_ended = 0;
+    bool in_box = false;
     int accepted = 0;
     boxes.on_box([&](const platform::MessageBoxRequest& box) {
         if (box.text == QStringLiteral("Моделирование закончено!")) {
@@ -157,6 +158,14 @@ TEST_F(RandomStudent, ThousandsOfRandomActionsKeepTheWindowConsistent) {
         if (box.caption == QStringLiteral("Сообщение") &&
             box.text.contains(QStringLiteral("верно!"))) {
             ++accepted;
+        }
+        // The boxes do not block the window: now and then the student does something
+        // else before answering.
+        if (!in_box && pick(5) == 0) {
+            in_box = true;
+            std::ostringstream ignored;
+            act(ignored);
+            in_box = false;
         }
         if (box.buttons == platform::Buttons::yes_no) {
             return pick(4) == 0 ? platform::IDYES : platform::IDNO;
