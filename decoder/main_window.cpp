@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 
 #include "common/platform/message_box.h"
@@ -242,14 +243,21 @@ void TForm1::build_controls() {
     auto* row = new QHBoxLayout(panels);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
+    // Code, decoder, polynomial and prompt. The first three are as wide as the window was
+    // drawn for, or wider where this platform's font needs more room for their longest
+    // texts: a cut polynomial would leave the student guessing.
     const int widths[] = {70, 70, 140, 0};
+    const QString longest[] = {QStringLiteral("ПЦК ( 7, 4 )"), QStringLiteral("Декодер 2"),
+                               polynomial_text(4), QString()};
     for (int i = 0; i < 4; ++i) {
         auto* panel = new QLabel(panels);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(2, 0, 2, 0);
         if (widths[i] > 0) {
-            panel->setFixedWidth(widths[i]);
+            const int needed = panel->fontMetrics().horizontalAdvance(longest[i]) +
+                               2 * panel->frameWidth() + 4 + 2;
+            panel->setFixedWidth(std::max(widths[i], needed));
             row->addWidget(panel);
         } else {
             row->addWidget(panel, 1);  // the prompt runs on to the right edge
@@ -355,6 +363,7 @@ void TForm1::choose_code(int code) {
     Button2->hide();
     Button3->hide();
     // The picture stays in view, but setting it up needs a polynomial of the new code.
+    settle_setup_picture();
     Image1->setEnabled(false);
     Image2->setEnabled(false);
     refresh_selected();
@@ -368,6 +377,7 @@ void TForm1::N21Click() {
 }
 
 void TForm1::choose_decoder(int decoder_no) {
+    settle_setup_picture();
     state_.selected_decoder = decoder_no;
     set_status(1, QStringLiteral("Декодер %1").arg(decoder_no));
     enter_setup_stage();
@@ -522,6 +532,20 @@ void TForm1::mouse_down(int decoder_no, int x, int y) {
 }
 
 void TForm1::mouse_move(int decoder_no, int x, int y) {
+    redraw_setup(decoder_no);
+    decoder::schems* s = state_.scheme(decoder_no);
+    platform::Canvas& canvas = picture(decoder_no)->canvas();
+    for (int j : decoder::jumpers_at(state_, decoder_no, x, y)) {
+        const jumper& spot = s->jumpers[j];
+        if (spot.placed == 1) {
+            decoder::draw_jumper(spot.x, spot.y, spot.horizontal, canvas, platform::clRed);
+        } else {
+            decoder::draw_jumper_mark(spot.x, spot.y, spot.horizontal, canvas, platform::clRed);
+        }
+    }
+}
+
+void TForm1::redraw_setup(int decoder_no) {
     decoder::schems* s = state_.scheme(decoder_no);
     platform::Canvas& canvas = picture(decoder_no)->canvas();
     const int count = decoder::jumper_count(decoder_no);
@@ -534,13 +558,14 @@ void TForm1::mouse_move(int decoder_no, int x, int y) {
     for (const decoder::syndrome_switch& sw : s->switches) {
         decoder::draw_switch(canvas, sw);
     }
-    for (int j : decoder::jumpers_at(state_, decoder_no, x, y)) {
-        const jumper& spot = s->jumpers[j];
-        if (spot.placed == 1) {
-            decoder::draw_jumper(spot.x, spot.y, spot.horizontal, canvas, platform::clRed);
-        } else {
-            decoder::draw_jumper_mark(spot.x, spot.y, spot.horizontal, canvas, platform::clRed);
-        }
+}
+
+void TForm1::settle_setup_picture() {
+    // Once the picture stops following the mouse, no hover mark and no line of a switch's
+    // earlier position may stay on it: the student would read them as part of the setup.
+    platform::PictureWidget* p = picture(state_.selected_decoder);
+    if (p != nullptr && p->isEnabled()) {
+        redraw_setup(state_.selected_decoder);
     }
 }
 
@@ -553,6 +578,7 @@ void TForm1::Button1Click() {
         setup_result_->raise();
     }
     if (verdict.accepted()) {
+        settle_setup_picture();
         Button1->hide();
         N4->setEnabled(true);
         Image1->setEnabled(false);
@@ -643,6 +669,7 @@ void TForm1::N5Click() {
     // A polynomial chosen after the input was accepted leaves "Моделирование" enabled with
     // the setup open again: the run closes the setup, so that the step button never lies
     // over "Закончить настройку" and the jumpers cannot change under a running decoder.
+    settle_setup_picture();
     Button1->hide();
     Image1->setEnabled(false);
     Image2->setEnabled(false);

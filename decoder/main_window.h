@@ -162,6 +162,9 @@ class TForm1 : public QMainWindow {
     void choose_polynomial(int polynomial);
     void mouse_down(int decoder_no, int x, int y);
     void mouse_move(int decoder_no, int x, int y);
+    // Every jumper and switch of the decoder as set, without hover marks.
+    void redraw_setup(int decoder_no);
+    void settle_setup_picture();
     void edit_key_up(int field, int key);
     void refresh(int decoder_no);
     void refresh_selected();

@@ -1,6 +1,9 @@
 #include "decoder/setup_result_dialog.h"
 
+#include <algorithm>
+
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -38,17 +41,27 @@ TForm2::TForm2(QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Результат настройки"));
     setFont(window_style::sans_serif(11));
-    setFixedSize(322, 112);
     move(239, 173);
 
     Label2 = heading(this, "Label2", QString::fromUtf8(decoder::jumper_verdict_label), 16, 16);
     Label3 = heading(this, "Label3", QString::fromUtf8(decoder::switch_verdict_label), 16, 48);
-    Label5 = verdict(this, "Label5", 240, 16);
-    Label6 = verdict(this, "Label6", 240, 48);
+    // The verdicts stand at x = 240, or just right of the row labels where this platform's
+    // bold font makes those longer, so that label and verdict never run together.
+    const int verdict_x =
+        std::max(240, std::max(Label2->geometry().right(), Label3->geometry().right()) + 6);
+    Label5 = verdict(this, "Label5", verdict_x, 16);
+    Label6 = verdict(this, "Label6", verdict_x, 48);
+    QFont widest = window_style::sans_serif(13);
+    widest.setBold(true);
+    const int width = std::max(322, verdict_x +
+                                        QFontMetrics(widest).horizontalAdvance(
+                                            QString::fromUtf8(decoder::verdict_text(false))) +
+                                        12);
+    setFixedSize(width, 112);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(128, 80, 75, 25);
+    Button1->setGeometry(width == 322 ? 128 : (width - 75) / 2, 80, 75, 25);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 

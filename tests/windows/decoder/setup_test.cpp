@@ -87,6 +87,13 @@ TEST_P(Verdicts, TheDialogNamesTheWrongHalf) {
     EXPECT_EQ(panel(3), accepted ? QStringLiteral("Переходите к вводу кодовой комбинации")
                                  : QStringLiteral("Настройте схему и переходите к вводу кодовой "
                                                   "комбинации"));
+    // Row label and verdict never run together, and both fit the dialog.
+    for (const auto& [row, verdict] :
+         {std::pair{form2.Label2, form2.Label5}, std::pair{form2.Label3, form2.Label6}}) {
+        EXPECT_GE(verdict->x(), 240);
+        EXPECT_GT(verdict->x(), row->geometry().right());
+        EXPECT_LE(verdict->geometry().right(), form2.width());
+    }
     // The main window is not blocked by the dialog; only its OK closes it.
     EXPECT_FALSE(form2.isModal());
     form2.Button1->click();
@@ -116,6 +123,33 @@ TEST_F(MorvelinWindow, ACorrectedSetupIsJudgedAgainInTheOpenDialog) {
     expect_verdict(form2.Label6, true);
     EXPECT_TRUE(dut.N4->isEnabled());
     form2.Button1->click();
+}
+
+TEST_F(MorvelinWindow, AnAcceptedSetupLeavesNoStaleMarksOnThePicture) {
+    select(1, 1);
+    set_up_admissibly(1);
+    // The mouse rests on jumper g1; then row 2 is turned away and back by presses alone, so
+    // the line of its other position is still drawn.
+    const jumper& g1 = scheme().jumpers[1];
+    pck_test::move_on_picture(dut.Image1, gap_centre(g1).x(), gap_centre(g1).y());
+    ASSERT_EQ(dut.Image1->canvas().pixel(g1.x, g1.y + 9), platform::clRed);
+    const decoder::syndrome_switch& row2 = scheme().switches[1];
+    const QPoint at = switch_centre(row2);
+    pck_test::click_picture(dut.Image1, at.x(), at.y());
+    pck_test::click_picture(dut.Image1, at.x(), at.y());
+    const QPoint stale = switch_line_point(row2, 1 - row2.position);
+    ASSERT_EQ(dut.Image1->canvas().pixel(stale.x(), stale.y()), platform::clRed);
+    dut.Button1->click();
+    form2.Button1->click();
+    ASSERT_TRUE(dut.N4->isEnabled());
+    // Only the setup as it is stays on the locked picture.
+    EXPECT_EQ(dut.Image1->canvas().pixel(g1.x, g1.y + 9), platform::clBlue);
+    for (int position = 0; position < 2; ++position) {
+        const QPoint on_line = switch_line_point(row2, position);
+        EXPECT_EQ(dut.Image1->canvas().pixel(on_line.x(), on_line.y()) == platform::clRed,
+                  position == row2.position)
+            << "position " << position;
+    }
 }
 
 TEST_F(MorvelinWindow, ClicksTurnTheSwitchesRoundTheirTerminals) {

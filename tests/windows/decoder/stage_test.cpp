@@ -146,10 +146,22 @@ TEST_F(MorvelinWindow, TheWindowAsLaidOut) {
     EXPECT_EQ(dut.Timer1->interval(), 500);
     EXPECT_FALSE(dut.Timer1->isActive());
     EXPECT_EQ(dut.StatusBar1->height(), 19);
-    EXPECT_EQ(dut.status_panel(0)->width(), 70);
-    EXPECT_EQ(dut.status_panel(1)->width(), 70);
-    EXPECT_EQ(dut.status_panel(2)->width(), 140);
-    EXPECT_GT(dut.status_panel(3)->width(), 400);
+    // Panels of 70, 70 and 140 pixels, or wider where the font needs it for the longest
+    // code, decoder and polynomial; the prompt takes the rest.
+    const struct {
+        int panel;
+        int width;
+        QString longest;
+    } panels[] = {{0, 70, QStringLiteral("ПЦК ( 7, 4 )")},
+                  {1, 70, QStringLiteral("Декодер 2")},
+                  {2, 140, QStringLiteral("g(X) = X^4 + X^3 + X^2 + 1")}};
+    for (const auto& p : panels) {
+        QLabel* panel = dut.status_panel(p.panel);
+        EXPECT_GE(panel->width(), p.width) << p.panel;
+        EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(p.longest))
+            << p.panel;
+    }
+    EXPECT_GT(dut.status_panel(3)->width(), 350);
 
     // menu        items
     const std::vector<std::pair<QString, QStringList>> menus = {
