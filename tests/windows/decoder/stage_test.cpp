@@ -2,6 +2,8 @@
 
 #include "tests/windows/decoder/morvelin_fixture.h"
 
+#include "common/platform/help_viewer.h"
+
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -268,6 +270,18 @@ TEST_F(MorvelinWindow, AboutIsShownWithoutBlocking) {
     EXPECT_TRUE(form3.isVisible());
     form3.OK->click();
     EXPECT_FALSE(form3.isVisible());
+}
+
+TEST_F(MorvelinWindow, HelpOpensTheHelpFileAtItsFirstTopic) {
+    choose(dut.N11);
+    platform::HelpViewer* viewer = platform::help_viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    // Found or not, the viewer names the file the trainer asked for.
+    if (!viewer->file_missing()) {
+        EXPECT_TRUE(viewer->current_path().endsWith(QStringLiteral("1.HLP")));
+    }
+    viewer->hide();
 }
 
 // Input of the received combination
