@@ -574,8 +574,7 @@ void TForm1::Button1Click() {
     if (setup_result_ != nullptr) {
         TForm2::show_verdict(setup_result_->Label5, verdict.jumpers);
         TForm2::show_verdict(setup_result_->Label6, verdict.switches);
-        setup_result_->show();
-        setup_result_->raise();
+        platform::bring_to_front(setup_result_);
     }
     if (verdict.accepted()) {
         settle_setup_picture();

@@ -40,6 +40,8 @@ TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Результат настройки"));
+    // A secondary window: it neither keeps the program alive nor blocks the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFont(window_style::sans_serif(11));
     move(239, 173);
 

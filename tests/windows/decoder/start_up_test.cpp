@@ -1,0 +1,71 @@
+// Start-up of the program: its four windows and how each one begins.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPoint>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringList>
+
+#include <memory>
+
+#include "common/platform/picture_widget.h"
+#include "common/windows/about_window.h"
+#include "common/windows/splash_window.h"
+#include "decoder/main_window.h"
+#include "decoder/model/state.h"
+#include "decoder/program.h"
+#include "decoder/setup_result_dialog.h"
+#include "tests/support/ui_helpers.h"
+
+namespace {
+
+TEST(MorvelinStartUp, FourWindowsEachAsItBegins) {
+    decoder::ProgramState state;
+    const MorvelinWindows w = create_windows(state);
+    std::unique_ptr<TForm1> form1(w.Form1);
+    std::unique_ptr<TForm2> form2(w.Form2);
+    std::unique_ptr<TForm4> form4(w.Form4);
+    std::unique_ptr<TForm3> form3(w.Form3);
+
+    // The main window in the start stage.
+    EXPECT_TRUE(form1->isVisible());
+    EXPECT_EQ(form1->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(form1->status_panel(3)->text(), QStringLiteral("Выберите ПЦК"));
+    EXPECT_FALSE(form1->Image1->isVisible());
+    EXPECT_FALSE(form1->Image2->isVisible());
+    EXPECT_EQ(&form1->state(), &state);
+    EXPECT_FALSE(form1->windowIcon().isNull());
+
+    // The splash window of this program, in front, its bar just starting.
+    EXPECT_TRUE(form4->isVisible());
+    EXPECT_EQ(form4->objectName(), QStringLiteral("Form4"));
+    EXPECT_EQ(form4->class_name(), QStringLiteral("TForm4"));
+    EXPECT_EQ(form4->pos(), QPoint(190, 147));
+
+    // The setup-result dialog and the about window wait hidden, at their places.
+    EXPECT_FALSE(form2->isVisible());
+    EXPECT_EQ(form2->objectName(), QStringLiteral("Form2"));
+    EXPECT_EQ(form2->windowTitle(), QStringLiteral("Результат настройки"));
+    EXPECT_EQ(form2->pos(), QPoint(239, 173));
+    EXPECT_GE(form2->width(), 322);
+    EXPECT_EQ(form2->height(), 112);
+    EXPECT_FALSE(form2->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(form2->Button1->text(), QStringLiteral("OK"));
+    EXPECT_FALSE(form3->isVisible());
+    EXPECT_EQ(form3->pos(), QPoint(240, 185));
+
+    // The splash hides itself once its bar is full, and the program goes on.
+    EXPECT_TRUE(pck_test::wait_until([&] { return !form4->isVisible(); }));
+    EXPECT_EQ(form4->ProgressBar1->value(), 100);
+    EXPECT_TRUE(form1->isVisible());
+
+    // Closing the main window takes every other window with it.
+    form1->N12Click();
+    EXPECT_TRUE(form3->isVisible());
+    form1->close();
+    EXPECT_EQ(pck_test::visible_windows(), QStringList());
+}
+
+}  // namespace
