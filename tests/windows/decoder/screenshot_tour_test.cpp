@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
@@ -40,6 +41,14 @@ class ScreenshotTour : public MorvelinWindow {
 };
 
 TEST_F(ScreenshotTour, TheTellingMoments) {
+    // The polynomials of the code (7,4) offered in "Настройка".
+    choose(dut.N74);
+    choose(dut.N9);
+    const QRect item = dut.menuBar()->actionGeometry(dut.N3);
+    dut.MainMenu_N3->popup(dut.menuBar()->mapToGlobal(item.bottomLeft()));
+    shot(QStringLiteral("morvelin-menu"));
+    dut.MainMenu_N3->hide();
+
     // Setup of decoder 1 for X^3 + X + 1, the mouse over the open gap of g0.
     select(1, 1);
     set_up_admissibly(1);
