@@ -489,8 +489,8 @@ void TForm1::refresh(int decoder_no) {
 }
 
 void TForm1::set_timer1(bool enabled) {
-    // Like the timer of the original platform: enabling a running timer does not restart
-    // its period, so the blinking keeps its rhythm when a refresh falls between two ticks.
+    // Switching on a running timer keeps its period: the blinking keeps its rhythm when a
+    // refresh falls between two ticks.
     if (!enabled) {
         Timer1->stop();
     } else if (!Timer1->isActive()) {
