@@ -20,18 +20,20 @@ const char* const usage =
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::cerr << "pcktrace: missing sub-command: encoder or decoder\n" << usage;
+        std::cerr << "pcktrace: missing sub-command: encoder or decoder (pcktrace --help shows "
+                     "the usage)\n";
         return 2;
     }
     const std::string command = args.front();
     args.erase(args.begin());
-    if (command == "encoder") return encoder_trace(args, std::cout, std::cerr);
-    if (command == "decoder") return decoder_trace(args, std::cout, std::cerr);
+    if (command == "encoder")
+        return encoder_trace(args, std::cout, std::cerr);
+    if (command == "decoder")
+        return decoder_trace(args, std::cout, std::cerr);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << usage;
         return 0;
     }
-    std::cerr << "pcktrace: unknown sub-command '" << command
-              << "': expected encoder or decoder\n";
+    std::cerr << "pcktrace: unknown sub-command '" << command << "': expected encoder or decoder\n";
     return 2;
 }
