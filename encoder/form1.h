@@ -9,6 +9,7 @@
 // window is given; every handler decides through the encoder model and shows the answer.
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -18,6 +19,7 @@
 #include "encoder/model/state.h"
 
 class QAction;
+class QCloseEvent;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -39,6 +41,8 @@ class TForm1 : public QMainWindow {
 
     // The about window that "О программе..." shows; created after this window.
     void set_about_window(TForm3* about) { about_window_ = about; }
+    // The splash window, created after this window; it goes when this window closes.
+    void set_splash_window(QWidget* splash) { splash_window_ = splash; }
     // How the hand-over starts the decoder trainer (by default: platform::start_sibling);
     // a test puts a recorder here.
     void set_sibling_starter(std::function<bool(const QString&)> starter) {
@@ -139,11 +143,18 @@ class TForm1 : public QMainWindow {
     platform::KeyEdit* Edit18 = nullptr;
     platform::KeyEdit* Edit19 = nullptr;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void build_menu();
     void build_client();
     void build_pictures(QWidget* client);
     void select_scheme(int n);
+    // Every jumper of scheme n as it is set (blue) or not (the picture's gap), without the
+    // hover marks: for a picture that stops following the mouse.
+    void draw_jumpers(int n);
+    void settle_setup_picture(int n);
     void show_edits(int first, int last, bool visible);
     void enable_edits(int first, int last, bool enabled);
     // Counts the actions that move the window to another stage. A handler that shows a
@@ -155,6 +166,7 @@ class TForm1 : public QMainWindow {
 
     encoder::ProgramState& state_;
     TForm3* about_window_ = nullptr;
+    QPointer<QWidget> splash_window_;
     std::function<bool(const QString&)> start_sibling_;
     QLabel* status_panel_ = nullptr;
     std::array<platform::PictureWidget*, 7> images_{};

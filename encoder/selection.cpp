@@ -34,6 +34,7 @@ void TForm1::N32Click() {
 
 void TForm1::select_scheme(int n) {
     begin_stage_action();
+    settle_setup_picture(state_.scheme_no);
     // A setup, input or run in progress is left without a question; the circuit keeps its
     // jumpers, cells and keys, and shows them again when it is chosen again.
     state_.scheme_no = n;

@@ -46,7 +46,7 @@ void TForm1::image_mouse_down(int n, int x, int y) {
     }
 }
 
-void TForm1::image_mouse_move(int n, int x, int y) {
+void TForm1::draw_jumpers(int n) {
     encoder::schems* s = state_.scheme(n);
     if (s == nullptr) {
         return;
@@ -58,6 +58,25 @@ void TForm1::image_mouse_move(int n, int x, int y) {
         encoder::draw_jumper(j.x, j.y, j.horizontal,
                              j.placed == 1 ? platform::clBlue : platform::clAqua, canvas);
     }
+}
+
+void TForm1::settle_setup_picture(int n) {
+    // Once the picture stops following the mouse, a hover mark or a jumper just taken out
+    // would stay drawn for the rest of the run, and the student would read it as part of
+    // the assembly.
+    platform::PictureWidget* picture = image(n);
+    if (picture != nullptr && picture->isEnabled()) {
+        draw_jumpers(n);
+    }
+}
+
+void TForm1::image_mouse_move(int n, int x, int y) {
+    encoder::schems* s = state_.scheme(n);
+    if (s == nullptr) {
+        return;
+    }
+    platform::Canvas& canvas = image(n)->canvas();
+    draw_jumpers(n);
     for (int spot : encoder::spots_at(*s, x, y, state_.hit_tolerance)) {
         const jumper& j = s->jumpers[spot];
         if (j.placed == 1) {
@@ -75,6 +94,7 @@ void TForm1::Button1Click() {
         return;
     }
     const std::uint64_t action = begin_stage_action();
+    settle_setup_picture(n);
     image(n)->setEnabled(false);
     const encoder::AssemblyVerdict verdict = encoder::check_assembly(*s);
     platform::message_box(QString::fromStdString(verdict.text),

@@ -254,6 +254,65 @@ TEST_F(StageTable, PressesAndMovesDrawJumpersAndMarks) {
     EXPECT_EQ(state.scheme1.jumpers[1].placed, 1);
 }
 
+// Whether every spot of the circuit shows just its jumper (blue) or its gap (aqua): no red
+// hover mark and no red or blue line of a jumper that is no longer in.
+::testing::AssertionResult jumpers_as_set(const encoder::schems& s,
+                                          const platform::Canvas& canvas) {
+    for (int i = 0; i < s.jumper_count(); ++i) {
+        const jumper& j = s.jumpers[i];
+        const platform::Colour wanted = j.placed == 1 ? platform::clBlue : platform::clAqua;
+        for (int along : {2, 15, 25}) {
+            const int x = j.horizontal == 1 ? j.x + along : j.x;
+            const int y = j.horizontal == 1 ? j.y : j.y + along;
+            if (canvas.pixel(x, y) != wanted) {
+                return ::testing::AssertionFailure()
+                       << "spot " << i << " (placed " << j.placed << ") at " << x << "," << y;
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(StageTable, NoHoverMarkStaysOnThePictureOnceSetupCloses) {
+    // The pointer last rested on a spot (or a jumper was just taken out there) when the
+    // picture stopped following the mouse: the check accepted, or another circuit was
+    // chosen and this one chosen again.
+    struct Case {
+        const char* what;
+        int spot;       // of scheme 1, row 1 assembled: spot 0 empty, spot 1 placed
+        bool take_out;  // a press on the spot, no move after it
+        bool by_check;  // setup closed by "Закончить настройку", else by choosing
+    };
+    const Case cases[] = {
+        {"mark on an empty spot, check", 0, false, true},
+        {"red placed jumper, check", 1, false, true},
+        {"mark on an empty spot, choice", 0, false, false},
+        {"jumper just taken out, choice", 1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        choose(1);
+        ASSERT_TRUE(pck_test::trigger(dut->N2));
+        assemble(admissible(1, 1));
+        int x = 0;
+        int y = 0;
+        ASSERT_TRUE(point_on_spot(scheme(), c.spot, state.hit_tolerance, x, y));
+        pck_test::move_on_picture(picture(), x, y);
+        if (c.take_out) {
+            pck_test::click_picture(picture(), x, y);
+        }
+        ASSERT_FALSE(jumpers_as_set(state.scheme1, dut->Image1->canvas()));
+        if (c.by_check) {
+            dut->Button1->click();
+            ASSERT_EQ(boxes.last().text, acceptance_message(1, 1));
+        } else {
+            choose(2);
+            choose(1);
+        }
+        EXPECT_TRUE(jumpers_as_set(state.scheme1, dut->Image1->canvas()));
+    }
+}
+
 TEST_F(StageTable, BeforeSetupThePictureTakesNoPress) {
     choose(5);
     const jumper& spot = state.scheme5.jumpers[0];
@@ -476,6 +535,35 @@ TEST_F(LeavingStages, YesToExitCloses) {
     ASSERT_TRUE(pck_test::trigger(dut->N7));
     EXPECT_FALSE(dut->isVisible());
     EXPECT_TRUE(started.empty());
+}
+
+TEST_F(LeavingStages, ClosingTheMainWindowTakesTheOtherWindowsAlong) {
+    // The program ends with its main window: neither the about window, nor the help
+    // viewer, nor a splash still showing keeps it running without one.
+    QWidget splash;
+    dut->set_splash_window(&splash);
+    struct Way {
+        const char* what;
+        QAction* item;  // answered Yes; nullptr: the window's close box
+    };
+    const Way ways[] = {{"Выход", dut->N7}, {"Декодер", dut->N6}, {"close box", nullptr}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        splash.show();
+        ASSERT_TRUE(pck_test::trigger(dut->N9));
+        ASSERT_TRUE(pck_test::trigger(dut->N8));
+        ASSERT_NE(platform::help_viewer(), nullptr);
+        ASSERT_TRUE(platform::help_viewer()->isVisible());
+        if (way.item != nullptr) {
+            boxes.answer(platform::IDYES);
+            ASSERT_TRUE(pck_test::trigger(way.item));
+        } else {
+            dut->close();
+        }
+        EXPECT_FALSE(dut->isVisible());
+        EXPECT_EQ(pck_test::visible_windows(), QStringList());
+        dut->show();
+    }
 }
 
 TEST_F(LeavingStages, HelpOpensTheHelpFileAtItsFirstTopic) {
