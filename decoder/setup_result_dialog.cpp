@@ -64,6 +64,8 @@ TForm2::TForm2(QWidget* parent)
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(width == 322 ? 128 : (width - 75) / 2, 80, 75, 25);
+    // The dialog's only button: Enter answers it, as in the program's other dialogs.
+    Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 

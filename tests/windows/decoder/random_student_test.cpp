@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "decoder/model/simulation.h"
 
@@ -182,6 +183,29 @@ class RandomStudent : public MorvelinWindow {
         if (state.selected_decoder != 0) {
             // The picture takes the mouse exactly while "Закончить настройку" is offered.
             ASSERT_EQ(dut.Button1->isVisible(), picture()->isEnabled());
+            // The chosen decoder is the one on view and in panel 1.
+            ASSERT_EQ(dut.Image1->isVisible(), state.selected_decoder == 1);
+            ASSERT_EQ(dut.Image2->isVisible(), state.selected_decoder == 2);
+            ASSERT_EQ(panel(1), QStringLiteral("Декодер %1").arg(state.selected_decoder));
+            ASSERT_TRUE(dut.N3->isEnabled());
+        }
+        // Only the polynomials of the chosen code are offered.
+        ASSERT_EQ(dut.X11->isEnabled(), state.selected_code == 74);
+        ASSERT_EQ(dut.X13->isEnabled(), state.selected_code == 73);
+        if (dut.Button3->isVisible()) {
+            // During a run every register field shows its cell, as the last refresh wrote it.
+            const decoder::schems& s = *state.selected();
+            auto text = [](cell c) { return c == -1 ? QString() : QString::number(c); };
+            for (int i = 1; i <= 4; ++i) {
+                ASSERT_EQ(dut.edit(7 + i)->text(), text(s.syndrome_cells[i])) << "Edit" << 7 + i;
+            }
+            for (int i = 0; i < 7; ++i) {
+                ASSERT_EQ(dut.edit(1 + i)->text(), text(s.input_cells[i])) << "Edit" << 1 + i;
+                ASSERT_EQ(dut.edit(12 + i)->text(), text(s.buffer_cells[i])) << "Edit" << 12 + i;
+            }
+            for (int i = 0; i < 4; ++i) {
+                ASSERT_EQ(dut.edit(19 + i)->text(), text(s.output_cells[i])) << "Edit" << 19 + i;
+            }
         }
         if (dut.Timer1->isActive() && state.error_detected == 0) {
             // The flag was cleared without a redraw: the next tick puts the lamp out.
@@ -194,11 +218,19 @@ class RandomStudent : public MorvelinWindow {
     int box_depth = 0;
 };
 
-TEST_F(RandomStudent, TheWindowStaysConsistent) {
-    unsigned seed = std::random_device{}();
+// A few fixed seeds, so that every run of the suite takes the same roads; MORVELIN_SEED
+// replays one seed (the one a failure names).
+std::vector<unsigned> seeds() {
     if (const char* fixed = std::getenv("MORVELIN_SEED")) {
-        seed = static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
+        return {static_cast<unsigned>(std::strtoul(fixed, nullptr, 10))};
     }
+    return {20261215u, 7u, 1234567u, 424242u};
+}
+
+class RandomStudents : public RandomStudent, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomStudents, TheWindowStaysConsistent) {
+    const unsigned seed = GetParam();
     SCOPED_TRACE("MORVELIN_SEED=" + std::to_string(seed));
     rng.seed(seed);
     boxes.on_box([this](const platform::MessageBoxRequest& box) { return answer_box(box); });
@@ -210,6 +242,11 @@ TEST_F(RandomStudent, TheWindowStaysConsistent) {
         act();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomStudents, ::testing::ValuesIn(seeds()),
+                         [](const ::testing::TestParamInfo<unsigned>& p) {
+                             return "seed" + std::to_string(p.param);
+                         });
 
 }  // namespace
 }  // namespace morvelin_test

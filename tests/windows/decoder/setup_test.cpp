@@ -122,7 +122,9 @@ TEST_F(MorvelinWindow, ACorrectedSetupIsJudgedAgainInTheOpenDialog) {
     expect_verdict(form2.Label5, true);
     expect_verdict(form2.Label6, true);
     EXPECT_TRUE(dut.N4->isEnabled());
-    form2.Button1->click();
+    // Enter on its OK answers the dialog, as a click does.
+    pck_test::type_key(form2.Button1, Qt::Key_Return);
+    EXPECT_FALSE(form2.isVisible());
 }
 
 TEST_F(MorvelinWindow, AnAcceptedSetupLeavesNoStaleMarksOnThePicture) {
