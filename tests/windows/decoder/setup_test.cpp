@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include <cmath>
+#include <functional>
 
 namespace morvelin_test {
 namespace {
@@ -151,6 +152,41 @@ TEST_F(MorvelinWindow, AnAcceptedSetupLeavesNoStaleMarksOnThePicture) {
         EXPECT_EQ(dut.Image1->canvas().pixel(on_line.x(), on_line.y()) == platform::clRed,
                   position == row2.position)
             << "position " << position;
+    }
+}
+
+// Every way the picture stops taking the mouse leaves it without a hover mark: the red
+// jumper under the mouse would otherwise stay red for good on a locked picture.
+TEST_F(MorvelinWindow, ThePictureLockedAnyWayKeepsNoHoverMark) {
+    const struct {
+        const char* how;
+        std::function<void()> lock;
+    } locks[] = {
+        {"the code chosen again", [this] { choose(dut.N74); }},
+        {"the decoder chosen again", [this] { choose(dut.N9); }},
+        {"the other decoder chosen", [this] { choose(dut.N21); }},
+        {"a run started from a setup reopened after the input",
+         [this] {
+             dut.Button1->click();
+             form2.Button1->click();
+             enter(QStringLiteral("0000000"));
+             open_setup_menu();
+             choose(dut.X11);
+             const jumper& g1 = scheme().jumpers[1];
+             pck_test::move_on_picture(dut.Image1, gap_centre(g1).x(), gap_centre(g1).y());
+             choose(dut.N5);
+         }},
+    };
+    for (const auto& lock : locks) {
+        SCOPED_TRACE(lock.how);
+        select(1, 1);
+        set_up_admissibly(1);
+        const jumper& g1 = scheme().jumpers[1];
+        pck_test::move_on_picture(dut.Image1, gap_centre(g1).x(), gap_centre(g1).y());
+        ASSERT_EQ(dut.Image1->canvas().pixel(g1.x, g1.y + 9), platform::clRed);
+        lock.lock();
+        EXPECT_FALSE(dut.Image1->isVisible() && dut.Image1->isEnabled());
+        EXPECT_EQ(dut.Image1->canvas().pixel(g1.x, g1.y + 9), platform::clBlue);
     }
 }
 
