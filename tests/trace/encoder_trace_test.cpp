@@ -2,50 +2,19 @@
 // byte, CSV for a spreadsheet, rejected assemblies, and the answers to bad arguments.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/trace/run_pcktrace.h"
+
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using trace_test::Outcome;
 
-// Runs "pcktrace encoder ARGS" and collects its exit status and both output streams.
+// Runs "pcktrace encoder ARGS".
 Outcome run_encoder(const std::string& args) {
-    char err_path[] = "/tmp/pcktrace_encoder_XXXXXX";
-    const int fd = mkstemp(err_path);
-    EXPECT_GE(fd, 0);
-    if (fd >= 0)
-        close(fd);
-    const std::string command =
-        std::string("'") + PCKTRACE_PATH + "' encoder " + args + " 2>'" + err_path + "'";
-    Outcome outcome;
-    FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_NE(pipe, nullptr);
-    if (pipe == nullptr)
-        return outcome;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        outcome.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream err_file(err_path, std::ios::binary);
-    std::stringstream err_text;
-    err_text << err_file.rdbuf();
-    outcome.err = err_text.str();
-    std::remove(err_path);
-    return outcome;
+    return trace_test::run_pcktrace("encoder " + args);
 }
 
 TEST(EncoderTrace, Scheme1SevenFourWorkedTableByteForByte) {
