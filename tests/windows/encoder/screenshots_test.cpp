@@ -4,7 +4,9 @@
 //     PCK_SCREENSHOT_DIR=/tmp/shots ./tests/tessaril_window_tests --gtest_filter='Screens*'
 
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
+#include <QFont>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -31,22 +33,39 @@ class Screenshots : public TessarilWindow {
         }
     }
 
-    // The window, with a message box drawn over its middle when one is "open".
+    // The window, with a message box drawn over its middle when one is "open": the box as
+    // the program builds it (no icon, the plain text with its blank lines and blanks) under
+    // a title bar with its caption.
     void save(const QString& name, const platform::MessageBoxRequest* box = nullptr) {
         pck_test::run_events(50);
         QPixmap shot = dut->grab();
         if (box != nullptr) {
-            QMessageBox real(box->buttons == platform::Buttons::ok ? QMessageBox::Information
-                                                                   : QMessageBox::Question,
-                             box->caption, box->text, QMessageBox::Ok);
+            QMessageBox real;
+            real.setIcon(QMessageBox::NoIcon);
+            real.setTextFormat(Qt::PlainText);
+            real.setText(box->text);
+            if (box->buttons == platform::Buttons::ok) {
+                real.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            } else {
+                real.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
+                real.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+            }
             real.adjustSize();
             real.ensurePolished();
             const QPixmap inner = real.grab();
+            constexpr int title_height = 20;
+            const QSize outer = inner.size() + QSize(2, title_height + 2);
+            const QPoint at((shot.width() - outer.width()) / 2,
+                            (shot.height() - outer.height()) / 2);
             QPainter painter(&shot);
-            const QPoint at((shot.width() - inner.width()) / 2,
-                            (shot.height() - inner.height()) / 2);
-            painter.fillRect(QRect(at - QPoint(1, 1), inner.size() + QSize(2, 2)), Qt::black);
-            painter.drawPixmap(at, inner);
+            painter.fillRect(QRect(at, outer), QColor(0, 0, 128));
+            painter.setPen(Qt::white);
+            QFont bold = painter.font();
+            bold.setBold(true);
+            painter.setFont(bold);
+            painter.drawText(QRect(at + QPoint(6, 1), QSize(outer.width() - 12, title_height)),
+                             Qt::AlignLeft | Qt::AlignVCenter, box->caption);
+            painter.drawPixmap(at + QPoint(1, title_height + 1), inner);
         }
         ASSERT_TRUE(shot.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
