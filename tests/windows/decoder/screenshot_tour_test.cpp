@@ -6,6 +6,10 @@
 //     Xvfb :98 -screen 0 1024x768x24 &
 //     export DISPLAY=:98 QT_QPA_PLATFORM=xcb MORVELIN_SCREENSHOTS=/tmp/shots
 //     ./morvelin_window_tests --gtest_filter='*ScreenshotTour*'
+//
+// On a screen of 800 x 580 the pictures show just the main window with its dialogs, as
+// docs/screenshots has them (morvelin-setup is the wrong-switch dialog, morvelin-run the
+// correction step, morvelin-lamp the lamp).
 
 #include "tests/windows/decoder/morvelin_fixture.h"
 
