@@ -1,7 +1,6 @@
 #include "encoder/form1.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QString>
 
 #include "common/platform/fonts.h"
-#include "common/platform/help_viewer.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
@@ -264,18 +262,6 @@ void TForm1::N6Click() {
         start_sibling_(QStringLiteral("morvelin"));
         close();
     }
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program: the about window, the splash and the help
-    // viewer go with it rather than keep the program running without its main window.
-    for (QWidget* w : {static_cast<QWidget*>(about_window_), splash_window_.data(),
-                       static_cast<QWidget*>(platform::help_viewer())}) {
-        if (w != nullptr) {
-            w->hide();
-        }
-    }
-    QMainWindow::closeEvent(event);
 }
 
 void TForm1::N8Click() {

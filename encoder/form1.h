@@ -9,7 +9,6 @@
 // window is given; every handler decides through the encoder model and shows the answer.
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -19,7 +18,6 @@
 #include "encoder/model/state.h"
 
 class QAction;
-class QCloseEvent;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -41,8 +39,6 @@ class TForm1 : public QMainWindow {
 
     // The about window that "О программе..." shows; created after this window.
     void set_about_window(TForm3* about) { about_window_ = about; }
-    // The splash window, created after this window; it goes when this window closes.
-    void set_splash_window(QWidget* splash) { splash_window_ = splash; }
     // How the hand-over starts the decoder trainer (by default: platform::start_sibling);
     // a test puts a recorder here.
     void set_sibling_starter(std::function<bool(const QString&)> starter) {
@@ -143,9 +139,6 @@ class TForm1 : public QMainWindow {
     platform::KeyEdit* Edit18 = nullptr;
     platform::KeyEdit* Edit19 = nullptr;
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     void build_menu();
     void build_client();
@@ -166,7 +159,6 @@ class TForm1 : public QMainWindow {
 
     encoder::ProgramState& state_;
     TForm3* about_window_ = nullptr;
-    QPointer<QWidget> splash_window_;
     std::function<bool(const QString&)> start_sibling_;
     QLabel* status_panel_ = nullptr;
     std::array<platform::PictureWidget*, 7> images_{};

@@ -28,7 +28,6 @@ int main(int argc, char** argv) {
         // stands in front of it also where no window manager keeps it on top.
         auto* form2 = new SplashWindow(encoder::make_splash_picture(), QPoint(202, 153),
                                        QStringLiteral("TForm2"));
-        form1->set_splash_window(form2);
         form2->raise();
     });
 }
