@@ -22,6 +22,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <memory>
+
+#include "common/windows/splash_window.h"
+#include "decoder/program.h"
+
 namespace morvelin_test {
 namespace {
 
@@ -119,6 +124,26 @@ TEST_F(ScreenshotTour, TheTellingMoments) {
     dut.Button3->click();
     EXPECT_TRUE(grabbed);
     EXPECT_FALSE(dut.Timer1->isActive());
+}
+
+// The program as it starts: the splash in front of the main window in its first stage.
+TEST(ScreenshotTourStart, TheProgramStarts) {
+    const QString folder = qEnvironmentVariable("MORVELIN_SCREENSHOTS");
+    if (folder.isEmpty() || QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        GTEST_SKIP() << "needs a display and MORVELIN_SCREENSHOTS";
+    }
+    QDir().mkpath(folder);
+    decoder::ProgramState state;
+    const MorvelinWindows w = create_windows(state);
+    std::unique_ptr<TForm1> form1(w.Form1);
+    std::unique_ptr<TForm2> form2(w.Form2);
+    std::unique_ptr<TForm4> form4(w.Form4);
+    std::unique_ptr<TForm3> form3(w.Form3);
+    pck_test::run_events(600);
+    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+    EXPECT_TRUE(screen.save(folder + QStringLiteral("/morvelin-start.png")));
+    EXPECT_TRUE(pck_test::wait_until([&] { return !form4->isVisible(); }));
+    form1->close();
 }
 
 }  // namespace
