@@ -249,6 +249,15 @@ TEST_F(StageTable, PressesAndMovesDrawJumpersAndMarks) {
     pck_test::click_picture(picture(), 180, 320);
     EXPECT_EQ(state.scheme1.jumpers[5].placed, 1);
     EXPECT_EQ(state.scheme1.jumpers[6].placed, 1);
+    // ... and the pointer there marks both: red while it is over them, blue once it leaves.
+    const jumper& five = state.scheme1.jumpers[5];  // vertical
+    const jumper& six = state.scheme1.jumpers[6];   // horizontal
+    pck_test::move_on_picture(picture(), 181, 320);
+    EXPECT_EQ(canvas.pixel(five.x, five.y + 15), platform::clRed);
+    EXPECT_EQ(canvas.pixel(six.x + 15, six.y), platform::clRed);
+    pck_test::move_on_picture(picture(), 400, 500);
+    EXPECT_EQ(canvas.pixel(five.x, five.y + 15), platform::clBlue);
+    EXPECT_EQ(canvas.pixel(six.x + 15, six.y), platform::clBlue);
 
     // Once the check has accepted, the picture takes no presses until "Настройка".
     assemble(admissible(1, 1));
@@ -342,10 +351,9 @@ TEST_F(InputStage, OpensTheRowOfKFieldsAllHoldingZero) {
         std::vector<int> visible;
     };
     const Case cases[] = {
-        {1, 1, {5, 6, 7, 8}}, {1, 3, {6, 7, 8}},    {2, 2, {16, 17, 18, 19}},
-        {2, 4, {17, 18, 19}}, {4, 1, {5, 6, 7, 8}}, {4, 3, {6, 7, 8}},
-        {5, 2, {5, 6, 7, 8}}, {5, 4, {6, 7, 8}},    {6, 1, {16, 17, 18, 19}},
-        {6, 3, {17, 18, 19}},
+        {1, 1, {5, 6, 7, 8}}, {1, 3, {6, 7, 8}},    {2, 2, {16, 17, 18, 19}}, {3, 2, {5, 6, 7, 8}},
+        {3, 4, {6, 7, 8}},    {2, 4, {17, 18, 19}}, {4, 1, {5, 6, 7, 8}},     {4, 3, {6, 7, 8}},
+        {5, 2, {5, 6, 7, 8}}, {5, 4, {6, 7, 8}},    {6, 1, {16, 17, 18, 19}}, {6, 3, {17, 18, 19}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("scheme " + std::to_string(c.scheme) + " row " + std::to_string(c.row));
@@ -440,7 +448,11 @@ TEST_F(InputStage, RunShowsTheFieldsOfTheAssembledLength) {
     };
     const Case cases[] = {
         {1, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {1, 3, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {3, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
         {3, 3, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {4, 2, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {4, 4, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
         {2, 1, {2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
         {2, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19}},
         {5, 1, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
