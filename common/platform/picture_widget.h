@@ -1,4 +1,3 @@
-// ENGINEERS (temporary note): read /work/main/ENGINEERS_READ_FIRST.md before editing anything.
 #pragma once
 // The picture control of the main windows: shows a Canvas at its natural size, pixel for
 // pixel (crisp on high-density screens), repaints whenever the canvas is drawn on, and

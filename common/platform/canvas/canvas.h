@@ -1,4 +1,3 @@
-// ENGINEERS (temporary note): read /work/main/ENGINEERS_READ_FIRST.md before editing anything.
 #pragma once
 // A 32-bit pixel bitmap with the drawing operations the circuit pictures need: a pen
 // (colour, width, style), a brush, a current position, lines, ellipses and flood fill.
