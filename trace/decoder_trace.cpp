@@ -39,7 +39,7 @@ const char* const decoder_usage =
     "lamp, filled in the row of step 14.\n"
     "Exit status: 0 traced, 1 setup rejected, 2 bad arguments.\n";
 
-const std::vector<trace::OptionSpec> decoder_options = {
+const std::vector<trace::OptionRule> decoder_options = {
     {"--decoder", true, "1 or 2"},
     {"--polynomial", true, "a number from 1 to 4"},
     {"--received", true, "7 characters of 0/1"},

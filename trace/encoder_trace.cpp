@@ -28,7 +28,7 @@ const char* const encoder_usage =
     "  --any            trace a rejected assembly too (the rejection still goes to stderr)\n"
     "Exit status: 0 traced, 1 assembly rejected, 2 bad arguments.\n";
 
-const std::vector<trace::OptionSpec> encoder_options = {
+const std::vector<trace::OptionRule> encoder_options = {
     {"--scheme", true, "a number from 1 to 6"},
     {"--row", true, "a number from 1 to 4"},
     {"--jumpers", true, "one 0/1 character per jumper spot of the scheme"},

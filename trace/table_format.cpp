@@ -24,10 +24,10 @@ bool is_blank(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
-std::string option_list(const std::vector<OptionSpec>& specs) {
+std::string option_list(const std::vector<OptionRule>& options) {
     std::string list;
-    for (const OptionSpec& spec : specs)
-        list += spec.name + ", ";
+    for (const OptionRule& option : options)
+        list += option.name + ", ";
     return list + "--help";
 }
 
@@ -78,7 +78,7 @@ std::string fold_blanks(const std::string& text) {
 }
 
 ParsedOptions parse_options(const std::vector<std::string>& args,
-                            const std::vector<OptionSpec>& specs) {
+                            const std::vector<OptionRule>& options) {
     ParsedOptions parsed;
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h")
@@ -90,16 +90,17 @@ ParsedOptions parse_options(const std::vector<std::string>& args,
         const std::string& arg = args[i];
         const std::size_t eq = arg.find('=');
         const std::string name = arg.rfind("--", 0) == 0 ? arg.substr(0, eq) : arg;
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& s : specs) {
+        const OptionRule* option = nullptr;
+        for (const OptionRule& s : options) {
             if (s.name == name)
-                spec = &s;
+                option = &s;
         }
-        if (spec == nullptr) {
+        if (option == nullptr) {
             if (arg.rfind("-", 0) == 0) {
-                parsed.error = "unknown option '" + arg + "'; allowed: " + option_list(specs);
+                parsed.error = "unknown option '" + arg + "'; allowed: " + option_list(options);
             } else {
-                parsed.error = "unexpected argument '" + arg + "'; allowed: " + option_list(specs);
+                parsed.error =
+                    "unexpected argument '" + arg + "'; allowed: " + option_list(options);
             }
             return parsed;
         }
@@ -107,7 +108,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args,
             parsed.error = name + " is given more than once";
             return parsed;
         }
-        if (!spec->takes_value) {
+        if (!option->takes_value) {
             if (eq != std::string::npos) {
                 parsed.error = name + " takes no value";
                 return parsed;
@@ -120,7 +121,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args,
         } else if (i + 1 < args.size()) {
             parsed.values[name] = args[++i];
         } else {
-            parsed.error = name + " needs a value: " + spec->allowed;
+            parsed.error = name + " needs a value: " + option->allowed;
             return parsed;
         }
     }

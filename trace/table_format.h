@@ -28,7 +28,7 @@ std::string csv_field(const std::string& text);
 std::string fold_blanks(const std::string& text);
 
 // Options of the form "--name value", "--name=value" or a bare flag "--name".
-struct OptionSpec {
+struct OptionRule {
     std::string name;  // with the leading "--"
     bool takes_value;
     std::string allowed;  // what a value may be, for error messages ("a number from 1 to 6")
@@ -43,10 +43,10 @@ struct ParsedOptions {
     const std::string& value(const std::string& name) const { return values.at(name); }
 };
 
-// Parses `args` against `specs`. "--help"/"-h" anywhere sets `help`. An unknown option, a
+// Parses `args` against `options`. "--help"/"-h" anywhere sets `help`. An unknown option, a
 // missing value, a repeated option or a stray argument sets `error`.
 ParsedOptions parse_options(const std::vector<std::string>& args,
-                            const std::vector<OptionSpec>& specs);
+                            const std::vector<OptionRule>& options);
 
 // A whole decimal number in [low, high]; false for anything else.
 bool parse_int_in(const std::string& text, int low, int high, int& value);

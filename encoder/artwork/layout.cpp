@@ -7,7 +7,7 @@ namespace {
 constexpr int code_row_left = 592;
 constexpr int code_row_top = 424;
 
-// Left and top (client pixels) of Edit1..Edit8 and Edit16..Edit19 per scheme, as Part 1.5
+// Left and top (client pixels) of Edit1..Edit8 and Edit16..Edit19 per scheme, as the window
 // places them; -1 marks a field the scheme leaves where it was.
 struct SchemeRow {
     int place[12][2];

@@ -1,7 +1,7 @@
 #pragma once
 // Where the edit fields of the encoder window stand on each circuit picture. The fields
 // show the register cells, so the artwork draws each cell under its field, and the window
-// places its fields from this same table (Part 1.5).
+// places its fields from this same table.
 
 #include <array>
 #include <optional>

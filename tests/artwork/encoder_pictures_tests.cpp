@@ -178,7 +178,7 @@ TEST_P(EncoderPicture, EveryEditFieldStandsOnItsCell) {
         EXPECT_TRUE(border_reached(mid_x, top - 1, 0, -1));
         EXPECT_TRUE(border_reached(mid_x, top + p.height, 0, 1));
     }
-    // Every cell group of the refresh table is placed (Part 1.4), plus the code word.
+    // Every cell group of the refresh table is placed, plus the code word.
     const int expected[] = {0, 15, 19, 15, 15, 11, 15};
     EXPECT_EQ(placed, expected[GetParam()]);
 }

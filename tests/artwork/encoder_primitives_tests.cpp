@@ -1,4 +1,4 @@
-// The encoder's drawing primitives (Part 1.3), pixel by pixel on a blank aqua canvas.
+// The encoder's drawing primitives, pixel by pixel on a blank aqua canvas.
 #include <gtest/gtest.h>
 
 #include <vector>
