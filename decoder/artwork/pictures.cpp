@@ -638,48 +638,7 @@ Canvas make_scheme_picture(int decoder_no) {
 }
 
 Canvas make_splash_picture() {
-    Canvas canvas(splash_picture_width, splash_picture_height, platform::clBlue);
-    Drafter d(canvas);
-    d.text(225, 18, "Программа моделирования работы", platform::clWhite, 20, true, Align::centre);
-    d.text(225, 46, "кодеров и декодеров ПЦК", platform::clWhite, 20, true, Align::centre);
-    d.finish();
-
-    // The title letter by letter in the bright colours of the palette.
-    QImage image(reinterpret_cast<uchar*>(canvas.bits()), canvas.width(), canvas.height(),
-                 QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(42);
-    font.setBold(true);
-    p.setFont(font);
-    const QString title = QStringLiteral("ДЕКОДЕРЫ ПЦК");
-    const Colour colours[] = {platform::clYellow,  platform::clRed,  platform::clLime,
-                              platform::clFuchsia, platform::clAqua, platform::clWhite};
-    const QFontMetrics m(font);
-    int x = (canvas.width() - m.horizontalAdvance(title)) / 2;
-    int colour_index = 0;
-    for (const QChar ch : title) {
-        if (ch != QLatin1Char(' ')) {
-            // A dark shadow under each letter keeps the colours apart on the blue.
-            p.setPen(QColor::fromRgb(static_cast<QRgb>(platform::clNavy)));
-            p.drawText(x + 3, 165 + 3, QString(ch));
-            p.setPen(QColor::fromRgb(static_cast<QRgb>(colours[colour_index % 6])));
-            p.drawText(x, 165, QString(ch));
-            ++colour_index;
-        }
-        x += m.horizontalAdvance(ch);
-    }
-    QFont small(QStringLiteral("DejaVu Sans"));
-    small.setPixelSize(11);
-    p.setFont(small);
-    p.setPen(QColor::fromRgb(static_cast<QRgb>(platform::clWhite)));
-    const QString note = QStringLiteral("Версия 2.0");
-    p.drawText(canvas.width() - 12 - QFontMetrics(small).horizontalAdvance(note), 295, note);
-    p.end();
-    canvas.changed();
-    return canvas;
+    return artwork::make_splash_picture(QStringLiteral("ДЕКОДЕРЫ ПЦК"));
 }
 
 QImage make_icon_image(int size) {
@@ -713,12 +672,6 @@ QImage make_icon_image(int size) {
     p.drawPie(QRectF(21, 23.5, 6, 6), 225 * 16, 90 * 16);
     p.end();
     return image;
-}
-
-QImage to_image(const Canvas& canvas) {
-    QImage image(reinterpret_cast<const uchar*>(canvas.bits()), canvas.width(), canvas.height(),
-                 QImage::Format_RGB32);
-    return image.copy();
 }
 
 }  // namespace decoder

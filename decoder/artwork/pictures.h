@@ -10,14 +10,15 @@
 
 #include <QImage>
 
+#include "common/artwork/splash_picture.h"
 #include "common/platform/canvas/canvas.h"
 
 namespace decoder {
 
 constexpr int scheme_picture_width = 800;
 constexpr int scheme_picture_height = 542;
-constexpr int splash_picture_width = 451;
-constexpr int splash_picture_height = 305;
+constexpr int splash_picture_width = artwork::splash_width;
+constexpr int splash_picture_height = artwork::splash_height;
 
 // The circuit of decoder 1 or 2 (any other number gives decoder 1's).
 platform::Canvas make_scheme_picture(int decoder_no);
@@ -28,7 +29,6 @@ platform::Canvas make_splash_picture();
 // The program icon, size x size pixels.
 QImage make_icon_image(int size = 32);
 
-// A canvas as a Qt image (a copy), for showing or saving it.
-QImage to_image(const platform::Canvas& canvas);
+using artwork::to_image;
 
 }  // namespace decoder

@@ -609,70 +609,8 @@ platform::Canvas make_scheme_picture(int scheme_no) {
     return canvas;
 }
 
-QImage to_image(const platform::Canvas& canvas) {
-    return QImage(reinterpret_cast<const uchar*>(canvas.bits()), canvas.width(), canvas.height(),
-                  canvas.width() * 4, QImage::Format_RGB32)
-        .copy();
-}
-
 platform::Canvas make_splash_picture() {
-    platform::Canvas canvas(splash_width, splash_height, platform::clBlue);
-    QImage image(reinterpret_cast<uchar*>(canvas.bits()), canvas.width(), canvas.height(),
-                 canvas.width() * 4, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-
-    QFont title(QStringLiteral("Sans Serif"));
-    title.setStyleHint(QFont::SansSerif);
-    title.setPixelSize(19);
-    title.setBold(true);
-    p.setFont(title);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 14, splash_width, 26), Qt::AlignCenter,
-               QStringLiteral("Программа моделирования работы"));
-    p.drawText(QRect(0, 40, splash_width, 26), Qt::AlignCenter,
-               QStringLiteral("кодеров и декодеров ПЦК"));
-
-    // "КОДЕРЫ ПЦК", one colour per letter, with a dark shadow.
-    QFont big(QStringLiteral("Sans Serif"));
-    big.setStyleHint(QFont::SansSerif);
-    big.setBold(true);
-    const QString word = QStringLiteral("КОДЕРЫ ПЦК");
-    // As large as fits with a margin of 24 pixels on each side.
-    for (int size = 64; size > 12; --size) {
-        big.setPixelSize(size);
-        if (QFontMetrics(big).horizontalAdvance(word) <= splash_width - 48)
-            break;
-    }
-    p.setFont(big);
-    const QColor colours[] = {QColor(255, 255, 0), QColor(255, 0, 0),   QColor(0, 255, 0),
-                              QColor(0, 255, 255), QColor(255, 0, 255), QColor(255, 255, 255)};
-    const QFontMetrics fm(big);
-    int x = (splash_width - fm.horizontalAdvance(word)) / 2;
-    const int baseline = 150 + fm.ascent() / 2 - fm.descent();
-    int colour_index = 0;
-    for (const QChar ch : word) {
-        if (ch != QLatin1Char(' ')) {
-            p.setPen(QColor(0, 0, 96));
-            p.drawText(x + 3, baseline + 3, QString(ch));
-            p.setPen(colours[colour_index % 6]);
-            p.drawText(x, baseline, QString(ch));
-            ++colour_index;
-        }
-        x += fm.horizontalAdvance(ch);
-    }
-
-    QFont small(QStringLiteral("Sans Serif"));
-    small.setStyleHint(QFont::SansSerif);
-    small.setPixelSize(12);
-    p.setFont(small);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 280, splash_width - 14, 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Версия 2.0"));
-    p.end();
-    canvas.changed();
-    return canvas;
+    return artwork::make_splash_picture(QStringLiteral("КОДЕРЫ ПЦК"));
 }
 
 QImage make_icon_image(int size) {

@@ -8,14 +8,16 @@
 
 #include <QImage>
 
+#include "common/artwork/splash_picture.h"
 #include "common/platform/canvas/canvas.h"
 
 namespace encoder {
 
 constexpr int picture_width = 800;
 constexpr int picture_height = 543;
-constexpr int splash_width = 451;
-constexpr int splash_height = 305;
+using artwork::splash_height;
+using artwork::splash_width;
+using artwork::to_image;
 
 // Circuit picture of scheme 1..6 without its keys and jumpers: the window draws the keys
 // with draw_key when it refreshes the scheme, and the jumpers as the user places them.
@@ -28,8 +30,5 @@ platform::Canvas make_splash_picture();
 
 // The program icon, size x size pixels (a register cell and a modulo-2 adder).
 QImage make_icon_image(int size);
-
-// A canvas as an image (a deep copy), e.g. to save it or show it.
-QImage to_image(const platform::Canvas& canvas);
 
 }  // namespace encoder

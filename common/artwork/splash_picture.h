@@ -1,0 +1,23 @@
+#pragma once
+// Pictures both trainers draw alike: the splash picture and the conversion of a canvas into
+// an image for saving or showing.
+
+#include <QImage>
+#include <QString>
+
+#include "common/platform/canvas/canvas.h"
+
+namespace artwork {
+
+constexpr int splash_width = 451;
+constexpr int splash_height = 305;
+
+// The splash window's picture: blue, the two white title lines, the program's big word
+// ("КОДЕРЫ ПЦК" or "ДЕКОДЕРЫ ПЦК") letter by letter in bright colours, and the version in
+// small letters at the bottom right.
+platform::Canvas make_splash_picture(const QString& big_word);
+
+// A copy of the canvas as an RGB32 image.
+QImage to_image(const platform::Canvas& canvas);
+
+}  // namespace artwork
