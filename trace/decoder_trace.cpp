@@ -51,13 +51,10 @@ const std::vector<trace::OptionRule> decoder_options = {
 };
 
 int bad_argument(std::ostream& err, const std::string& line) {
-    err << "pcktrace decoder: " << line << '\n';
-    return 2;
+    return trace::bad_argument(err, "decoder", line);
 }
 
-std::string quoted(const std::string& text) {
-    return "'" + text + "'";
-}
+using trace::quoted;
 
 std::string cells_text(const cell* cells, int first, int last) {
     std::string text;

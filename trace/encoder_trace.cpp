@@ -38,13 +38,10 @@ const std::vector<trace::OptionRule> encoder_options = {
 };
 
 int bad_argument(std::ostream& err, const std::string& line) {
-    err << "pcktrace encoder: " << line << '\n';
-    return 2;
+    return trace::bad_argument(err, "encoder", line);
 }
 
-std::string quoted(const std::string& text) {
-    return "'" + text + "'";
-}
+using trace::quoted;
 
 // The markdown column heads of the worked tables.
 trace::TableRow markdown_header(const encoder::schems& s) {

@@ -153,4 +153,13 @@ bool is_bits(const std::string& text, std::size_t length) {
     return true;
 }
 
+std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+int bad_argument(std::ostream& err, const std::string& sub_command, const std::string& line) {
+    err << "pcktrace " << sub_command << ": " << line << '\n';
+    return 2;
+}
+
 }  // namespace trace

@@ -51,6 +51,13 @@ ParsedOptions parse_options(const std::vector<std::string>& args,
 // A whole decimal number in [low, high]; false for anything else.
 bool parse_int_in(const std::string& text, int low, int high, int& value);
 
+// The text in single quotes, as bad-argument lines show what was given.
+std::string quoted(const std::string& text);
+
+// Writes the one line "pcktrace SUB_COMMAND: LINE" on `err` and returns the exit status of
+// a bad argument, 2.
+int bad_argument(std::ostream& err, const std::string& sub_command, const std::string& line);
+
 // True when `text` has exactly `length` characters, each '0' or '1'.
 bool is_bits(const std::string& text, std::size_t length);
 
