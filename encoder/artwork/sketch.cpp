@@ -99,7 +99,11 @@ void Sketch::arrow(Point tip, Dir d) {
 }
 
 void Sketch::cell(const Cell& cell) {
-    const Box& b = cell.box;
+    silver_box(cell.box);
+}
+
+// A silver box with a navy outline: a register cell, or the row of entry fields.
+void Sketch::silver_box(const Box& b) {
     c_.set_brush_colour(cell_colour);
     c_.fill_rect(b.left, b.top, b.right, b.bottom);
     wire({{b.left, b.top},
@@ -168,14 +172,7 @@ void Sketch::frame(const Box& b) {
 
 void Sketch::field_row(const FieldPlace& first, const FieldPlace& last) {
     const int top = first.top - picture_top;
-    const Box b{first.left - 4, top - 4, last.left + last.width + 4, top + first.height + 4};
-    c_.set_brush_colour(cell_colour);
-    c_.fill_rect(b.left, b.top, b.right, b.bottom);
-    wire({{b.left, b.top},
-          {b.right - 1, b.top},
-          {b.right - 1, b.bottom - 1},
-          {b.left, b.bottom - 1},
-          {b.left, b.top}});
+    silver_box({first.left - 4, top - 4, last.left + last.width + 4, top + first.height + 4});
 }
 
 void Sketch::text(Point at, const QString& s, platform::Colour colour, int pixel_size, Align align,

@@ -91,6 +91,8 @@ class Sketch {
     platform::Canvas& canvas() { return c_; }
 
   private:
+    void silver_box(const Box& b);
+
     platform::Canvas& c_;
 };
 
