@@ -5,15 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <QTextBrowser>
 
 #include "common/platform/help_viewer.h"
+#include "tests/support/ui_helpers.h"
 
 namespace help_test {
 
@@ -36,6 +39,23 @@ inline void expect_help_open_at_beg(const QMainWindow& main_window) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(main_window.isVisible());
     EXPECT_TRUE(main_window.isEnabled());
+}
+
+// The whole road from a shown main window: "Справка" opens the help at "beg"; asked again
+// after `other` was used meanwhile, the same window comes back at "beg"; at the end no
+// window is left open.
+inline void expect_help_from(QMainWindow& dut, QAction* help, QAction* other) {
+    ASSERT_TRUE(pck_test::trigger(help));
+    expect_help_open_at_beg(dut);
+
+    ASSERT_TRUE(pck_test::trigger(other));
+    ASSERT_TRUE(pck_test::trigger(help));
+    expect_help_open_at_beg(dut);
+
+    delete platform::help_viewer();
+    dut.close();
+    pck_test::run_events(0);
+    EXPECT_EQ(pck_test::visible_windows(), QStringList());
 }
 
 }  // namespace help_test
