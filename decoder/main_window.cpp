@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
@@ -68,8 +69,8 @@ QString polynomial_text(int polynomial) {
     }
 }
 
-QString cell_text(cell c) {
-    return c == empty_cell ? QString() : QString::number(c);
+QString field_text(cell c) {
+    return QString::fromStdString(::cell_text(c));
 }
 
 constexpr const char* field_style =
@@ -469,16 +470,16 @@ void TForm1::refresh(int decoder_no) {
     platform::Canvas& canvas = p->canvas();
     decoder::draw_error_lamp(canvas, state_, [this](bool on) { set_timer1(on); });
     for (int i = 0; i < 7; ++i) {
-        edit(1 + i)->setText(cell_text(s->input_cells[i]));
+        edit(1 + i)->setText(field_text(s->input_cells[i]));
     }
     for (int i = 1; i <= 4; ++i) {
-        edit(7 + i)->setText(cell_text(s->syndrome_cells[i]));
+        edit(7 + i)->setText(field_text(s->syndrome_cells[i]));
     }
     for (int i = 0; i < 7; ++i) {
-        edit(12 + i)->setText(cell_text(s->buffer_cells[i]));
+        edit(12 + i)->setText(field_text(s->buffer_cells[i]));
     }
     for (int i = 0; i < 4; ++i) {
-        edit(19 + i)->setText(cell_text(s->output_cells[i]));
+        edit(19 + i)->setText(field_text(s->output_cells[i]));
     }
     for (const kluch* key : s->keys) {
         decoder::draw_key(*key, canvas);
@@ -631,7 +632,7 @@ void TForm1::Edit7KeyUp(int key) {
 void TForm1::edit_key_up(int field, int key) {
     platform::KeyEdit* e = edit(field);
     const std::string before = e->text().toStdString();
-    const std::string after = decoder::key_up_text(key, before);
+    const std::string after = key_up_text(key, before);
     if (after != before) {
         e->setText(QString::fromStdString(after));
     }
@@ -673,7 +674,7 @@ void TForm1::N5Click() {
     Image1->setEnabled(false);
     Image2->setEnabled(false);
     Button3->show();
-    Button3->setText(QStringLiteral("Шаг моделирования - 0"));
+    Button3->setText(QString::fromUtf8(initial_step_caption));
     if (decoder::schems* s = state_.selected()) {
         decoder::start_run(*s);
     }
@@ -699,7 +700,7 @@ void TForm1::Button3Click() {
     const int steps_done = s->step;
     decoder::decode_step(state_);
     refresh_selected();
-    Button3->setText(QString::fromStdString(decoder::step_caption(steps_done)));
+    Button3->setText(QString::fromStdString(step_caption(steps_done)));
     if (decoder::run_finished(*s)) {
         end_of_run();
     }

@@ -52,7 +52,7 @@ void TForm1::edit_key_up(int field, int virtual_key) {
     if (e == nullptr) {
         return;
     }
-    const std::string text = encoder::key_up_text(virtual_key, e->text().toStdString());
+    const std::string text = key_up_text(virtual_key, e->text().toStdString());
     e->setText(QString::fromStdString(text));
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "common/model/field_rules.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/artwork/layout.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-QString cell_text(cell c) {
-    return c == empty_cell ? QString() : QString::number(c);
+QString field_text(cell c) {
+    return QString::fromStdString(::cell_text(c));
 }
 
 }  // namespace
@@ -28,14 +29,14 @@ void show_keys_and_code(TForm1& form, int n, encoder::schems& s) {
         encoder::draw_key(*s.keys[i], canvas);
     }
     for (int i = 0; i < 7; ++i) {
-        form.edit(9 + i)->setText(cell_text(s.code_cells[i]));
+        form.edit(9 + i)->setText(field_text(s.code_cells[i]));
     }
 }
 
 // Four cells into four consecutive fields starting at Edit`first`.
 void show_cells(TForm1& form, int first, const cell* cells) {
     for (int i = 0; i < 4; ++i) {
-        form.edit(first + i)->setText(cell_text(cells[i]));
+        form.edit(first + i)->setText(field_text(cells[i]));
     }
 }
 

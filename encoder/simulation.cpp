@@ -20,7 +20,7 @@ void TForm1::N4Click() {
     N4->setEnabled(false);
     set_status_text(QStringLiteral("Моделирование работы схемы"));
     Button3->show();
-    Button3->setText(QString::fromUtf8(encoder::run_start_caption));
+    Button3->setText(QString::fromUtf8(initial_step_caption));
     encoder::start_run(state_);
 
     // The fields show what the loading wrote; only the cells of the assembled register
@@ -63,7 +63,7 @@ void TForm1::Button3Click() {
     const std::uint64_t action = begin_stage_action();
     encoder::run_step(state_);
     refresh_scheme(n);
-    Button3->setText(QString::fromStdString(encoder::step_caption(s->step - 1)));
+    Button3->setText(QString::fromStdString(step_caption(s->step - 1)));
     if (!encoder::run_finished(*s)) {
         return;
     }

@@ -10,20 +10,20 @@ namespace {
 int virtual_key_of_named(int key) {
     switch (key) {
         case Qt::Key_Backspace:
-            return VK_BACK;
+            return vk::back;
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            return VK_TAB;
+            return vk::tab;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return VK_RETURN;
+            return vk::enter;
         case Qt::Key_Shift:
-            return VK_SHIFT;
+            return vk::shift;
         case Qt::Key_Control:
-            return VK_CONTROL;
+            return vk::control;
         case Qt::Key_Alt:
         case Qt::Key_AltGr:
-            return VK_MENU;
+            return vk::alt;
         case Qt::Key_Pause:
             return 19;
         case Qt::Key_CapsLock:
@@ -41,17 +41,17 @@ int virtual_key_of_named(int key) {
         case Qt::Key_Home:
             return 36;
         case Qt::Key_Left:
-            return VK_LEFT;
+            return vk::left;
         case Qt::Key_Up:
-            return VK_UP;
+            return vk::up;
         case Qt::Key_Right:
-            return VK_RIGHT;
+            return vk::right;
         case Qt::Key_Down:
-            return VK_DOWN;
+            return vk::down;
         case Qt::Key_Insert:
             return 45;
         case Qt::Key_Delete:
-            return VK_DELETE;
+            return vk::del;
         case Qt::Key_NumLock:
             return 144;
         case Qt::Key_ScrollLock:
@@ -90,7 +90,7 @@ int virtual_key(const QKeyEvent& event) {
     const int key = event.key();
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
-        return (keypad ? VK_NUMPAD0 : VK_0) + (key - Qt::Key_0);
+        return (keypad ? vk::keypad_0 : vk::main_0) + (key - Qt::Key_0);
     }
     // Letters have their capital's code whatever the case typed.
     if (key >= Qt::Key_A && key <= Qt::Key_Z) {

@@ -4,24 +4,10 @@
 #include <array>
 #include <string>
 
+#include "common/model/field_rules.h"
 #include "decoder/model/state.h"
 
 namespace decoder {
-
-// Virtual-key codes the key-up rule tells apart.
-constexpr int vk_back = 8;
-constexpr int vk_tab = 9;
-constexpr int vk_return = 13;
-constexpr int vk_main_0 = 48;  // main keyboard '0'; '1' is 49 (keypad digits are 96..105)
-constexpr int vk_main_1 = 49;
-
-// The text a field holds after the key `virtual_key` is released in it, given the text
-// the key press left: main-keyboard 0/1 give "0"/"1", Backspace, Tab and Enter leave it,
-// any other key (keypad digits, Delete, arrows, Shift, ...) gives "0".
-std::string key_up_text(int virtual_key, const std::string& text);
-
-// A field passes the input check when its whole text is "0" or "1".
-bool field_accepted(const std::string& text);
 
 // Texts of Edit1..Edit7 in this order.
 using ReceivedTexts = std::array<std::string, 7>;

@@ -4,7 +4,6 @@ namespace decoder {
 
 const char* const run_finished_text = "Моделирование закончено!";
 const char* const run_finished_caption = "Сообщение";
-const char* const initial_step_caption = "Шаг моделирования - 0";
 
 int code_of_polynomial(int polynomial) {
     if (polynomial == 1 || polynomial == 2)
@@ -131,18 +130,6 @@ int decode_step(ProgramState& state) {
         return 0;
     return decode_step(*scheme, state.selected_code, state.selected_decoder,
                        state.selected_polynomial);
-}
-
-std::string step_caption(int steps_done) {
-    std::string caption = "Шаг моделирования - ";
-    if (steps_done <= 9) {
-        caption += static_cast<char>('0' + steps_done);
-        caption += ' ';
-    } else {
-        caption += '1';
-        caption += static_cast<char>('0' + (steps_done - 10));
-    }
-    return caption;
 }
 
 bool run_finished(const schems& scheme) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/model/field_rules.h"
 #include "decoder/model/state.h"
 
 namespace decoder {
@@ -33,14 +34,6 @@ int decode_step(schems& scheme, int selected_code, int selected_decoder, int sel
 // The same on the selected decoder of the state (nothing happens and 0 is returned while
 // no decoder is selected).
 int decode_step(ProgramState& state);
-
-// Caption of the step button after N steps: "Шаг моделирования - N " (trailing blank) for
-// N <= 9, "Шаг моделирования - 1D" without it for N >= 10, D = N - 10.
-std::string step_caption(int steps_done);
-
-// Caption of the step button when "Моделирование" shows it: "Шаг моделирования - 0" (no
-// trailing blank, unlike step_caption).
-extern const char* const initial_step_caption;
 
 // True once the run's last step is done (step == step_count + 1).
 bool run_finished(const schems& scheme);

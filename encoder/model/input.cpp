@@ -7,12 +7,6 @@ const char* const input_error_caption = "Ошибка";
 
 namespace {
 
-constexpr int vk_back = 8;
-constexpr int vk_tab = 9;
-constexpr int vk_return = 13;
-constexpr int vk_0 = 48;
-constexpr int vk_1 = 49;
-
 bool serial_input(int scheme_no) {
     return scheme_no == 2 || scheme_no == 6;
 }
@@ -64,21 +58,6 @@ CodeSize begin_input(ProgramState& state) {
     state.check_count = c.r;
     s->reset();
     return c;
-}
-
-std::string key_up_text(int vk, const std::string& current) {
-    switch (vk) {
-        case vk_0:
-            return "0";
-        case vk_1:
-            return "1";
-        case vk_back:
-        case vk_tab:
-        case vk_return:
-            return current;
-        default:
-            return "0";
-    }
 }
 
 int first_bad_field(const InputFields& fields) {

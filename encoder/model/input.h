@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/field_rules.h"
 #include "encoder/model/schemes.h"
 #include "encoder/model/state.h"
 
@@ -32,11 +33,6 @@ inline bool first_input_field_visible(const CodeSize& c) {
 // Start of input ("Ввод") on the selected scheme: sets info_count and check_count from the
 // jumpers and resets the scheme (keys to default, cells empty). Returns the decided code.
 CodeSize begin_input(ProgramState& state);
-
-// New text of an input field after the key with virtual-key code `vk` was released:
-// main-keyboard 0 -> "0", main-keyboard 1 -> "1", Backspace/Tab/Enter leave `current`,
-// every other key (other digits, keypad digits, letters, modifiers) -> "0".
-std::string key_up_text(int vk, const std::string& current);
 
 // The eight input fields in check order: Edit5, Edit6, Edit7, Edit8, Edit16..Edit19.
 using InputFields = std::array<std::string, 8>;

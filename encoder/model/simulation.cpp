@@ -2,7 +2,6 @@
 
 namespace encoder {
 
-const char* const run_start_caption = "Шаг моделирования - 0";
 const char* const run_end_text = "Моделирование закончено!";
 const char* const run_end_caption = "Сообщение";
 
@@ -274,15 +273,6 @@ void run_step(ProgramState& state) {
 
 bool run_finished(const schems& s) {
     return s.step_count > 0 && s.step == s.step_count + 1;
-}
-
-std::string step_caption(int step_no) {
-    // The number is written over the "X " of the template: one digit leaves the trailing
-    // blank, two digits take its place.
-    std::string number = std::to_string(step_no);
-    if (number.size() < 2)
-        number += ' ';
-    return "Шаг моделирования - " + number;
 }
 
 void finish_run(schems& s) {

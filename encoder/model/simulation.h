@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/model/field_rules.h"
 #include "encoder/model/input.h"
 #include "encoder/model/schemes.h"
 #include "encoder/model/state.h"
@@ -28,13 +29,8 @@ void run_step(ProgramState& state);  // on the selected scheme
 // True once the last step of the run has been made (step == step_count + 1).
 bool run_finished(const schems& s);
 
-// Caption of the step button after step `step_no`: "Шаг моделирования - X " with X replaced;
-// a two-digit number fills X and the trailing blank ("Шаг моделирования - 10").
-std::string step_caption(int step_no);
-
-extern const char* const run_start_caption;  // "Шаг моделирования - 0"
-extern const char* const run_end_text;       // "Моделирование закончено!"
-extern const char* const run_end_caption;    // "Сообщение"
+extern const char* const run_end_text;     // "Моделирование закончено!"
+extern const char* const run_end_caption;  // "Сообщение"
 
 // End of a run after its message was closed: the scheme is reset (keys default, cells
 // empty); `step` keeps step_count + 1.

@@ -5,32 +5,7 @@
 
 namespace {
 
-TEST(KeyUp, NormalisesTheFieldByTheReleasedKey) {
-    struct Case {
-        int key;
-        const char* before;
-        const char* after;
-    };
-    // released key            text left by the press  text after the release
-    const Case cases[] = {
-        {48, "00", "0"}, {48, "10", "0"}, {49, "01", "1"}, {49, "10", "1"}, {8, "", ""},
-        {8, "1", "1"},   {9, "1", "1"},   {13, "1", "1"},  {13, "x", "x"},  {97, "01", "0"},
-        {96, "00", "0"}, {105, "1", "0"}, {46, "1", "0"},  {37, "1", "0"},  {38, "1", "0"},
-        {39, "1", "0"},  {40, "1", "0"},  {16, "1", "0"},  {17, "1", "0"},  {18, "1", "0"},
-        {50, "12", "0"}, {57, "9", "0"},  {65, "1a", "0"}, {0, "1", "0"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(decoder::key_up_text(c.key, c.before), c.after)
-            << "key " << c.key << " on \"" << c.before << "\"";
-    }
-}
-
-TEST(InputCheck, OnlyOneSymbolFieldsPass) {
-    for (const char* good : {"0", "1"})
-        EXPECT_TRUE(decoder::field_accepted(good));
-    for (const char* bad : {"", " ", "00", "01", "2", "0 ", " 1", "l", "O"}) {
-        EXPECT_FALSE(decoder::field_accepted(bad)) << '"' << bad << '"';
-    }
+TEST(InputCheck, TheFirstRejectedFieldCounts) {
     decoder::ReceivedTexts texts = {"0", "1", "0", "0", "1", "1", "1"};
     EXPECT_EQ(decoder::first_rejected_field(texts), -1);
     texts[4] = "";

@@ -5,17 +5,6 @@
 
 namespace {
 
-TEST(StepCaption, DigitThenBlankUpToNineThenTwoDigits) {
-    // steps done  caption
-    const std::pair<int, const char*> cases[] = {
-        {1, "Шаг моделирования - 1 "},  {9, "Шаг моделирования - 9 "},
-        {10, "Шаг моделирования - 10"}, {11, "Шаг моделирования - 11"},
-        {14, "Шаг моделирования - 14"},
-    };
-    for (const auto& [n, caption] : cases)
-        EXPECT_EQ(decoder::step_caption(n), caption) << n;
-}
-
 TEST(StartRun, SetsTheCountersAndNothingElse) {
     decoder::ProgramState dut;
     decoder_test::set_up(dut, 1, 1);

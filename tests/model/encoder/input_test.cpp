@@ -1,5 +1,5 @@
-// Input of the information symbols: the code decided from the jumpers, the key-up rule of an
-// input field, the check of the eight fields and the loading of each circuit.
+// Input of the information symbols: the code decided from the jumpers, the check of the
+// eight fields and the loading of each circuit.
 
 #include <gtest/gtest.h>
 
@@ -13,29 +13,6 @@ namespace {
 
 using encoder_test::place_only;
 using encoder_test::place_vector;
-
-TEST(Input, KeyUpRuleByVirtualKeyCode) {
-    struct Case {
-        int vk;
-        const char* name;
-        const char* before;
-        const char* after;
-    };
-    // key code  key  text before  text after
-    const std::vector<Case> cases = {
-        {48, "main 0", "1", "0"},   {49, "main 1", "0", "1"},   {49, "main 1", "", "1"},
-        {8, "Backspace", "", ""},   {8, "Backspace", "1", "1"}, {9, "Tab", "1", "1"},
-        {13, "Enter", "0", "0"},    {50, "main 2", "1", "0"},   {57, "main 9", "1", "0"},
-        {96, "keypad 0", "1", "0"}, {97, "keypad 1", "1", "0"}, {105, "keypad 9", "1", "0"},
-        {65, "A", "1", "0"},        {90, "Z", "1", "0"},        {16, "Shift", "1", "0"},
-        {17, "Ctrl", "1", "0"},     {18, "Alt", "1", "0"},      {46, "Delete", "1", "0"},
-        {37, "Left", "1", "0"},     {0, "no code", "1", "0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(encoder::key_up_text(c.vk, c.before), c.after);
-    }
-}
 
 TEST(Input, DecidingJumperChoosesTheCodeScheme4TheOtherWayRound) {
     // scheme  deciding spot  k when placed  k when not placed

@@ -63,15 +63,6 @@ TEST(Simulation, KeyScheduleShownAfterEachStepIsThatOfTheComingStep) {
     }
 }
 
-TEST(Simulation, StepCaptionWritesTheNumberOverTheTemplate) {
-    EXPECT_STREQ(encoder::run_start_caption, "Шаг моделирования - 0");
-    EXPECT_EQ(encoder::step_caption(1), "Шаг моделирования - 1 ");
-    EXPECT_EQ(encoder::step_caption(3), "Шаг моделирования - 3 ");
-    EXPECT_EQ(encoder::step_caption(9), "Шаг моделирования - 9 ");
-    EXPECT_EQ(encoder::step_caption(10), "Шаг моделирования - 10");
-    EXPECT_EQ(encoder::step_caption(11), "Шаг моделирования - 11");
-}
-
 TEST(Simulation, EndOfRunResetsCellsAndKeysAndKeepsJumpersAndStep) {
     encoder::ProgramState state;
     state.scheme_no = 2;

@@ -132,7 +132,7 @@ class WorkedExample : public MorvelinWindow, public ::testing::WithParamInterfac
                 EXPECT_EQ(key_drawn_closed(key), closed) << "Кл" << key + 1 << " on the picture";
             }
         }
-        EXPECT_EQ(dut.Button3->text().toStdString(), decoder::step_caption(row.step));
+        EXPECT_EQ(dut.Button3->text().toStdString(), step_caption(row.step));
     }
 };
 

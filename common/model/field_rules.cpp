@@ -1,0 +1,38 @@
+#include "common/model/field_rules.h"
+
+#include "common/model/virtual_keys.h"
+
+const char* const initial_step_caption = "Шаг моделирования - 0";
+
+std::string cell_text(cell c) {
+    if (c == empty_cell)
+        return {};
+    return c == 1 ? "1" : "0";
+}
+
+// The field has already applied the key press; the release normalises whatever it left.
+std::string key_up_text(int virtual_key, const std::string& text) {
+    switch (virtual_key) {
+        case vk::main_0:
+            return "0";
+        case vk::main_1:
+            return "1";
+        case vk::back:
+        case vk::tab:
+        case vk::enter:
+            return text;
+        default:
+            return "0";
+    }
+}
+
+bool field_accepted(const std::string& text) {
+    return text == "0" || text == "1";
+}
+
+std::string step_caption(int steps_done) {
+    std::string number = std::to_string(steps_done);
+    if (number.size() < 2)
+        number += ' ';
+    return "Шаг моделирования - " + number;
+}
