@@ -146,6 +146,8 @@ TEST(SwitchCycling, NextPosition) {
     }
 }
 
+// The admissible setups, written out rather than read from the model: they are what the
+// check is checked against.
 // decoder polynomial  jumpers  switches
 struct Admissible {
     int decoder, polynomial;
