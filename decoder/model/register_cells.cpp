@@ -8,9 +8,9 @@ namespace decoder {
 
 ShownCells shown_cells(const schems& scheme) {
     ShownCells row{};
-    auto copy = [&row](int first, const cell* cells, int count) {
-        for (int i = 0; i < count; ++i)
-            row[static_cast<std::size_t>(first + i)] = cells[i];
+    auto copy = [&row](std::size_t first, const cell* cells, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            row[first + i] = cells[i];
     };
     copy(first_shown_input_cell, scheme.input_cells, 7);
     copy(first_shown_syndrome_cell, &scheme.syndrome_cells[1], 4);
@@ -22,8 +22,8 @@ ShownCells shown_cells(const schems& scheme) {
 std::array<bool, shown_cell_count> cells_in_use(int code) {
     std::array<bool, shown_cell_count> used{};
     auto use = [&used](int first, int count) {
-        for (int i = 0; i < count; ++i)
-            used[static_cast<std::size_t>(first + i)] = true;
+        for (int i = first; i < first + count; ++i)
+            used[static_cast<std::size_t>(i)] = true;
     };
     use(first_shown_input_cell, 7);
     use(first_shown_buffer_cell, 7);
