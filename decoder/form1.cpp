@@ -26,9 +26,9 @@
 #include "common/windows/about_window.h"
 #include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
+#include "decoder/cell_fields.h"
 #include "decoder/form2.h"
 #include "decoder/model/codes.h"
-#include "decoder/model/register_cells.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
@@ -149,7 +149,7 @@ void TForm1::build_client(QWidget* client) {
                                          &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12,
                                          &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18,
                                          &Edit19, &Edit20, &Edit21, &Edit22};
-    for (int n = 1; n <= decoder::shown_cell_count; ++n) {
+    for (int n = 1; n <= field_count; ++n) {
         auto* field = new platform::KeyEdit(client);
         field->setObjectName(QStringLiteral("Edit%1").arg(n));
         // The syndrome cells are smaller, in a smaller font, than the other registers.
@@ -227,9 +227,13 @@ void TForm1::build_status_bar() {
     setStatusBar(StatusBar1);
 }
 
-void TForm1::hide_fields() {
-    for (int n = 1; n <= decoder::shown_cell_count; ++n) {
-        edit(n)->hide();
+void TForm1::show_fields(const decoder::CellSet& cells) {
+    std::array<bool, field_count + 1> visible{};
+    for (int field : fields_of(cells)) {
+        visible[static_cast<std::size_t>(field)] = true;
+    }
+    for (int n = 1; n <= field_count; ++n) {
+        edit(n)->setVisible(visible[static_cast<std::size_t>(n)]);
     }
 }
 
@@ -244,7 +248,7 @@ void TForm1::FormCreate() {
     N3->setEnabled(false);
     N4->setEnabled(false);
     N5->setEnabled(false);
-    hide_fields();
+    show_fields({});
     Button1->hide();
     Button2->hide();
     Button3->hide();

@@ -31,6 +31,7 @@ class PictureWidget;
 }  // namespace platform
 
 namespace decoder {
+struct CellSet;
 struct ProgramState;
 }  // namespace decoder
 
@@ -172,7 +173,8 @@ class TForm1 : public QMainWindow {
     void settle_setup_picture();
     void set_timer1(bool enabled);
     void end_of_run();
-    void hide_fields();
+    // Shows the fields that stand on the given cells and hides every other one.
+    void show_fields(const decoder::CellSet& cells);
     void set_status(int panel, const QString& text);
 
     decoder::ProgramState& state_;

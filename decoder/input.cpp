@@ -12,17 +12,14 @@
 #include "common/platform/virtual_keys.h"
 #include "decoder/form1.h"
 #include "decoder/model/input.h"
-#include "decoder/model/register_cells.h"
+#include "decoder/model/shown_cells.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
 
 void TForm1::N4Click() {
     state_.error_detected = 0;
-    // Edit1..Edit7 stand on the input cells, the first seven of the row.
-    for (int n = 1; n <= decoder::shown_cell_count; ++n) {
-        edit(n)->setVisible(n <= 7);
-    }
+    show_fields(decoder::shown_cells(decoder::Stage::input, state_.selected_code));
     decoder::begin_input(state_);
     refresh_scheme(state_.selected_decoder);
     for (int n = 1; n <= 7; ++n) {

@@ -8,11 +8,22 @@
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/artwork/primitives.h"
+#include "decoder/cell_fields.h"
 #include "decoder/form1.h"
-#include "decoder/model/register_cells.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
+
+namespace {
+
+// `count` cells into the consecutive fields from `first` on.
+void show_row(TForm1& form, int first, const cell* cells, int count) {
+    for (int i = 0; i < count; ++i) {
+        form.edit(first + i)->setText(QString::fromStdString(cell_text(cells[i])));
+    }
+}
+
+}  // namespace
 
 void TForm1::refresh_scheme(int n) {
     decoder::schems* s = state_.scheme(n);
@@ -22,12 +33,10 @@ void TForm1::refresh_scheme(int n) {
     }
     platform::Canvas& canvas = p->canvas();
     decoder::draw_error_lamp(canvas, state_, [this](bool on) { set_timer1(on); });
-    // Edit1..Edit22 stand on the shown cells in their order.
-    const decoder::ShownCells cells = decoder::shown_cells(*s);
-    for (int field = 1; field <= decoder::shown_cell_count; ++field) {
-        edit(field)->setText(
-            QString::fromStdString(cell_text(cells[static_cast<std::size_t>(field - 1)])));
-    }
+    show_row(*this, input_row, s->input_cells, 7);
+    show_row(*this, syndrome_row, &s->syndrome_cells[1], 4);
+    show_row(*this, buffer_row, s->buffer_cells, 7);
+    show_row(*this, output_row, s->output_cells, 4);
     for (const kluch* key : s->keys) {
         decoder::draw_key(*key, canvas);
     }

@@ -11,6 +11,7 @@
 #include "decoder/artwork/layout.h"
 #include "decoder/form1.h"
 #include "decoder/model/codes.h"
+#include "decoder/model/shown_cells.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
@@ -40,7 +41,7 @@ void TForm1::choose_code(int code) {
     for (int p = 1; p <= decoder::polynomial_count; ++p) {
         polynomial_items[p - 1]->setEnabled(decoder::polynomial_offered(code, p));
     }
-    hide_fields();
+    show_fields({});
     Button1->hide();
     Button2->hide();
     Button3->hide();
@@ -69,7 +70,7 @@ void TForm1::choose_decoder(int n) {
     N3->setEnabled(true);
     N4->setEnabled(false);
     N5->setEnabled(false);
-    hide_fields();
+    show_fields({});
     refresh_scheme(n);
     set_status(3, QStringLiteral("Переходите к настройке"));
     state_.error_detected = 0;
@@ -117,7 +118,7 @@ void TForm1::choose_polynomial(int polynomial) {
     if (platform::PictureWidget* p = image(state_.selected_decoder)) {
         p->setEnabled(true);
     }
-    hide_fields();
+    show_fields({});
     // "Моделирование" keeps its state: a run of the loaded combination stays possible.
     N4->setEnabled(false);
 }

@@ -13,7 +13,7 @@
 #include "common/platform/virtual_keys.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/form1.h"
-#include "decoder/model/register_cells.h"
+#include "decoder/model/shown_cells.h"
 #include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
 
@@ -34,12 +34,9 @@ void TForm1::N5Click() {
     if (decoder::schems* s = state_.selected()) {
         decoder::start_run(*s);
     }
-    // Every field on a cell the code uses: the received combination stays in view while it
-    // is shifted in (it was hidden only if a polynomial was chosen after the input).
-    const auto used = decoder::cells_in_use(state_.selected_code);
-    for (int n = 1; n <= decoder::shown_cell_count; ++n) {
-        edit(n)->setVisible(used[static_cast<std::size_t>(n - 1)]);
-    }
+    // The received combination is back in view even where a polynomial chosen after the
+    // input hid it.
+    show_fields(decoder::shown_cells(decoder::Stage::run, state_.selected_code));
 }
 
 void TForm1::Button3Click() {
@@ -74,7 +71,7 @@ void TForm1::end_of_run() {
     decoder::close_run(state_);
     refresh_scheme(state_.selected_decoder);
     set_status(3, QStringLiteral("Моделирование закончено"));
-    hide_fields();
+    show_fields(decoder::shown_cells(decoder::Stage::run_ended, state_.selected_code));
 }
 
 void TForm1::Timer1Timer() {
