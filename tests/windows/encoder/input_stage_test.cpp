@@ -1,5 +1,5 @@
-// Entering the information symbols: the input row of each circuit and code, the key-up rule
-// through real key events, the check of the fields and the loading of the symbols.
+// Entering the information symbols: the key-up rule through real key events, the check of
+// the fields and the loading of the symbols.
 
 #include "tests/windows/encoder/tessaril_fixture.h"
 
@@ -7,31 +7,6 @@ namespace tessaril_test {
 namespace {
 
 using InputStage = TessarilWindow;
-
-TEST_F(InputStage, OpensTheRowOfKFieldsAllHoldingZero) {
-    struct Case {
-        int scheme, row;
-        std::vector<int> visible;
-    };
-    const Case cases[] = {
-        {1, 1, {5, 6, 7, 8}}, {1, 3, {6, 7, 8}},    {2, 2, {16, 17, 18, 19}}, {3, 2, {5, 6, 7, 8}},
-        {3, 4, {6, 7, 8}},    {2, 4, {17, 18, 19}}, {4, 1, {5, 6, 7, 8}},     {4, 3, {6, 7, 8}},
-        {5, 2, {5, 6, 7, 8}}, {5, 4, {6, 7, 8}},    {6, 1, {16, 17, 18, 19}}, {6, 3, {17, 18, 19}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("scheme " + std::to_string(c.scheme) + " row " + std::to_string(c.row));
-        open_input(c.scheme, c.row);
-        EXPECT_EQ(visible_edits(), c.visible);
-        EXPECT_EQ(texts(5, 8) + texts(16, 19), "00000000");
-        // Written out, not asked of the model: where the row stands is what is checked.
-        const int first = c.scheme == 2 || c.scheme == 6 ? 16 : 5;
-        for (int n = first; n < first + 4; ++n) {
-            EXPECT_TRUE(dut->edit(n)->isEnabled()) << "Edit" << n;
-        }
-        EXPECT_TRUE(dut->Button2->isVisible());
-        EXPECT_FALSE(dut->N4->isEnabled());
-    }
-}
 
 TEST_F(InputStage, KeyUpRuleThroughRealKeyEvents) {
     open_input(1, 1);

@@ -9,14 +9,7 @@ namespace {
 using LeavingStages = TessarilWindow;
 
 TEST_F(LeavingStages, ChoosingASchemeMidRunHidesTheStepButtonAndKeepsTheCells) {
-    choose(3);
-    ASSERT_TRUE(pck_test::trigger(dut->N2));
-    assemble_row(1);
-    dut->Button1->click();
-    ASSERT_TRUE(pck_test::trigger(dut->N3));
-    type_symbols("1001");
-    dut->Button2->click();
-    ASSERT_TRUE(pck_test::trigger(dut->N4));
+    open_run(3, 1, "1001");
     dut->Button3->click();
     dut->Button3->click();
     const std::string cells = texts(1, 15);
@@ -46,14 +39,7 @@ TEST_F(LeavingStages, ChoosingASchemeMidRunHidesTheStepButtonAndKeepsTheCells) {
 }
 
 TEST_F(LeavingStages, InputChosenWhileTheEndOfRunBoxIsOpenKeepsTheNewInput) {
-    choose(4);
-    ASSERT_TRUE(pck_test::trigger(dut->N2));
-    assemble_row(1);
-    dut->Button1->click();
-    ASSERT_TRUE(pck_test::trigger(dut->N3));
-    type_symbols("1111");
-    dut->Button2->click();
-    ASSERT_TRUE(pck_test::trigger(dut->N4));
+    open_run(4, 1, "1111");
     // The box does not block the window: the student picks "Ввод" before closing it.
     boxes.on_box([&](const platform::MessageBoxRequest& box) {
         if (box.text == QStringLiteral("Моделирование закончено!")) {

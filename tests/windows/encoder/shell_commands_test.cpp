@@ -15,14 +15,7 @@ namespace {
 using ShellCommands = TessarilWindow;
 
 TEST_F(ShellCommands, NoToExitAndToHandOverChangesNothing) {
-    choose(1);
-    ASSERT_TRUE(pck_test::trigger(dut->N2));
-    assemble_row(2);
-    dut->Button1->click();
-    ASSERT_TRUE(pck_test::trigger(dut->N3));
-    type_symbols("0110");
-    dut->Button2->click();
-    ASSERT_TRUE(pck_test::trigger(dut->N4));
+    open_run(1, 2, "0110");
     dut->Button3->click();
 
     const std::string before_cells = texts(1, 19);

@@ -117,6 +117,14 @@ class TessarilWindow : public ::testing::Test {
         boxes.clear();
     }
 
+    // ... then types the symbols, has them loaded and starts a run.
+    void open_run(int scheme, int row, const std::string& symbols) {
+        open_input(scheme, row);
+        type_symbols(symbols);
+        dut->Button2->click();
+        ASSERT_TRUE(pck_test::trigger(dut->N4));
+    }
+
     // The visible fields of the input row, left to right.
     std::vector<platform::KeyEdit*> input_row() {
         const int first = encoder::serial_input(state.scheme_no) ? 16 : 5;
