@@ -13,6 +13,8 @@
 #include "encoder/form1.h"
 #include "encoder/model/setup.h"
 
+namespace tessaril {
+
 void TForm1::N2Click() {
     encoder::schems* s = state_.selected();
     if (s == nullptr) {
@@ -24,7 +26,7 @@ void TForm1::N2Click() {
     Button2->hide();
     Button3->hide();
     image(state_.scheme_no)->setEnabled(true);
-    show_edits(1, encoder::field_count, false);
+    show_fields({});
     // Any change of the jumpers has to pass the check again before input.
     N3->setEnabled(false);
     N4->setEnabled(false);
@@ -112,3 +114,5 @@ void TForm1::Button1Click() {
     Button1->hide();
     set_status_text(QStringLiteral("Переходите к вводу информационных символов"));
 }
+
+}  // namespace tessaril
