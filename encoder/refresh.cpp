@@ -5,11 +5,12 @@
 #include <QPushButton>
 #include <QString>
 
+#include "common/artwork/primitives.h"
 #include "common/model/field_rules.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/artwork/layout.h"
-#include "encoder/artwork/primitives.h"
+#include "encoder/artwork/shapes.h"
 #include "encoder/form1.h"
 
 namespace {
@@ -26,7 +27,7 @@ namespace {
 void show_keys_and_code(TForm1& form, int n, encoder::schems& s) {
     platform::Canvas& canvas = form.image(n)->canvas();
     for (int i = 0; i < s.key_count(); ++i) {
-        encoder::draw_key(*s.keys[i], canvas);
+        artwork::draw_key(canvas, *s.keys[i], encoder::key_shape);
     }
     for (int i = 0; i < 7; ++i) {
         form.edit(9 + i)->setText(field_text(s.code_cells[i]));
