@@ -104,9 +104,6 @@ class Sketch {
     // Paints the collected labels. Call once the drawing is done.
     void finish();
 
-    platform::Canvas& canvas() { return c_; }
-    const SketchStyle& style() const { return style_; }
-
   private:
     struct Label {
         Point at;
