@@ -5,10 +5,11 @@
 #include <QPushButton>
 #include <QString>
 
+#include "common/artwork/primitives.h"
 #include "common/model/field_rules.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
-#include "encoder/artwork/primitives.h"
+#include "encoder/artwork/shapes.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
 
@@ -36,7 +37,7 @@ void TForm1::refresh_scheme(int n) {
     }
     platform::Canvas& canvas = image(n)->canvas();
     for (int i = 0; i < s->key_count(); ++i) {
-        encoder::draw_key(*s->keys[i], canvas);
+        artwork::draw_key(canvas, *s->keys[i], encoder::key_shape);
     }
     const FieldRows rows = field_rows(n);
     show_row(*this, code_row, s->code_cells, 7);
