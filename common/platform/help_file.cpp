@@ -27,10 +27,12 @@ std::optional<QString> as_text(const QByteArray& bytes) {
     return text;
 }
 
+// "5,0" for 5 MiB and a bit, "1" for the whole 1 MiB of the limit, "30" for 30 MiB.
 QString megabytes(qint64 bytes) {
-    const double value = static_cast<double>(bytes) / (1024.0 * 1024.0);
-    return QString::number(value, 'f', value < 10 ? 1 : 0)
-        .replace(QLatin1Char('.'), QLatin1Char(','));
+    constexpr qint64 mebibyte = 1024 * 1024;
+    const double value = static_cast<double>(bytes) / mebibyte;
+    const int decimals = bytes % mebibyte == 0 || value >= 10 ? 0 : 1;
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 QString reason_of(const HelpFile& file, const QString& file_name) {
@@ -152,7 +154,7 @@ QString help_problem_page(const HelpFile& file, const QString& file_name,
         page += QStringLiteral("<p>Файл: %1</p>")
                     .arg(QDir::toNativeSeparators(file.path).toHtmlEscaped());
     }
-    page += QStringLiteral("<p>Справку вернёт новая установка программы.</p>");
+    page += QStringLiteral("<p>Чтобы вернуть справку, переустановите программу.</p>");
     return page;
 }
 

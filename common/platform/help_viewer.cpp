@@ -269,8 +269,8 @@ void HelpViewer::open(const QString& file_name, const QString& topic, const QStr
         url.setFragment(topic);
     }
     // The text is read afresh each time help is asked for: the file may have been mended
-    // or replaced meanwhile.
-    browser_->setSource(QUrl());
+    // or replaced meanwhile. A cleared browser loads even the page it showed last.
+    browser_->clear();
     browser_->setSource(url, QTextDocument::HtmlResource);
     if (!topic.isEmpty()) {
         browser_->scrollToAnchor(topic);
@@ -374,15 +374,18 @@ void HelpViewer::set_zoom(int percent) {
         [percent](int a, int b) { return std::abs(a - percent) < std::abs(b - percent); });
     if (*nearest == zoom_)
         return;
-    // The reader stays at the same place of the text while it grows or shrinks.
-    QScrollBar* bar = browser_->verticalScrollBar();
-    const double place = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+    // The reader stays at the same place of the text while it grows or shrinks: the line
+    // at the top of the window stays at the top.
+    const int top = browser_->cursorForPosition(QPoint(0, 0)).position();
     zoom_ = *nearest;
     QFont font = normal_font_;
     font.setPointSizeF(normal_font_.pointSizeF() * zoom_ / 100.0);
     browser_->setFont(font);
     apply_zoom_to_pictures();
-    bar->setValue(qRound(place * bar->maximum()));
+    QTextCursor at_top(browser_->document());
+    at_top.setPosition(top);
+    QScrollBar* bar = browser_->verticalScrollBar();
+    bar->setValue(bar->value() + browser_->cursorRect(at_top).top());
     zoom_reset_button_->setText(QStringLiteral("%1 %").arg(zoom_));
 }
 
