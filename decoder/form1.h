@@ -26,6 +26,7 @@ class QTimer;
 class TForm3;
 
 namespace platform {
+class Canvas;
 class KeyEdit;
 class PictureWidget;
 }  // namespace platform
@@ -171,7 +172,9 @@ class TForm1 : public QMainWindow {
     // The same for the selected decoder while its picture still follows the mouse: for a
     // picture that stops following it.
     void settle_setup_picture();
-    void set_timer1(bool enabled);
+    // Draws the selected decoder's lamp at this redraw into `canvas` and starts or stops the
+    // blink timer by the model's answer.
+    void show_lamp(platform::Canvas& canvas);
     void end_of_run();
     // Shows the fields that stand on the given cells and hides every other one.
     void show_fields(const decoder::CellSet& cells);

@@ -4,10 +4,12 @@
 
 #include <QString>
 
+#include "common/artwork/primitives.h"
 #include "common/model/field_rules.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/artwork/primitives.h"
+#include "decoder/artwork/shapes.h"
 #include "decoder/cell_fields.h"
 #include "decoder/form1.h"
 #include "decoder/model/state.h"
@@ -32,13 +34,13 @@ void TForm1::refresh_scheme(int n) {
         return;
     }
     platform::Canvas& canvas = p->canvas();
-    decoder::draw_error_lamp(canvas, state_, [this](bool on) { set_timer1(on); });
+    show_lamp(canvas);
     show_row(*this, input_row, s->input_cells, 7);
     show_row(*this, syndrome_row, &s->syndrome_cells[1], 4);
     show_row(*this, buffer_row, s->buffer_cells, 7);
     show_row(*this, output_row, s->output_cells, 4);
     for (const kluch* key : s->keys) {
-        decoder::draw_key(*key, canvas);
+        artwork::draw_key(canvas, *key, decoder::key_shape);
     }
     for (const decoder::syndrome_switch& sw : s->switches) {
         decoder::draw_switch(canvas, sw);

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QString>
 
+#include "common/artwork/primitives.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/artwork/primitives.h"
+#include "decoder/artwork/shapes.h"
 #include "decoder/form1.h"
 #include "decoder/form2.h"
 #include "decoder/model/setup.h"
@@ -28,7 +30,7 @@ void TForm1::image_mouse_down(int n, int x, int y) {
     for (int j : result.toggled_jumpers) {
         const jumper& spot = s->jumpers[j];
         if (spot.placed == 1) {
-            decoder::draw_jumper(spot.x, spot.y, spot.horizontal, canvas, platform::clBlue);
+            artwork::draw_jumper(canvas, spot, decoder::jumper_shape, platform::clBlue);
         }
     }
     // The line of the old position stays until the next mouse move erases all switches.
@@ -47,9 +49,9 @@ void TForm1::image_mouse_move(int n, int x, int y) {
     for (int j : decoder::jumpers_at(state_, n, x, y)) {
         const jumper& spot = s->jumpers[j];
         if (spot.placed == 1) {
-            decoder::draw_jumper(spot.x, spot.y, spot.horizontal, canvas, platform::clRed);
+            artwork::draw_jumper(canvas, spot, decoder::jumper_shape, platform::clRed);
         } else {
-            decoder::draw_jumper_mark(spot.x, spot.y, spot.horizontal, canvas, platform::clRed);
+            artwork::draw_jumper_mark(canvas, spot, decoder::jumper_shape, platform::clRed);
         }
     }
 }
@@ -60,10 +62,12 @@ void TForm1::redraw_setup(int n) {
     const int count = decoder::jumper_count(n);
     for (int j = 0; j < count; ++j) {
         const jumper& spot = s->jumpers[j];
-        decoder::draw_jumper(spot.x, spot.y, spot.horizontal, canvas,
+        artwork::draw_jumper(canvas, spot, decoder::jumper_shape,
                              spot.placed == 1 ? platform::clBlue : platform::clAqua);
     }
-    decoder::erase_switches(state_, Image1->canvas(), Image2->canvas());
+    if (const decoder::schems* selected = state_.selected()) {
+        decoder::erase_switches(image(state_.selected_decoder)->canvas(), *selected);
+    }
     for (const decoder::syndrome_switch& sw : s->switches) {
         decoder::draw_switch(canvas, sw);
     }

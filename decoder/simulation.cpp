@@ -7,12 +7,15 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 #include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/form1.h"
+#include "decoder/model/lamp.h"
 #include "decoder/model/shown_cells.h"
 #include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
@@ -59,7 +62,7 @@ void TForm1::end_of_run() {
         // An uncorrectable error of the code (7,3): the lamp starts blinking at once and goes
         // on while the closing message is open.
         if (platform::PictureWidget* p = image(state_.selected_decoder)) {
-            decoder::draw_error_lamp(p->canvas(), state_, [this](bool on) { set_timer1(on); });
+            show_lamp(p->canvas());
         }
     }
     const int answer = platform::message_box(QString::fromUtf8(decoder::run_finished_text),
@@ -76,14 +79,21 @@ void TForm1::end_of_run() {
 
 void TForm1::Timer1Timer() {
     if (platform::PictureWidget* p = image(state_.selected_decoder)) {
-        decoder::draw_error_lamp(p->canvas(), state_, [this](bool on) { set_timer1(on); });
+        show_lamp(p->canvas());
     }
 }
 
-void TForm1::set_timer1(bool enabled) {
+void TForm1::show_lamp(platform::Canvas& canvas) {
+    // The lamp as the model has it at this redraw; the blink timer follows the model's
+    // answer. Nothing while no decoder is selected.
+    const std::optional<decoder::LampView> lamp = decoder::advance_lamp(state_);
+    if (!lamp) {
+        return;
+    }
+    decoder::draw_lamp(canvas, *lamp);
     // Switching on a running timer keeps its period: the blinking keeps its rhythm when a
     // refresh falls between two ticks.
-    if (!enabled) {
+    if (!lamp->blinking) {
         Timer1->stop();
     } else if (!Timer1->isActive()) {
         Timer1->start();

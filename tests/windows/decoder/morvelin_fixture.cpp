@@ -31,11 +31,16 @@ std::array<int, 7> code_word(int polynomial, const std::vector<int>& info) {
 }
 
 MorvelinWindow::MorvelinWindow() {
+    previous_starter = platform::set_sibling_starter([this](const QString& name) {
+        started.push_back(name);
+        return false;
+    });
     dut.set_companions(&form2, &form3, nullptr);
     dut.show();
 }
 
 MorvelinWindow::~MorvelinWindow() {
+    platform::set_sibling_starter(previous_starter);
     pck_test::hide_all_windows();
 }
 

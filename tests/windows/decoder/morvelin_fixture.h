@@ -21,6 +21,7 @@
 
 #include "common/platform/canvas/colours.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
 #include "common/windows/about_window.h"
 #include "decoder/form1.h"
@@ -92,6 +93,9 @@ class MorvelinWindow : public ::testing::Test {
 
     decoder::ProgramState state;
     pck_test::ScriptedBoxes boxes;
+    // The programs a hand-over asked for; none is started.
+    std::vector<QString> started;
+    platform::SiblingStarter previous_starter;
     morvelin::TForm2 form2;
     TForm3 form3{QPoint(240, 185)};
     morvelin::TForm1 dut{state};
