@@ -4,13 +4,13 @@
 
 #include "common/platform/shell.h"
 #include "decoder/model/state.h"
-#include "decoder/program.h"
+#include "decoder/program_windows.h"
 
 int main(int argc, char** argv) {
     // Both decoder circuits exist before any window is built, and outlive all of them.
     decoder::ProgramState state;
     return platform::run_application(argc, argv, [&state] {
         QCoreApplication::setApplicationName(QStringLiteral("morvelin"));
-        create_windows(state);
+        morvelin::create_windows(state);
     });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "decoder/model/codes.h"
 #include "decoder/model/input.h"
 #include "decoder/model/setup.h"
 #include "decoder/model/simulation.h"
@@ -23,11 +24,13 @@ const char* const decoder_usage =
     "  --decoder D       decoder 1 or 2\n"
     "  --polynomial P    1: X^3+X+1, 2: X^3+X^2+1 (code (7,4));\n"
     "                    3: X^4+X^2+X+1, 4: X^4+X^3+X^2+1 (code (7,3))\n"
-    "  --received SEVEN  the received combination as typed into Edit1..Edit7: 7 characters\n"
-    "                    0/1, Edit1 first (its symbol enters the decoder last)\n"
+    "  --received SEVEN  the received symbols r1..r7 as typed into the input fields, left\n"
+    "                    to right: 7 characters 0/1 (rn is the coefficient of X^(n-1);\n"
+    "                    r7 enters the decoder first, r1 last)\n"
     "  --sweep           instead of one run: every code word with no, one and two errors,\n"
-    "                    one row each: received, delivered symbols, whether they are the\n"
-    "                    code word's information symbols, and the lamp\n"
+    "                    one row each: the code word, its symbols made wrong (r1..r7),\n"
+    "                    received, delivered symbols, whether they are the code word's\n"
+    "                    information symbols, and the lamp\n"
     "  --jumpers BITS    the placed flag of every jumper, jumper 0 first: 7 characters 0/1\n"
     "                    for decoder 1, 5 for decoder 2 (default: the admissible setup)\n"
     "  --switches POS    positions of switch rows 1..4: 0/1 each, row 4 also 2\n"
@@ -126,7 +129,7 @@ const char* lamp_text(bool blinking) {
     return blinking ? "blinking" : "off";
 }
 
-// One run of the selected decoder on `received` (Edit1..Edit7). Returns the lamp decision.
+// One run of the selected decoder on `received` (r1..r7). Returns the lamp decision.
 template <typename OnStep>
 bool run_once(decoder::ProgramState& state, const std::string& received, OnStep on_step) {
     decoder::begin_input(state);
@@ -144,51 +147,21 @@ bool run_once(decoder::ProgramState& state, const std::string& received, OnStep 
     return decoder::lamp_should_blink(s, state.selected_code);
 }
 
-// g(X) of polynomials 1..4, bit i the coefficient of X^i.
-unsigned generator(int polynomial) {
-    static const unsigned g[4] = {0b1011, 0b1101, 0b10111, 0b11101};
-    return g[polynomial - 1];
-}
-
-// The code words of g as Edit1..Edit7 texts (Edit n holds the coefficient of X^(n-1)):
-// the words of seven symbols that g divides, in the order of their texts.
-std::vector<std::string> code_words(int polynomial) {
-    const unsigned g = generator(polynomial);
-    int degree = 0;
-    while ((g >> (degree + 1)) != 0)
-        ++degree;
-    std::vector<std::string> words;
-    for (unsigned w = 0; w < 128; ++w) {
-        unsigned rest = w;
-        for (int i = 6; i >= degree; --i) {
-            if ((rest >> i & 1u) != 0)
-                rest ^= g << (i - degree);
-        }
-        if (rest != 0)
-            continue;
-        std::string text;
-        for (int i = 0; i < 7; ++i)
-            text += (w >> i & 1u) != 0 ? '1' : '0';
-        words.push_back(text);
-    }
-    std::sort(words.begin(), words.end());
-    return words;
-}
-
 char flipped(char c) {
     return c == '0' ? '1' : '0';
 }
 
 int sweep(decoder::ProgramState& state, bool csv, bool print_verdicts,
           const std::vector<std::string>& verdicts, std::ostream& out) {
-    const int k = state.selected_code == 74 ? 4 : 3;
+    const int k = decoder::information_count(state.selected_code);
     const int r = 7 - k;
     struct Tally {
         int runs = 0, correct = 0, lamps = 0;
     };
     std::array<Tally, 3> tally{};
     std::vector<trace::TableRow> rows;
-    for (const std::string& word : code_words(state.selected_polynomial)) {
+    for (const decoder::Combination& code_word : decoder::code_words(state.selected_polynomial)) {
+        const std::string word = decoder::combination_text(code_word);
         const std::string information = word.substr(static_cast<std::size_t>(r));
         std::vector<std::vector<int>> patterns = {{}};
         for (int i = 0; i < 7; ++i)
@@ -203,7 +176,7 @@ int sweep(decoder::ProgramState& state, bool csv, bool print_verdicts,
             for (int i : errors) {
                 received[static_cast<std::size_t>(i)] =
                     flipped(received[static_cast<std::size_t>(i)]);
-                where += (where.empty() ? "Edit" : " Edit") + std::to_string(i + 1);
+                where += (where.empty() ? "r" : " r") + std::to_string(i + 1);
             }
             const bool lamp = run_once(state, received, [](int, int, const decoder::schems&) {});
             const std::string delivered = cells_text(state.selected()->output_cells, 0, k - 1);
@@ -271,7 +244,7 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
     if (!sweeping && !trace::is_bits(options.value("--received"), 7)) {
         return bad_argument(err,
                             "--received must be exactly 7 characters of 0 and 1 "
-                            "(Edit1..Edit7), got " +
+                            "(received symbols r1..r7), got " +
                                 quoted(options.value("--received")));
     }
     bool csv = false;

@@ -1,5 +1,6 @@
 #pragma once
-// Typing the received combination into Edit1..Edit7 and loading it into the decoder.
+// Typing the received combination, one field per received symbol, and loading it into the
+// decoder.
 
 #include <array>
 #include <string>
@@ -9,13 +10,15 @@
 
 namespace decoder {
 
-// Texts of Edit1..Edit7 in this order.
+// Texts of the seven input fields: received symbols 1..7 as typed, left to right (symbol n
+// is the coefficient of X^(n-1)).
 using ReceivedTexts = std::array<std::string, 7>;
 
-// Index 0..6 of the first field (Edit1 first) that fails the check, -1 when all pass.
+// Index 0..6 of the first field (received symbol 1 first) that fails the check, -1 when
+// all pass.
 int first_rejected_field(const ReceivedTexts& texts);
 
-// Loads Edit1..Edit7 into input_cells[0..6] (Edit7's symbol enters the decoder first)
+// Loads received symbols 1..7 into input_cells[0..6] (symbol 7 enters the decoder first)
 // when every field passes; otherwise writes nothing and returns false.
 bool load_received(schems& scheme, const ReceivedTexts& texts);
 

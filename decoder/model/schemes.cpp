@@ -51,13 +51,6 @@ const std::array<syndrome_switch, 4> decoder2_switches = {{
 const std::array<key_spot, 3> decoder1_keys = {{{21, 162, 0}, {101, 280, 1}, {495, 429, 0}}};
 const std::array<key_spot, 3> decoder2_keys = {{{118, 44, 0}, {738, 258, 1}, {463, 438, 0}}};
 
-void make_keys(schems& s, const std::array<key_spot, 3>& table) {
-    for (int i = 0; i < 3; ++i) {
-        const key_spot& k = table[static_cast<std::size_t>(i)];
-        s.keys[i] = new kluch(k.x, k.y, k.vertical, 0);
-    }
-}
-
 void set_default_keys(schems& s) {
     s.keys[kl1]->close();
     s.keys[kl2]->open();
@@ -73,17 +66,17 @@ void empty_every_cell(schems& s) {
 
 }  // namespace
 
-schems::~schems() {
-    for (kluch*& k : keys) {
-        delete k;
-        k = nullptr;
+void schems::place_keys(const std::array<key_spot, 3>& spots) {
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const key_spot& k = spots[i];
+        keys[i] = &key_storage_[i].emplace(k.x, k.y, k.vertical, 0);
     }
 }
 
 // The derived constructors make the four calls themselves: from the base constructor they
 // would reach the base's empty operations.
 decoder1::decoder1() {
-    make_keys(*this, decoder1_keys);
+    place_keys(decoder1_keys);
     step = 0;
     init_switches();
     init_jumpers();
@@ -105,7 +98,7 @@ void decoder1::clear_cells() {
 }
 
 decoder2::decoder2() {
-    make_keys(*this, decoder2_keys);
+    place_keys(decoder2_keys);
     step = 0;
     init_switches();
     init_jumpers();

@@ -4,6 +4,7 @@
 // the picture shows.
 
 #include <array>
+#include <optional>
 
 #include "common/model/types.h"
 #include "decoder/model/syndrome_switch.h"
@@ -15,13 +16,20 @@ constexpr int kl1 = 0;  // connects the received symbols to the decoder
 constexpr int kl2 = 1;  // feeds the error signal e back into the syndrome register
 constexpr int kl3 = 2;  // passes the corrected symbols to the output register
 
+// Where a key sits on the picture: pivot and orientation, as a kluch is built from.
+struct key_spot {
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t vertical;
+};
+
 // Base of both decoder circuits. The members are the circuit's state, read and written
 // directly by every stage of the program; the four virtual operations put the circuit
 // back into its state after construction.
 class schems {
   public:
     schems() = default;
-    virtual ~schems();
+    virtual ~schems() = default;
     schems(const schems&) = delete;
     schems& operator=(const schems&) = delete;
 
@@ -55,8 +63,16 @@ class schems {
     cell buffer_cells[7] = {};
     // Delivered information symbols; the newest enters at element 0.
     cell output_cells[4] = {};
-    // Кл1, Кл2, Кл3 (see kl1..kl3); owned by the circuit and freed with it.
+    // Кл1, Кл2, Кл3 (see kl1..kl3), built by the derived constructor; they live as long as
+    // the circuit.
     kluch* keys[3] = {nullptr, nullptr, nullptr};
+
+  protected:
+    // Builds the three keys at their spots, open, and points `keys` at them.
+    void place_keys(const std::array<key_spot, 3>& spots);
+
+  private:
+    std::array<std::optional<kluch>, 3> key_storage_;
 };
 
 // Decoder 1: the received symbols enter the syndrome register at its low end (cell 1, or
@@ -78,13 +94,6 @@ class decoder2 : public schems {
     void init_jumpers() override;
     void reset_keys() override;
     void clear_cells() override;
-};
-
-// Where a key sits on the picture: pivot and orientation, as a kluch is built from.
-struct key_spot {
-    std::int32_t x;
-    std::int32_t y;
-    std::int32_t vertical;
 };
 
 // The fixed tables of decoder n (1 or 2; any other n gives decoder 1's): what init_jumpers,

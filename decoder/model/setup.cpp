@@ -47,6 +47,16 @@ bool switch_hit(const syndrome_switch& s, int x, int y, int tolerance) {
            s.terminal_y[0] - tolerance < y && y < s.terminal_y[1] + tolerance;
 }
 
+PicturePoint gap_middle(const jumper& j) {
+    if (j.horizontal == 1)
+        return {j.x + gap_length / 2, j.y};
+    return {j.x, j.y + gap_length / 2};
+}
+
+PicturePoint switch_middle(const syndrome_switch& s) {
+    return {(s.terminal_x + s.common_x) / 2, (s.terminal_y[0] + s.terminal_y[1]) / 2};
+}
+
 int next_switch_position(const syndrome_switch& s) {
     if (s.position == 0)
         return 1;

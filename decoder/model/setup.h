@@ -24,6 +24,17 @@ inline int switch_tolerance(int hit_tolerance) {
     return hit_tolerance - 10;
 }
 
+// A point of the picture: where to press to hit one jumper or one switch.
+struct PicturePoint {
+    int x;
+    int y;
+};
+
+// The middle of the jumper's gap and of the switch's hit rectangle: a press there hits that
+// jumper or switch and no other of its decoder.
+PicturePoint gap_middle(const jumper& j);
+PicturePoint switch_middle(const syndrome_switch& s);
+
 // The position a click turns the switch to: 0 -> 1 -> 0, or 0 -> 1 -> 2 -> 0 with a third
 // terminal.
 int next_switch_position(const syndrome_switch& s);

@@ -5,14 +5,6 @@ namespace decoder {
 const char* const run_finished_text = "Моделирование закончено!";
 const char* const run_finished_caption = "Сообщение";
 
-int code_of_polynomial(int polynomial) {
-    if (polynomial == 1 || polynomial == 2)
-        return 74;
-    if (polynomial == 3 || polynomial == 4)
-        return 73;
-    return 0;
-}
-
 std::optional<std::array<int, 4>> syndrome_pattern(int decoder_no, int polynomial) {
     // Decoder 1: X^6 mod g(X), coefficient of X^0 in the lowest used cell (cell 2 for the
     // degree-3 polynomials, whose cell 1 stays empty and reads 0).

@@ -15,9 +15,6 @@ namespace decoder {
 // Steps of one run.
 constexpr int run_steps = 14;
 
-// The code a polynomial belongs to: 74 for 1 and 2, 73 for 3 and 4, 0 otherwise.
-int code_of_polynomial(int polynomial);
-
 // The syndrome (s1, s2, s3, s4) on which the КЛС block signals e = 1: for decoder 1 the
 // remainder of X^6 by g(X), for decoder 2 cell 4 alone. Empty for a decoder outside 1..2
 // or, with decoder 1, a polynomial outside 1..4.

@@ -12,7 +12,7 @@ struct ProgramState {
 
     // 0 none, 74 for the code (7,4), 73 for the code (7,3).
     int selected_code = 0;
-    // 0 none, 1 or 2: the circuit scheme1 / scheme2 on Image1 / Image2.
+    // 0 none, 1 or 2: the circuit scheme1 / scheme2, each on its own picture.
     int selected_decoder = 0;
     // 0 none; 1 X^3+X+1, 2 X^3+X^2+1, 3 X^4+X^2+X+1, 4 X^4+X^3+X^2+1.
     int selected_polynomial = 0;

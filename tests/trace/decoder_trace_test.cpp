@@ -98,7 +98,7 @@ TEST(DecoderTrace, CsvHasOneColumnPerCellAndKeyAndTheLampInTheLastRow) {
               "syndrome_cells[3],syndrome_cells[4],buffer_cells[0],buffer_cells[1],"
               "buffer_cells[2],buffer_cells[3],buffer_cells[4],buffer_cells[5],buffer_cells[6],"
               "output_cells[0],output_cells[1],output_cells[2],output_cells[3],Кл1,Кл2,Кл3,lamp");
-    // Step 1: Edit7's 1 has entered; step 9 corrects Edit6; step 14 ends with 101.
+    // Step 1: r7's 1 has entered; step 9 corrects r6; step 14 ends with 101.
     EXPECT_EQ(lines[1], "1,0,,1,1,0,0,1,1,1,0,0,0,1,,,,,,,,,,,1,0,0,");
     EXPECT_EQ(lines[9], "9,1,,,,,,,,0,0,0,0,,,1,1,0,0,1,0,1,,,0,1,1,");
     EXPECT_EQ(lines[14], "14,0,,,,,,,,0,0,0,0,,,,,,,,1,0,1,,0,1,0,off");
@@ -141,7 +141,7 @@ TEST(DecoderTrace, WrongTapsTracedWithAnyFollowTheJumpers) {
     EXPECT_EQ(o.status, 0);
     const auto lines = lines_of(o.out);
     ASSERT_GE(lines.size(), 9u);
-    // X^6 (Edit7) divided by X^3 + 1 leaves 1: only cell 2 holds 1 after step 7, where the
+    // X^6 (r7) divided by X^3 + 1 leaves 1: only cell 2 holds 1 after step 7, where the
     // right taps would leave 1 + X^2.
     EXPECT_EQ(lines[8], "| 7 | 0 | ······· | ·100 | 0000001 | ···· | 0 1 1 |");
 }
@@ -189,7 +189,7 @@ TEST(DecoderTrace, SweepShowsCorrectionAndDetection) {
     // The worked example's word and error are among the rows.
     bool found = false;
     for (const std::string& line : lines) {
-        found = found || line == "| 1001011 | Edit6 | 1001001 | 1011 | yes | off |";
+        found = found || line == "| 1001011 | r6 | 1001001 | 1011 | yes | off |";
     }
     EXPECT_TRUE(found);
 }
@@ -201,7 +201,7 @@ TEST(DecoderTrace, SweepAsCsv) {
     ASSERT_EQ(lines.size(), 1u + 232u);
     EXPECT_EQ(lines[0], "code word,errors,received,delivered,correct,lamp");
     EXPECT_EQ(lines[1], "0000000,none,0000000,000,yes,off");
-    EXPECT_EQ(lines[9], "0000000,Edit1 Edit2,1100000,000,yes,blinking");
+    EXPECT_EQ(lines[9], "0000000,r1 r2,1100000,000,yes,blinking");
 }
 
 TEST(DecoderTrace, BadArgumentsNameTheArgumentAndExit2) {

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "decoder/main_window.h"
+#include "decoder/form1.h"
 #include "decoder/model/state.h"
 #include "tests/help/help_from_program.h"
 
@@ -12,7 +12,7 @@ namespace {
 TEST(HelpFromMorvelin, SpravkaOpensTheHelpFileAtBeg) {
     QApplication::setQuitOnLastWindowClosed(false);
     decoder::ProgramState state;
-    TForm1 dut(state);
+    morvelin::TForm1 dut(state);
     dut.show();
     help_test::expect_help_from(dut, dut.N11, dut.N74);
 }

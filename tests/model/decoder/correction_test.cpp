@@ -39,7 +39,7 @@ unsigned remainder(unsigned a, unsigned g) {
     return a;
 }
 
-// Bit i is the symbol of Edit(i+1), the coefficient of X^i.
+// Bit i is received symbol i + 1, the coefficient of X^i.
 std::vector<unsigned> code_words(int polynomial) {
     std::vector<unsigned> words;
     for (unsigned w = 0; w < 128; ++w) {
@@ -56,8 +56,8 @@ std::string as_fields(unsigned w) {
     return s;
 }
 
-// The information symbols are the highest k symbols (Edit(r+1)..Edit7); the output
-// register ends with Edit(r+1)'s symbol in element 0.
+// The information symbols are the highest k symbols (received symbols r+1..7); the output
+// register ends with symbol r+1 in element 0.
 std::string information(unsigned w, int polynomial) {
     const int r = degree(generator(polynomial));
     return as_fields(w).substr(static_cast<std::size_t>(r)) + std::string(r == 3 ? "" : "·");
@@ -107,7 +107,7 @@ TEST_P(EveryDecoderAndPolynomial, EverySingleErrorIsCorrected) {
     const auto [d, p] = GetParam();
     for (unsigned w : code_words(p)) {
         for (int i = 0; i < 7; ++i) {
-            SCOPED_TRACE("word " + as_fields(w) + ", error in Edit" + std::to_string(i + 1));
+            SCOPED_TRACE("word " + as_fields(w) + ", error in symbol " + std::to_string(i + 1));
             const Outcome o = decode(d, p, w ^ (1u << i));
             EXPECT_EQ(o.delivered, information(w, p));
             EXPECT_FALSE(o.lamp);
@@ -120,8 +120,8 @@ TEST_P(EveryDecoderAndPolynomial, DoubleErrorsLightTheLampOnlyWithCode73) {
     for (unsigned w : code_words(p)) {
         for (int i = 0; i < 7; ++i) {
             for (int j = i + 1; j < 7; ++j) {
-                SCOPED_TRACE("word " + as_fields(w) + ", errors in Edit" + std::to_string(i + 1) +
-                             " and Edit" + std::to_string(j + 1));
+                SCOPED_TRACE("word " + as_fields(w) + ", errors in symbols " +
+                             std::to_string(i + 1) + " and " + std::to_string(j + 1));
                 const Outcome o = decode(d, p, w ^ (1u << i) ^ (1u << j));
                 // (7,3) has distance 4: no double error looks like a single one, so nothing
                 // is "corrected" and the syndrome survives the 14 clocks.

@@ -13,7 +13,7 @@ TEST(InputCheck, TheFirstRejectedFieldCounts) {
     EXPECT_EQ(decoder::first_rejected_field(texts), 4);
 }
 
-TEST(InputLoad, Edit7IsTheFirstSymbolToEnter) {
+TEST(InputLoad, ReceivedSymbol7IsTheFirstToEnter) {
     decoder::decoder1 dut;
     const decoder::ReceivedTexts texts = {"1", "0", "0", "0", "0", "0", "0"};
     ASSERT_TRUE(decoder::load_received(dut, texts));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "decoder/model/codes.h"
 #include "decoder/model/input.h"
 #include "decoder/model/setup.h"
 #include "decoder/model/simulation.h"
@@ -59,7 +60,7 @@ inline void set_up(decoder::ProgramState& state, int d, int p) {
         s.switches[i].position = row.switches[static_cast<std::size_t>(i)];
 }
 
-// Loads the seven symbols of Edit1..Edit7 ("1001001") after the reset of "Ввод".
+// Loads received symbols 1..7 ("1001001", symbol 1 first) after the reset of "Ввод".
 inline bool enter(decoder::ProgramState& state, const std::string& seven) {
     decoder::begin_input(state);
     decoder::ReceivedTexts texts;

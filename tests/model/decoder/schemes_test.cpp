@@ -26,79 +26,85 @@ struct Spot {
     int x, y, horizontal;
 };
 
-TEST(Decoder1, JumperSwitchAndKeyTables) {
-    decoder::decoder1 dut;
-    // index: x y horizontal (tap g2 one pixel higher)
-    const Spot jumpers[7] = {{178, 101, 0}, {345, 101, 0}, {528, 100, 0}, {662, 101, 0},
-                             {236, 122, 1}, {120, 162, 1}, {236, 163, 1}};
+// What a circuit is built with. The coordinates are written out here rather than taken from
+// the model's tables: they are the check, as the pictures are drawn at them.
+struct BuiltTables {
+    int decoder_no;
+    Spot jumpers[7];     // index: x y horizontal
+    int switches[4][6];  // row: terminal y 0..2, terminal x, common x, common y
+    int keys[3][3];      // key: x y vertical
+    int jumper_count;
+};
+
+const BuiltTables built_tables[] = {
+    // Decoder 1: tap g2 one pixel higher.
+    {1,
+     {{178, 101, 0},
+      {345, 101, 0},
+      {528, 100, 0},
+      {662, 101, 0},
+      {236, 122, 1},
+      {120, 162, 1},
+      {236, 163, 1}},
+     {{232, 246, -1, 340, 365, 238},
+      {266, 280, -1, 340, 365, 273},
+      {300, 314, -1, 340, 365, 307},
+      {335, 349, 363, 340, 365, 349}},
+     {{21, 162, 0}, {101, 280, 1}, {495, 429, 0}},
+     7},
+    // Decoder 2: tap g3 one pixel higher; jumpers 5 and 6 unused and all zero.
+    {2,
+     {{148, 117, 0},
+      {315, 117, 0},
+      {498, 117, 0},
+      {632, 116, 0},
+      {206, 179, 1},
+      {0, 0, 0},
+      {0, 0, 0}},
+     {{248, 262, -1, 310, 335, 254},
+      {282, 296, -1, 310, 335, 289},
+      {316, 330, -1, 310, 335, 323},
+      {351, 365, 379, 310, 335, 365}},
+     {{118, 44, 0}, {738, 258, 1}, {463, 438, 0}},
+     5},
+};
+
+class BuiltCircuit : public testing::TestWithParam<BuiltTables> {};
+
+TEST_P(BuiltCircuit, JumperSwitchAndKeyTables) {
+    const BuiltTables& want = GetParam();
+    decoder::ProgramState state;
+    const decoder::schems& dut = *state.scheme(want.decoder_no);
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(dut.jumpers[i].x, jumpers[i].x);
-        EXPECT_EQ(dut.jumpers[i].y, jumpers[i].y);
-        EXPECT_EQ(dut.jumpers[i].horizontal, jumpers[i].horizontal);
+        EXPECT_EQ(dut.jumpers[i].x, want.jumpers[i].x);
+        EXPECT_EQ(dut.jumpers[i].y, want.jumpers[i].y);
+        EXPECT_EQ(dut.jumpers[i].horizontal, want.jumpers[i].horizontal);
         EXPECT_EQ(dut.jumpers[i].placed, 0);
     }
-    // row: terminal y 0..2, terminal x, common x, common y
-    const int switches[4][6] = {{232, 246, -1, 340, 365, 238},
-                                {266, 280, -1, 340, 365, 273},
-                                {300, 314, -1, 340, 365, 307},
-                                {335, 349, 363, 340, 365, 349}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const decoder::syndrome_switch& s = dut.switches[i];
-        EXPECT_EQ(s.terminal_y[0], switches[i][0]);
-        EXPECT_EQ(s.terminal_y[1], switches[i][1]);
-        EXPECT_EQ(s.terminal_y[2], switches[i][2]);
-        EXPECT_EQ(s.terminal_x, switches[i][3]);
-        EXPECT_EQ(s.common_x, switches[i][4]);
-        EXPECT_EQ(s.common_y, switches[i][5]);
+        EXPECT_EQ(s.terminal_y[0], want.switches[i][0]);
+        EXPECT_EQ(s.terminal_y[1], want.switches[i][1]);
+        EXPECT_EQ(s.terminal_y[2], want.switches[i][2]);
+        EXPECT_EQ(s.terminal_x, want.switches[i][3]);
+        EXPECT_EQ(s.common_x, want.switches[i][4]);
+        EXPECT_EQ(s.common_y, want.switches[i][5]);
         EXPECT_EQ(s.position, 0);
     }
-    // key: x y vertical
-    const int keys[3][3] = {{21, 162, 0}, {101, 280, 1}, {495, 429, 0}};
     for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(dut.keys[k]->x, keys[k][0]);
-        EXPECT_EQ(dut.keys[k]->y, keys[k][1]);
-        EXPECT_EQ(dut.keys[k]->vertical, keys[k][2]);
+        EXPECT_EQ(dut.keys[k]->x, want.keys[k][0]);
+        EXPECT_EQ(dut.keys[k]->y, want.keys[k][1]);
+        EXPECT_EQ(dut.keys[k]->vertical, want.keys[k][2]);
     }
-    EXPECT_EQ(decoder::jumper_count(1), 7);
+    EXPECT_EQ(decoder::jumper_count(want.decoder_no), want.jumper_count);
 }
 
-TEST(Decoder2, JumperSwitchAndKeyTables) {
-    decoder::decoder2 dut;
-    // index: x y horizontal (tap g3 one pixel higher); 5 and 6 unused and all zero
-    const Spot jumpers[7] = {{148, 117, 0}, {315, 117, 0}, {498, 117, 0}, {632, 116, 0},
-                             {206, 179, 1}, {0, 0, 0},     {0, 0, 0}};
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(dut.jumpers[i].x, jumpers[i].x);
-        EXPECT_EQ(dut.jumpers[i].y, jumpers[i].y);
-        EXPECT_EQ(dut.jumpers[i].horizontal, jumpers[i].horizontal);
-        EXPECT_EQ(dut.jumpers[i].placed, 0);
-    }
-    const int switches[4][6] = {{248, 262, -1, 310, 335, 254},
-                                {282, 296, -1, 310, 335, 289},
-                                {316, 330, -1, 310, 335, 323},
-                                {351, 365, 379, 310, 335, 365}};
-    for (int i = 0; i < 4; ++i) {
-        SCOPED_TRACE(i);
-        const decoder::syndrome_switch& s = dut.switches[i];
-        EXPECT_EQ(s.terminal_y[0], switches[i][0]);
-        EXPECT_EQ(s.terminal_y[1], switches[i][1]);
-        EXPECT_EQ(s.terminal_y[2], switches[i][2]);
-        EXPECT_EQ(s.terminal_x, switches[i][3]);
-        EXPECT_EQ(s.common_x, switches[i][4]);
-        EXPECT_EQ(s.common_y, switches[i][5]);
-        EXPECT_EQ(s.position, 0);
-    }
-    const int keys[3][3] = {{118, 44, 0}, {738, 258, 1}, {463, 438, 0}};
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(dut.keys[k]->x, keys[k][0]);
-        EXPECT_EQ(dut.keys[k]->y, keys[k][1]);
-        EXPECT_EQ(dut.keys[k]->vertical, keys[k][2]);
-    }
-    EXPECT_EQ(decoder::jumper_count(2), 5);
-}
+INSTANTIATE_TEST_SUITE_P(BothDecoders, BuiltCircuit, testing::ValuesIn(built_tables),
+                         [](const testing::TestParamInfo<BuiltTables>& p) {
+                             return "Decoder" + std::to_string(p.param.decoder_no);
+                         });
 
 TEST(Schems, StandaloneTablesMatchTheBuiltCircuits) {
     decoder::ProgramState state;

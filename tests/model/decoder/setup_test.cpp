@@ -53,6 +53,26 @@ TEST(HitRectangles, BordersAreExclusive) {
     }
 }
 
+TEST(MousePress, TheMiddleOfAGapOrASwitchHitsItAlone) {
+    for (int d = 1; d <= 2; ++d) {
+        SCOPED_TRACE("decoder " + std::to_string(d));
+        decoder::ProgramState dut;
+        const decoder::schems& s = *dut.scheme(d);
+        for (int j = 0; j < decoder::jumper_count(d); ++j) {
+            const decoder::PicturePoint at = decoder::gap_middle(s.jumpers[j]);
+            const auto result = decoder::press_picture(dut, d, at.x, at.y);
+            EXPECT_EQ(result.toggled_jumpers, std::vector<int>{j});
+            EXPECT_TRUE(result.advanced_switches.empty()) << "jumper " << j;
+        }
+        for (int row = 0; row < 4; ++row) {
+            const decoder::PicturePoint at = decoder::switch_middle(s.switches[row]);
+            const auto result = decoder::press_picture(dut, d, at.x, at.y);
+            EXPECT_TRUE(result.toggled_jumpers.empty()) << "row " << row;
+            EXPECT_EQ(result.advanced_switches, std::vector<int>{row});
+        }
+    }
+}
+
 TEST(MousePress, TogglesEveryJumperWhoseRectangleHoldsThePoint) {
     decoder::ProgramState dut;
     // Jumper 0 (g0) and jumper 5 overlap in 158 < X < 180, 142 < Y < 161.
@@ -126,6 +146,8 @@ TEST(SwitchCycling, NextPosition) {
     }
 }
 
+// The admissible setups, written out rather than read from the model: they are what the
+// check is checked against.
 // decoder polynomial  jumpers  switches
 struct Admissible {
     int decoder, polynomial;

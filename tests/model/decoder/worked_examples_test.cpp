@@ -21,12 +21,12 @@ void expect_table(const std::vector<StepRow>& got, const std::vector<StepRow>& w
     }
 }
 
-// Decoder 1, (7,4), g = X^3 + X + 1; code word 1001011 received with Edit6 wrong.
-TEST(WorkedExample, Decoder1Code74ErrorInEdit6) {
+// Decoder 1, (7,4), g = X^3 + X + 1; code word 1001011 received with symbol 6 wrong.
+TEST(WorkedExample, Decoder1Code74ErrorInSymbol6) {
     decoder::ProgramState dut;
     decoder_test::set_up(dut, 1, 1);
     ASSERT_TRUE(decoder_test::enter(dut, "1001001"));
-    // step  e  Edit1..Edit7  РС  РПК  output  Кл1 Кл2 Кл3
+    // step  e  input 0..6  РС 1..4  РПК 0..6  output 0..3  Кл1 Кл2 Кл3
     expect_table(decoder_test::run(dut), {
                                              {1, 0, "·100100", "·100", "1······", "····", "1 0 0"},
                                              {2, 0, "··10010", "·010", "01·····", "····", "1 0 0"},
@@ -46,12 +46,12 @@ TEST(WorkedExample, Decoder1Code74ErrorInEdit6) {
     EXPECT_FALSE(decoder::lamp_should_blink(dut.scheme1, dut.selected_code));
 }
 
-// Decoder 2, (7,3), g = X^4 + X^2 + X + 1; code word 0011101 received with Edit5 wrong.
-TEST(WorkedExample, Decoder2Code73ErrorInEdit5) {
+// Decoder 2, (7,3), g = X^4 + X^2 + X + 1; code word 0011101 received with symbol 5 wrong.
+TEST(WorkedExample, Decoder2Code73ErrorInSymbol5) {
     decoder::ProgramState dut;
     decoder_test::set_up(dut, 2, 3);
     ASSERT_TRUE(decoder_test::enter(dut, "0011001"));
-    // step  e  Edit1..Edit7  РС  РПК  output  Кл1 Кл2 Кл3
+    // step  e  input 0..6  РС 1..4  РПК 0..6  output 0..3  Кл1 Кл2 Кл3
     expect_table(decoder_test::run(dut), {
                                              {1, 0, "·001100", "1110", "1······", "····", "1 0 0"},
                                              {2, 0, "··00110", "0111", "01·····", "····", "1 0 0"},
@@ -72,7 +72,7 @@ TEST(WorkedExample, Decoder2Code73ErrorInEdit5) {
     EXPECT_EQ(dut.error_detected, 0);
 }
 
-// The same decoder with two errors (Edit3 and Edit5): detected, not corrected.
+// The same decoder with two errors (symbols 3 and 5): detected, not corrected.
 TEST(WorkedExample, Decoder2Code73TwoErrorsLightTheLamp) {
     decoder::ProgramState dut;
     decoder_test::set_up(dut, 2, 3);
@@ -86,9 +86,9 @@ TEST(WorkedExample, Decoder2Code73TwoErrorsLightTheLamp) {
     EXPECT_EQ(dut.error_detected, 1);
 }
 
-// Decoder 1, (7,3), g = X^4 + X^3 + X^2 + 1; code word 1100101 received with Edit6 wrong.
+// Decoder 1, (7,3), g = X^4 + X^3 + X^2 + 1; code word 1100101 received with symbol 6 wrong.
 // The pattern is met in step 5 too, where Кл2 is open and the output is not written.
-TEST(WorkedExample, Decoder1Code73ErrorInEdit6) {
+TEST(WorkedExample, Decoder1Code73ErrorInSymbol6) {
     decoder::ProgramState dut;
     decoder_test::set_up(dut, 1, 4);
     ASSERT_TRUE(decoder_test::enter(dut, "1100111"));

@@ -1,9 +1,8 @@
 // The error-detection lamp: with two errors under the code (7,3) the syndrome stays
 // non-zero after the last clock, and the lamp blinks while the closing message is open.
+// The tests tick the lamp timer themselves, calling its handler as the timer does.
 
 #include "tests/windows/decoder/morvelin_fixture.h"
-
-#include <QElapsedTimer>
 
 #include <set>
 
@@ -23,19 +22,23 @@ class Lamp : public MorvelinWindow, public ::testing::WithParamInterface<int> {
         return picture()->canvas().pixel(g.left_point[0], g.left_point[1]);
     }
 
-    // Runs the 14 clocks; while the closing message is open, events run for about a second
-    // and the lamp is sampled.
+    void sample_lamp() {
+        seen_top.insert(lamp_top());
+        seen_left.insert(lamp_left());
+    }
+
+    // Runs the 14 clocks; while the closing message is open the lamp is sampled as the box
+    // opens and after each of up to four ticks of the lamp timer (ticks come only while it
+    // runs).
     void run_with_open_box() {
         choose(dut.N5);
         boxes.on_box([this](const platform::MessageBoxRequest&) {
             timer_running_in_box = dut.Timer1->isActive();
             error_flag_in_box = state.error_detected;
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 1100) {
-                pck_test::run_events(20);
-                seen_top.insert(lamp_top());
-                seen_left.insert(lamp_left());
+            sample_lamp();
+            for (int tick = 0; tick < 4 && dut.Timer1->isActive(); ++tick) {
+                dut.Timer1Timer();
+                sample_lamp();
             }
             return platform::IDOK;
         });
@@ -71,8 +74,10 @@ TEST_P(Lamp, BlinksWhileTheClosingMessageIsOpenAfterTwoErrors) {
     EXPECT_EQ(state.error_detected, 0);
     EXPECT_EQ(lamp_top(), platform::clWhite);
     EXPECT_EQ(lamp_left(), platform::clWhite);
-    pck_test::run_events(600);
+    // A tick already due as the message closed leaves the lamp dark and the timer off.
+    dut.Timer1Timer();
     EXPECT_EQ(lamp_top(), platform::clWhite);
+    EXPECT_FALSE(dut.Timer1->isActive());
 }
 
 TEST_P(Lamp, StaysDarkAfterOneError) {
@@ -123,12 +128,13 @@ TEST_F(MorvelinWindow, TheNextTickStopsTheLampOnceTheFlagIsCleared) {
     choose(dut.N5);
     bool stopped_within_a_tick = false;
     boxes.on_box([&](const platform::MessageBoxRequest&) {
-        pck_test::run_events(600);
+        dut.Timer1Timer();
         EXPECT_TRUE(dut.Timer1->isActive());
         open_setup_menu();
         choose(dut.X13);
         EXPECT_EQ(state.error_detected, 0);
-        stopped_within_a_tick = pck_test::wait_until([&] { return !dut.Timer1->isActive(); }, 2000);
+        dut.Timer1Timer();
+        stopped_within_a_tick = !dut.Timer1->isActive();
         return platform::IDOK;
     });
     for (int press = 0; press < 14; ++press) {

@@ -30,20 +30,17 @@ std::array<int, 7> code_word(int polynomial, const std::vector<int>& info) {
     return word;
 }
 
-QString combination_text(const std::array<int, 7>& word) {
-    QString text;
-    for (int s : word) {
-        text += QChar(s == 1 ? u'1' : u'0');
-    }
-    return text;
-}
-
 MorvelinWindow::MorvelinWindow() {
+    previous_starter = platform::set_sibling_starter([this](const QString& name) {
+        started.push_back(name);
+        return false;
+    });
     dut.set_companions(&form2, &form3, nullptr);
     dut.show();
 }
 
 MorvelinWindow::~MorvelinWindow() {
+    platform::set_sibling_starter(previous_starter);
     pck_test::hide_all_windows();
 }
 
@@ -65,7 +62,7 @@ void MorvelinWindow::open_setup_menu() {
 }
 
 void MorvelinWindow::select(int decoder_no, int polynomial) {
-    choose(code_of(polynomial) == 74 ? dut.N74 : dut.N73);
+    choose(decoder::code_of_polynomial(polynomial) == 74 ? dut.N74 : dut.N73);
     choose(decoder_no == 1 ? dut.N9 : dut.N21);
     open_setup_menu();
     QAction* items[] = {dut.X11, dut.X12, dut.X13, dut.X14};

@@ -21,12 +21,14 @@
 
 #include "common/platform/canvas/colours.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
 #include "common/windows/about_window.h"
-#include "decoder/main_window.h"
+#include "decoder/form1.h"
+#include "decoder/form2.h"
+#include "decoder/model/codes.h"
 #include "decoder/model/setup.h"
 #include "decoder/model/state.h"
-#include "decoder/setup_result_dialog.h"
 #include "tests/support/scripted_boxes.h"
 #include "tests/support/ui_helpers.h"
 
@@ -37,28 +39,26 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 
 namespace morvelin_test {
 
-// The code a polynomial 1..4 belongs to.
-inline int code_of(int polynomial) {
-    return polynomial <= 2 ? 74 : 73;
-}
-
-// The point in the middle of a jumper gap.
+// Where a press hits the jumper or the switch alone.
 inline QPoint gap_centre(const jumper& j) {
-    return j.horizontal == 1 ? QPoint(j.x + 20, j.y) : QPoint(j.x, j.y + 20);
+    const decoder::PicturePoint p = decoder::gap_middle(j);
+    return {p.x, p.y};
 }
-
-// The point in the middle of a switch's hit rectangle.
 inline QPoint switch_centre(const decoder::syndrome_switch& s) {
-    return {(s.terminal_x + s.common_x) / 2, (s.terminal_y[0] + s.terminal_y[1]) / 2};
+    const decoder::PicturePoint p = decoder::switch_middle(s);
+    return {p.x, p.y};
 }
 
 // A code word of the polynomial's code with the given information symbols (the last k
 // symbols of the word; the symbol at index n is the coefficient of X^n): the check symbols
-// are the remainder of X^r i(X) divided by g(X).
+// are the remainder of X^r i(X) divided by g(X). Worked out here from the textbook
+// polynomials, not taken from the model: the decoder's correction is checked against it.
 std::array<int, 7> code_word(int polynomial, const std::vector<int>& info);
 
 // "1001001" and the like: the texts of Edit1..Edit7 for a combination.
-QString combination_text(const std::array<int, 7>& word);
+inline QString combination_text(const decoder::Combination& word) {
+    return QString::fromStdString(decoder::combination_text(word));
+}
 
 class MorvelinWindow : public ::testing::Test {
   protected:
@@ -93,9 +93,12 @@ class MorvelinWindow : public ::testing::Test {
 
     decoder::ProgramState state;
     pck_test::ScriptedBoxes boxes;
-    TForm2 form2;
+    // The programs a hand-over asked for; none is started.
+    std::vector<QString> started;
+    platform::SiblingStarter previous_starter;
+    morvelin::TForm2 form2;
     TForm3 form3{QPoint(240, 185)};
-    TForm1 dut{state};
+    morvelin::TForm1 dut{state};
 };
 
 }  // namespace morvelin_test

@@ -1,7 +1,7 @@
 // A student who does anything in any order: menu items, presses on the jumpers, switches
 // and anywhere on the picture, keys in the fields, the buttons, the dialog, the message
 // boxes (sometimes working on in the main window while the closing message is still open).
-// Whatever happens, the window must stay consistent. Set MORVELIN_SEED to replay a run.
+// Whatever happens, the window must stay consistent. Set PCK_RANDOM_SEED to replay a run.
 
 #include "tests/windows/decoder/morvelin_fixture.h"
 
@@ -46,7 +46,7 @@ class RandomStudent : public MorvelinWindow {
 
     void type_somewhere() {
         platform::KeyEdit* field = dut.edit(1 + pick(7));
-        if (!field->isVisible() || !field->isEnabled()) {
+        if (field == nullptr || !field->isVisible() || !field->isEnabled()) {
             return;
         }
         struct Key {
@@ -218,10 +218,10 @@ class RandomStudent : public MorvelinWindow {
     int box_depth = 0;
 };
 
-// A few fixed seeds, so that every run of the suite takes the same roads; MORVELIN_SEED
+// A few fixed seeds, so that every run of the suite takes the same roads; PCK_RANDOM_SEED
 // replays one seed (the one a failure names).
 std::vector<unsigned> seeds() {
-    if (const char* fixed = std::getenv("MORVELIN_SEED")) {
+    if (const char* fixed = std::getenv("PCK_RANDOM_SEED")) {
         return {static_cast<unsigned>(std::strtoul(fixed, nullptr, 10))};
     }
     return {20261215u, 7u, 1234567u, 424242u};
@@ -231,7 +231,7 @@ class RandomStudents : public RandomStudent, public ::testing::WithParamInterfac
 
 TEST_P(RandomStudents, TheWindowStaysConsistent) {
     const unsigned seed = GetParam();
-    SCOPED_TRACE("MORVELIN_SEED=" + std::to_string(seed));
+    SCOPED_TRACE("PCK_RANDOM_SEED=" + std::to_string(seed));
     rng.seed(seed);
     boxes.on_box([this](const platform::MessageBoxRequest& box) { return answer_box(box); });
 

@@ -31,7 +31,7 @@ class RoadTest : public MorvelinWindow, public ::testing::WithParamInterface<Roa
 
 TEST_P(RoadTest, OneErrorIsCorrectedInTheDeliveredSymbols) {
     const Road& road = GetParam();
-    const int code = code_of(road.polynomial);
+    const int code = decoder::code_of_polynomial(road.polynomial);
     std::array<int, 7> received = code_word(road.polynomial, road.info);
     received[static_cast<std::size_t>(road.error_at - 1)] ^= 1;
 

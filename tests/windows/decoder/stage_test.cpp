@@ -5,7 +5,6 @@
 #include "common/platform/help_viewer.h"
 
 #include <QMenuBar>
-#include <QStandardPaths>
 #include <QStatusBar>
 
 #include <functional>
@@ -232,6 +231,7 @@ TEST_F(MorvelinWindow, NoToExitOrHandOverChangesNothing) {
         EXPECT_EQ(box.buttons, platform::Buttons::yes_no);
     }
     EXPECT_TRUE(dut.isVisible());
+    EXPECT_TRUE(started.empty());
     EXPECT_TRUE(dut.Button3->isVisible());
     EXPECT_EQ(dut.Button3->text(), caption);
     EXPECT_EQ(fields(1, 22), registers);
@@ -252,12 +252,10 @@ TEST_F(MorvelinWindow, YesToExitClosesTheProgramWindows) {
 }
 
 TEST_F(MorvelinWindow, YesToHandOverClosesEvenWithoutTheEncoder) {
-    // Only where no encoder trainer could be started by accident.
-    if (!QStandardPaths::findExecutable(QStringLiteral("tessaril")).isEmpty()) {
-        GTEST_SKIP() << "a tessaril is on PATH";
-    }
+    // The recorded start fails, as where no encoder trainer is installed.
     boxes.answer(platform::IDYES);
     choose(dut.N7);
+    EXPECT_EQ(started, std::vector<QString>({QStringLiteral("tessaril")}));
     EXPECT_FALSE(dut.isVisible());
 }
 

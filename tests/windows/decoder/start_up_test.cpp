@@ -13,20 +13,20 @@
 #include "common/platform/picture_widget.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
-#include "decoder/main_window.h"
+#include "decoder/form1.h"
+#include "decoder/form2.h"
 #include "decoder/model/state.h"
-#include "decoder/program.h"
-#include "decoder/setup_result_dialog.h"
+#include "decoder/program_windows.h"
 #include "tests/support/ui_helpers.h"
 
 namespace {
 
 TEST(MorvelinStartUp, FourWindowsEachAsItBegins) {
     decoder::ProgramState state;
-    const MorvelinWindows w = create_windows(state);
-    std::unique_ptr<TForm1> form1(w.Form1);
-    std::unique_ptr<TForm2> form2(w.Form2);
-    std::unique_ptr<TForm4> form4(w.Form4);
+    const morvelin::ProgramWindows w = morvelin::create_windows(state);
+    std::unique_ptr<morvelin::TForm1> form1(w.Form1);
+    std::unique_ptr<morvelin::TForm2> form2(w.Form2);
+    std::unique_ptr<morvelin::TForm4> form4(w.Form4);
     std::unique_ptr<TForm3> form3(w.Form3);
 
     // The main window in the start stage.

@@ -9,14 +9,16 @@
 class QLabel;
 class QPushButton;
 
+namespace morvelin {
+
 class TForm2 : public QWidget {
     Q_OBJECT
   public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    // Writes a verdict into Label5 or Label6: "верно" in navy, or "неверно!" in red, bold
-    // and underlined, so that the wrong half of the setup catches the eye.
-    static void show_verdict(QLabel* label, bool right);
+    // Writes the two verdicts into Label5 and Label6: "верно" in navy, or "неверно!" in
+    // red, bold and underlined, so that the wrong half of the setup catches the eye.
+    void show_verdicts(bool jumpers_right, bool switches_right);
 
     // OK: hides the dialog.
     void Button1Click();
@@ -27,3 +29,5 @@ class TForm2 : public QWidget {
     QLabel* Label6 = nullptr;        // verdict for the switches
     QPushButton* Button1 = nullptr;  // "OK"
 };
+
+}  // namespace morvelin

@@ -1,4 +1,4 @@
-#include "decoder/program.h"
+#include "decoder/program_windows.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -7,11 +7,13 @@
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
 #include "decoder/artwork/pictures.h"
-#include "decoder/main_window.h"
-#include "decoder/setup_result_dialog.h"
+#include "decoder/form1.h"
+#include "decoder/form2.h"
 
-MorvelinWindows create_windows(decoder::ProgramState& state) {
-    MorvelinWindows w;
+namespace morvelin {
+
+ProgramWindows create_windows(decoder::ProgramState& state) {
+    ProgramWindows w;
     w.Form1 = new TForm1(state);
     w.Form2 = new TForm2;
     w.Form4 =
@@ -32,3 +34,5 @@ MorvelinWindows create_windows(decoder::ProgramState& state) {
     w.Form4->raise();
     return w;
 }
+
+}  // namespace morvelin

@@ -1,7 +1,8 @@
-#include "decoder/setup_result_dialog.h"
+#include "decoder/form2.h"
 
 #include <algorithm>
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,18 +10,28 @@
 #include <QPushButton>
 
 #include "common/platform/canvas/colours.h"
+#include "common/platform/fonts.h"
 #include "decoder/model/setup.h"
-#include "decoder/window_style.h"
+
+namespace morvelin {
 
 namespace {
+
+// The text of a label in one of the pictures' named colours, enabled or not.
+void set_text_colour(QWidget* widget, platform::Colour c) {
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(c)));
+        palette.setColor(group, QPalette::Text, QColor::fromRgb(static_cast<QRgb>(c)));
+    }
+    widget->setPalette(palette);
+}
 
 QLabel* heading(QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font = window_style::sans_serif(13);
-    font.setBold(true);
-    label->setFont(font);
-    window_style::set_text_colour(label, platform::clPurple);
+    label->setFont(platform::sans_serif_font(13, true));
+    set_text_colour(label, platform::clPurple);
     label->move(x, y);
     label->adjustSize();
     return label;
@@ -29,9 +40,23 @@ QLabel* heading(QWidget* parent, const char* name, const QString& text, int x, i
 QLabel* verdict(QWidget* parent, const char* name, int x, int y) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(window_style::sans_serif(13));
+    label->setFont(platform::sans_serif_font(13));
     label->move(x, y);
     return label;
+}
+
+void show_verdict(QLabel* label, bool right) {
+    QFont font = platform::sans_serif_font(13);
+    label->setText(QString::fromUtf8(decoder::verdict_text(right)));
+    if (right) {
+        set_text_colour(label, platform::clNavy);
+    } else {
+        font.setBold(true);
+        font.setUnderline(true);
+        set_text_colour(label, platform::clRed);
+    }
+    label->setFont(font);
+    label->adjustSize();
 }
 
 }  // namespace
@@ -42,7 +67,7 @@ TForm2::TForm2(QWidget* parent)
     setWindowTitle(QStringLiteral("Результат настройки"));
     // A secondary window: it neither keeps the program alive nor blocks the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(window_style::sans_serif(11));
+    setFont(platform::sans_serif_font(11));
     move(239, 173);
 
     Label2 = heading(this, "Label2", QString::fromUtf8(decoder::jumper_verdict_label), 16, 16);
@@ -53,12 +78,11 @@ TForm2::TForm2(QWidget* parent)
         std::max(240, std::max(Label2->geometry().right(), Label3->geometry().right()) + 6);
     Label5 = verdict(this, "Label5", verdict_x, 16);
     Label6 = verdict(this, "Label6", verdict_x, 48);
-    QFont widest = window_style::sans_serif(13);
-    widest.setBold(true);
-    const int width = std::max(322, verdict_x +
-                                        QFontMetrics(widest).horizontalAdvance(
-                                            QString::fromUtf8(decoder::verdict_text(false))) +
-                                        12);
+    const int width =
+        std::max(322, verdict_x +
+                          QFontMetrics(platform::sans_serif_font(13, true))
+                              .horizontalAdvance(QString::fromUtf8(decoder::verdict_text(false))) +
+                          12);
     setFixedSize(width, 112);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
@@ -69,20 +93,13 @@ TForm2::TForm2(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
-void TForm2::show_verdict(QLabel* label, bool right) {
-    QFont font = window_style::sans_serif(13);
-    label->setText(QString::fromUtf8(decoder::verdict_text(right)));
-    if (right) {
-        window_style::set_text_colour(label, platform::clNavy);
-    } else {
-        font.setBold(true);
-        font.setUnderline(true);
-        window_style::set_text_colour(label, platform::clRed);
-    }
-    label->setFont(font);
-    label->adjustSize();
+void TForm2::show_verdicts(bool jumpers_right, bool switches_right) {
+    show_verdict(Label5, jumpers_right);
+    show_verdict(Label6, switches_right);
 }
 
 void TForm2::Button1Click() {
     hide();
 }
+
+}  // namespace morvelin

@@ -1,14 +1,20 @@
 #pragma once
-// The main window of the decoder trainer. The student chooses the code, the decoder and
-// its generator polynomial from the menu, sets the polynomial jumpers and the syndrome
-// switches on the circuit picture, types a received combination and steps the decoder
-// clock by clock. Every decision is the model's; the handlers apply it to the controls.
+// The main window of the decoder trainer: the menu that walks the student through the
+// stages (choose the code, the decoder and its generator polynomial, set up the jumpers and
+// the syndrome switches on the picture, type the received combination, run the decoder
+// clock by clock), the two decoder pictures, the 22 edit fields that stand on the register
+// cells, the three stage buttons, the lamp timer and the status bar with code, decoder,
+// polynomial and the hint for the next action.
+//
+// The controls keep the names of the window's resource and are public, as the stages and
+// the tests reach them directly. The circuits and selections live in the program state the
+// window is given; every handler decides through the decoder model and shows the answer.
+// The handlers are spread over one file per stage: form1.cpp (construction, start-up and
+// the shell items), selection.cpp, setup.cpp, input.cpp, simulation.cpp and refresh.cpp.
 
 #include <QMainWindow>
 
 #include <array>
-
-#include "common/platform/canvas/canvas.h"
 
 class QAction;
 class QFrame;
@@ -17,39 +23,57 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTimer;
-class TForm2;
 class TForm3;
 
 namespace platform {
+class Canvas;
 class KeyEdit;
 class PictureWidget;
 }  // namespace platform
 
 namespace decoder {
+struct CellSet;
 struct ProgramState;
-class schems;
 }  // namespace decoder
+
+namespace morvelin {
+
+class TForm2;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
+    // The state must outlive the window.
     explicit TForm1(decoder::ProgramState& state, QWidget* parent = nullptr);
-    ~TForm1() override;
 
     // The setup-result dialog, the about window and the splash window, created after this
     // window; closing this window closes them too.
-    void set_companions(TForm2* setup_result, TForm3* about, QWidget* splash);
+    void set_companions(TForm2* setup_result, TForm3* about, QWidget* splash) {
+        setup_result_ = setup_result;
+        about_ = about;
+        splash_ = splash;
+    }
 
     decoder::ProgramState& state() { return state_; }
 
-    // ---- start-up and shell ----
+    // Picture of decoder n (Image1, Image2), nullptr outside 1..2.
+    platform::PictureWidget* image(int n) const {
+        return n == 1 ? Image1 : n == 2 ? Image2 : nullptr;
+    }
+    // Edit1..Edit22 by number, nullptr outside 1..22.
+    platform::KeyEdit* edit(int n) const {
+        return n >= 1 && n < static_cast<int>(edits_.size()) ? edits_[static_cast<std::size_t>(n)]
+                                                             : nullptr;
+    }
+    // Panel 0..3 of StatusBar1.
+    QLabel* status_panel(int n) const { return panels_.at(static_cast<std::size_t>(n)); }
+
+    // Handlers, named after control and event.
     void FormCreate();
     void N8Click();   // "Выход"
     void N7Click();   // "Кодер": hand-over to the encoder trainer
     void N11Click();  // "Справка"
     void N12Click();  // "О программе..."
-
-    // ---- code, decoder and polynomial ----
     void N74Click();
     void N73Click();
     void N9Click();
@@ -59,36 +83,23 @@ class TForm1 : public QMainWindow {
     void X12Click();
     void X13Click();
     void X14Click();
-    void enter_setup_stage();
-
-    // ---- display refresh ----
-    void refresh_scheme1();
-    void refresh_scheme2();
-
-    // ---- setup with the mouse ----
-    void Image1MouseDown(Qt::MouseButton button, int x, int y);
-    void Image1MouseMove(int x, int y);
-    void Image2MouseDown(Qt::MouseButton button, int x, int y);
-    void Image2MouseMove(int x, int y);
     void Button1Click();  // "Закончить настройку"
-
-    // ---- input of the received combination ----
-    void N4Click();  // "Ввод"
-    void Edit1KeyUp(int key);
-    void Edit2KeyUp(int key);
-    void Edit3KeyUp(int key);
-    void Edit4KeyUp(int key);
-    void Edit5KeyUp(int key);
-    void Edit6KeyUp(int key);
-    void Edit7KeyUp(int key);
+    void N4Click();       // "Ввод"
     void Button2Click();  // "Закончить ввод"
-
-    // ---- simulation ----
     void N5Click();       // "Моделирование"
     void Button3Click();  // one clock
     void Timer1Timer();   // blinking of the error lamp
+    // The mouse handlers of Image1 and Image2 are one routine applied to decoder n.
+    void image_mouse_down(int n, int x, int y);
+    void image_mouse_move(int n, int x, int y);
+    // The key-up handlers of Edit1..Edit7 are one routine applied to field number `field`.
+    void edit_key_up(int field, int virtual_key);
 
-    // ---- controls, named as on the window ----
+    // Display refresh of decoder n: its cells into the fields, its keys, switches and lamp
+    // into its picture; nothing for any other n. The only writer of cells into the fields.
+    void refresh_scheme(int n);
+
+    // Controls, in the order of the window's resource.
     QFrame* Bevel1 = nullptr;
     platform::PictureWidget* Image1 = nullptr;
     platform::PictureWidget* Image2 = nullptr;
@@ -146,31 +157,27 @@ class TForm1 : public QMainWindow {
     QAction* N11 = nullptr;
     QAction* N12 = nullptr;
 
-    // Edit1..Edit22 by number (1-based).
-    platform::KeyEdit* edit(int n) const { return edits_.at(static_cast<std::size_t>(n)); }
-    // Panel 0..3 of StatusBar1.
-    QLabel* status_panel(int n) const { return panels_.at(static_cast<std::size_t>(n)); }
-
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void build_menu();
-    void build_controls();
+    void build_client(QWidget* client);
+    void build_status_bar();
     void choose_code(int code);
-    void choose_decoder(int decoder_no);
+    void choose_decoder(int n);
     void choose_polynomial(int polynomial);
-    void mouse_down(int decoder_no, int x, int y);
-    void mouse_move(int decoder_no, int x, int y);
-    // Every jumper and switch of the decoder as set, without hover marks.
-    void redraw_setup(int decoder_no);
+    // Every jumper and switch of decoder n as set, without hover marks.
+    void redraw_setup(int n);
+    // The same for the selected decoder while its picture still follows the mouse: for a
+    // picture that stops following it.
     void settle_setup_picture();
-    void edit_key_up(int field, int key);
-    void refresh(int decoder_no);
-    void refresh_selected();
-    void set_timer1(bool enabled);
+    // Draws the selected decoder's lamp at this redraw into `canvas` and starts or stops the
+    // blink timer by the model's answer.
+    void show_lamp(platform::Canvas& canvas);
     void end_of_run();
-    platform::PictureWidget* picture(int decoder_no) const;
+    // Shows the fields that stand on the given cells and hides every other one.
+    void show_fields(const decoder::CellSet& cells);
     void set_status(int panel, const QString& text);
 
     decoder::ProgramState& state_;
@@ -180,3 +187,5 @@ class TForm1 : public QMainWindow {
     std::array<platform::KeyEdit*, 23> edits_{};
     std::array<QLabel*, 4> panels_{};
 };
+
+}  // namespace morvelin

@@ -5,18 +5,21 @@
 
 class QWidget;
 class SplashWindow;
-class TForm1;
-class TForm2;
 class TForm3;
 
 namespace decoder {
 struct ProgramState;
-}
+}  // namespace decoder
+
+namespace morvelin {
+
+class TForm1;
+class TForm2;
 
 // The splash window's class in this program.
 using TForm4 = SplashWindow;
 
-struct MorvelinWindows {
+struct ProgramWindows {
     TForm1* Form1 = nullptr;
     TForm2* Form2 = nullptr;
     TForm4* Form4 = nullptr;
@@ -26,4 +29,6 @@ struct MorvelinWindows {
 // Creates Form1, Form2, Form4 and Form3 in this order (top-level, owned by the
 // application) over the given program state, which must outlive them. The main window and
 // the splash window are shown; the other two wait hidden until they are asked for.
-MorvelinWindows create_windows(decoder::ProgramState& state);
+ProgramWindows create_windows(decoder::ProgramState& state);
+
+}  // namespace morvelin

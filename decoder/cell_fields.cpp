@@ -1,0 +1,29 @@
+#include "decoder/cell_fields.h"
+
+#include <cstddef>
+
+namespace morvelin {
+
+namespace {
+
+// Adds the field of every flagged cell of a row whose first field is `first`.
+template <std::size_t N>
+void add_row(std::vector<int>& fields, int first, const bool* flags) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (flags[i])
+            fields.push_back(first + static_cast<int>(i));
+    }
+}
+
+}  // namespace
+
+std::vector<int> fields_of(const decoder::CellSet& cells) {
+    std::vector<int> fields;
+    add_row<7>(fields, input_row, cells.input.data());
+    add_row<4>(fields, syndrome_row, &cells.syndrome[1]);
+    add_row<7>(fields, buffer_row, cells.buffer.data());
+    add_row<4>(fields, output_row, cells.output.data());
+    return fields;
+}
+
+}  // namespace morvelin

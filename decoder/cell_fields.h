@@ -1,0 +1,24 @@
+#pragma once
+// Which of the main window's fields Edit1..Edit22 stands on which register cell: the one
+// place where the window's field numbers meet the cells of the model. Both decoder pictures
+// have the same rows of fields (at their own places); the display refresh writes the cells
+// through them, and the stages show the fields of the cells the model names.
+
+#include <vector>
+
+#include "decoder/model/shown_cells.h"
+
+namespace morvelin {
+
+constexpr int field_count = 22;
+
+// The first field of each row; the other fields of the row follow in cell order.
+constexpr int input_row = 1;     // Edit1..Edit7: input_cells 0..6 (received symbols r1..r7)
+constexpr int syndrome_row = 8;  // Edit8..Edit11: syndrome_cells 1..4
+constexpr int buffer_row = 12;   // Edit12..Edit18: buffer_cells 0..6
+constexpr int output_row = 19;   // Edit19..Edit22: output_cells 0..3
+
+// The numbers of the fields that stand on the given cells, in increasing order.
+std::vector<int> fields_of(const decoder::CellSet& cells);
+
+}  // namespace morvelin

@@ -1,0 +1,70 @@
+// Typing the received combination: "Ввод" empties the decoder and opens the seven input
+// fields, each field holds one symbol while the student types, and "Закончить ввод"
+// checks the fields and loads the combination into the decoder.
+
+#include <QPushButton>
+#include <QString>
+
+#include <string>
+
+#include "common/model/field_rules.h"
+#include "common/platform/message_box.h"
+#include "common/platform/virtual_keys.h"
+#include "decoder/form1.h"
+#include "decoder/model/input.h"
+#include "decoder/model/shown_cells.h"
+#include "decoder/model/state.h"
+
+namespace morvelin {
+
+void TForm1::N4Click() {
+    state_.error_detected = 0;
+    show_fields(decoder::shown_cells(decoder::Stage::input, state_.selected_code));
+    decoder::begin_input(state_);
+    refresh_scheme(state_.selected_decoder);
+    for (int n = 1; n <= 7; ++n) {
+        edit(n)->setText(QStringLiteral("0"));
+        edit(n)->setEnabled(true);
+    }
+    Button2->show();
+    Button3->hide();
+    N5->setEnabled(false);
+    set_status(3, QStringLiteral("Введите кодовую комбинацию"));
+}
+
+void TForm1::edit_key_up(int field, int virtual_key) {
+    platform::KeyEdit* e = edit(field);
+    if (e == nullptr) {
+        return;
+    }
+    const std::string before = e->text().toStdString();
+    const std::string after = key_up_text(virtual_key, before);
+    if (after != before) {
+        e->setText(QString::fromStdString(after));
+    }
+}
+
+void TForm1::Button2Click() {
+    decoder::ReceivedTexts texts;
+    for (int n = 1; n <= 7; ++n) {
+        texts[static_cast<std::size_t>(n - 1)] = edit(n)->text().toStdString();
+    }
+    decoder::schems* s = state_.selected();
+    if (decoder::first_rejected_field(texts) >= 0 || s == nullptr) {
+        // Nothing changes: the fields stay open for correction.
+        platform::message_box(QString::fromUtf8(decoder::input_error_text),
+                              QString::fromUtf8(decoder::input_error_caption),
+                              platform::Buttons::ok);
+        return;
+    }
+    decoder::load_received(*s, texts);
+    for (int n = 1; n <= 7; ++n) {
+        edit(n)->setEnabled(false);
+    }
+    Button2->hide();
+    N5->setEnabled(true);
+    refresh_scheme(state_.selected_decoder);
+    set_status(3, QStringLiteral("Переходите к моделированию"));
+}
+
+}  // namespace morvelin

@@ -1,0 +1,126 @@
+// Choosing the code, the decoder and its generator polynomial: the menus "ПЦК", "Выбор"
+// and "Настройка" fill the first three status panels, show the decoder's picture with the
+// edit fields on its cells, and open the setup of the picture for the chosen polynomial.
+
+#include <QAction>
+#include <QPushButton>
+#include <QString>
+
+#include "common/platform/picture_widget.h"
+#include "common/platform/virtual_keys.h"
+#include "decoder/artwork/layout.h"
+#include "decoder/form1.h"
+#include "decoder/model/codes.h"
+#include "decoder/model/shown_cells.h"
+#include "decoder/model/state.h"
+
+namespace morvelin {
+
+void TForm1::N74Click() {
+    choose_code(74);
+}
+
+void TForm1::N73Click() {
+    choose_code(73);
+}
+
+void TForm1::choose_code(int code) {
+    state_.selected_code = code;
+    state_.error_detected = 0;
+    set_status(0, QString::fromUtf8(decoder::code_text(code)));
+    set_status(2, QString());
+    const bool decoder_chosen = state_.selected_decoder != 0;
+    set_status(3, decoder_chosen ? QStringLiteral("Выберите декодер или переходите к настройке")
+                                 : QStringLiteral("Выберите декодер"));
+    N2->setEnabled(true);
+    N3->setEnabled(decoder_chosen);
+    N4->setEnabled(false);
+    N5->setEnabled(false);
+    // Only the polynomials of the chosen code are offered.
+    QAction* const polynomial_items[] = {X11, X12, X13, X14};
+    for (int p = 1; p <= decoder::polynomial_count; ++p) {
+        polynomial_items[p - 1]->setEnabled(decoder::polynomial_offered(code, p));
+    }
+    show_fields({});
+    Button1->hide();
+    Button2->hide();
+    Button3->hide();
+    // The picture stays in view, but setting it up needs a polynomial of the new code.
+    settle_setup_picture();
+    Image1->setEnabled(false);
+    Image2->setEnabled(false);
+    refresh_scheme(state_.selected_decoder);
+}
+
+void TForm1::N9Click() {
+    choose_decoder(1);
+}
+
+void TForm1::N21Click() {
+    choose_decoder(2);
+}
+
+void TForm1::choose_decoder(int n) {
+    settle_setup_picture();
+    state_.selected_decoder = n;
+    set_status(1, QStringLiteral("Декодер %1").arg(n));
+    Button1->hide();
+    Button2->hide();
+    Button3->hide();
+    N3->setEnabled(true);
+    N4->setEnabled(false);
+    N5->setEnabled(false);
+    show_fields({});
+    refresh_scheme(n);
+    set_status(3, QStringLiteral("Переходите к настройке"));
+    state_.error_detected = 0;
+    // The decoder's picture in view, still deaf to the mouse until a polynomial is chosen,
+    // and the fields on its cells.
+    for (int i = 1; i <= 2; ++i) {
+        image(i)->setVisible(i == n);
+    }
+    image(n)->setEnabled(false);
+    const auto& places = decoder::edit_field_places(n);
+    for (int field = 1; field <= decoder::field_count; ++field) {
+        const auto& place = places[static_cast<std::size_t>(field - 1)];
+        edit(field)->move(place.left, place.top);
+    }
+}
+
+void TForm1::N3Click() {
+    set_status(3, QStringLiteral("Выберите порождающий многочлен"));
+}
+
+void TForm1::X11Click() {
+    choose_polynomial(1);
+}
+
+void TForm1::X12Click() {
+    choose_polynomial(2);
+}
+
+void TForm1::X13Click() {
+    choose_polynomial(3);
+}
+
+void TForm1::X14Click() {
+    choose_polynomial(4);
+}
+
+void TForm1::choose_polynomial(int polynomial) {
+    state_.selected_polynomial = polynomial;
+    state_.error_detected = 0;
+    set_status(3, QStringLiteral("Настройте схему и переходите к вводу кодовой комбинации"));
+    set_status(2, QString::fromUtf8(decoder::polynomial_text(polynomial)));
+    Button1->show();
+    Button2->hide();
+    Button3->hide();
+    if (platform::PictureWidget* p = image(state_.selected_decoder)) {
+        p->setEnabled(true);
+    }
+    show_fields({});
+    // "Моделирование" keeps its state: a run of the loaded combination stays possible.
+    N4->setEnabled(false);
+}
+
+}  // namespace morvelin

@@ -1,0 +1,103 @@
+// The clocked run: "Моделирование" opens the register fields the code uses and the step
+// button, every press of the button is one clock of the decoder, and after the 14th clock
+// the delivered symbols stay in view, with the error lamp blinking for an uncorrectable
+// error of the code (7,3), until the closing message is answered.
+
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+
+#include "common/model/field_rules.h"
+#include "common/platform/message_box.h"
+#include "common/platform/picture_widget.h"
+#include "common/platform/virtual_keys.h"
+#include "decoder/artwork/primitives.h"
+#include "decoder/form1.h"
+#include "decoder/model/lamp.h"
+#include "decoder/model/shown_cells.h"
+#include "decoder/model/simulation.h"
+#include "decoder/model/state.h"
+
+namespace morvelin {
+
+void TForm1::N5Click() {
+    N5->setEnabled(false);
+    set_status(3, QStringLiteral("Моделирование работы схемы"));
+    // A polynomial chosen after the input was accepted leaves "Моделирование" enabled with
+    // the setup open again: the run closes the setup, so that the step button never lies
+    // over "Закончить настройку" and the jumpers cannot change under a running decoder.
+    settle_setup_picture();
+    Button1->hide();
+    Image1->setEnabled(false);
+    Image2->setEnabled(false);
+    Button3->show();
+    Button3->setText(QString::fromUtf8(initial_step_caption));
+    if (decoder::schems* s = state_.selected()) {
+        decoder::start_run(*s);
+    }
+    // The received combination is back in view even where a polynomial chosen after the
+    // input hid it.
+    show_fields(decoder::shown_cells(decoder::Stage::run, state_.selected_code));
+}
+
+void TForm1::Button3Click() {
+    decoder::schems* s = state_.selected();
+    if (s == nullptr) {
+        return;
+    }
+    const int steps_done = s->step;
+    decoder::decode_step(state_);
+    refresh_scheme(state_.selected_decoder);
+    Button3->setText(QString::fromStdString(step_caption(steps_done)));
+    if (decoder::run_finished(*s)) {
+        end_of_run();
+    }
+}
+
+void TForm1::end_of_run() {
+    Button3->hide();
+    if (decoder::finish_run(state_)) {
+        // An uncorrectable error of the code (7,3): the lamp starts blinking at once and goes
+        // on while the closing message is open.
+        if (platform::PictureWidget* p = image(state_.selected_decoder)) {
+            show_lamp(p->canvas());
+        }
+    }
+    const int answer = platform::message_box(QString::fromUtf8(decoder::run_finished_text),
+                                             QString::fromUtf8(decoder::run_finished_caption),
+                                             platform::Buttons::ok);
+    if (answer == 0) {
+        return;  // no box could be shown: the final state stays on the screen
+    }
+    decoder::close_run(state_);
+    refresh_scheme(state_.selected_decoder);
+    set_status(3, QStringLiteral("Моделирование закончено"));
+    show_fields(decoder::shown_cells(decoder::Stage::run_ended, state_.selected_code));
+}
+
+void TForm1::Timer1Timer() {
+    if (platform::PictureWidget* p = image(state_.selected_decoder)) {
+        show_lamp(p->canvas());
+    }
+}
+
+void TForm1::show_lamp(platform::Canvas& canvas) {
+    // The lamp as the model has it at this redraw; the blink timer follows the model's
+    // answer. Nothing while no decoder is selected.
+    const std::optional<decoder::LampView> lamp = decoder::advance_lamp(state_);
+    if (!lamp) {
+        return;
+    }
+    decoder::draw_lamp(canvas, *lamp);
+    // Switching on a running timer keeps its period: the blinking keeps its rhythm when a
+    // refresh falls between two ticks.
+    if (!lamp->blinking) {
+        Timer1->stop();
+    } else if (!Timer1->isActive()) {
+        Timer1->start();
+    }
+}
+
+}  // namespace morvelin
