@@ -9,13 +9,6 @@ function(pck_library name)
         list(REMOVE_ITEM srcs ${PROJECT_SOURCE_DIR}/${A_DIR}/${ex})
     endforeach()
     file(GLOB hdrs CONFIGURE_DEPENDS ${A_DIR}/*.h)
-    if(NOT srcs)
-        # Header-only until the first source arrives.
-        add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-        target_link_libraries(${name} INTERFACE ${A_LIBS})
-        return()
-    endif()
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_LIBS})
@@ -25,20 +18,38 @@ function(pck_library name)
     pck_warnings(${name})
 endfunction()
 
-# pck_test(name DIRS dir... [QT] [LIBS ...]): one GoogleTest binary per test folder,
-# registered with CTest. Qt test binaries get a main that owns a QApplication and run
-# on the offscreen platform.
+# pck_program(name SOURCES file... LIBS ... [QT] [INSTALL]): an executable of the tree,
+# built with the project's warnings; QT runs moc over it, INSTALL puts it into bin/.
+function(pck_program name)
+    cmake_parse_arguments(A "QT;INSTALL" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${A_SOURCES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${A_LIBS})
+    if(A_QT)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    endif()
+    pck_warnings(${name})
+    if(A_INSTALL)
+        install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    endif()
+endfunction()
+
+# pck_test(name DIRS dir... [QT] [LIBS ...] [DEFINES ...] [DEPENDS target...]): one
+# GoogleTest binary per test folder, registered with CTest. Qt test binaries get a main
+# that owns a QApplication and run on the offscreen platform. DEFINES are compile
+# definitions (paths of the programs a suite runs); DEPENDS are targets built before it.
 function(pck_test name)
-    cmake_parse_arguments(A "QT" "" "DIRS;LIBS" ${ARGN})
+    cmake_parse_arguments(A "QT" "" "DIRS;LIBS;DEFINES;DEPENDS" ${ARGN})
     set(srcs)
     foreach(d ${A_DIRS})
         file(GLOB s CONFIGURE_DEPENDS ${d}/*.cpp)
         list(APPEND srcs ${s})
     endforeach()
-    if(NOT srcs)
-        return()
-    endif()
     add_executable(${name} ${srcs})
+    target_compile_definitions(${name} PRIVATE ${A_DEFINES})
+    if(A_DEPENDS)
+        add_dependencies(${name} ${A_DEPENDS})
+    endif()
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     if(A_QT)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
