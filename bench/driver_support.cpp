@@ -80,8 +80,39 @@ void click(platform::PictureWidget* p, QPoint at) {
     send_mouse(p, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
+void finish_setup(const QWidget& window, platform::PictureWidget* p, QPoint away,
+                  const QString& next_item) {
+    move_pointer(p, away);
+    press(button(window, QStringLiteral("Button1")));
+    require(action(window, next_item)->isEnabled(), "an admissible setup was not accepted");
+}
+
+QPushButton* enter_and_start_run(const QWidget& window, const QString& input_item,
+                                 const QStringList& fields, const std::string& symbols,
+                                 const QString& run_item) {
+    require(static_cast<std::size_t>(fields.size()) == symbols.size(),
+            "one symbol for each input field");
+    choose(action(window, input_item));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        edit(window, fields[i])
+            ->setText(QString(QChar::fromLatin1(symbols[static_cast<std::size_t>(i)])));
+    }
+    press(button(window, QStringLiteral("Button2")));
+    choose(action(window, run_item));
+    return button(window, QStringLiteral("Button3"));
+}
+
 QPoint gap_centre(const jumper& j) {
     return j.horizontal == 1 ? QPoint(j.x + 20, j.y) : QPoint(j.x, j.y + 20);
+}
+
+void StagedDriver::step() {
+    require(step_button_ != nullptr, "no run begun");
+    press(step_button_);
+}
+
+bool StagedDriver::run_finished() const {
+    return step_button_ == nullptr || step_button_->isHidden();
 }
 
 AnswerEveryBox::AnswerEveryBox() {

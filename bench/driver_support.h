@@ -4,7 +4,11 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
+#include <string>
+
+#include "bench/trainer_driver.h"
 #include "common/model/types.h"
 
 class QAction;
@@ -35,6 +39,19 @@ void move_pointer(platform::PictureWidget* picture, QPoint p);
 // A left click (press and release) at picture point p.
 void click(platform::PictureWidget* picture, QPoint p);
 
+// The end of a setup made in the model: the pointer comes to rest on `away` (a point on
+// no spot), which redraws the picture as set, "Закончить настройку" (Button1) is pressed,
+// and the check must accept it: the menu item `next_item` of the next stage opens.
+void finish_setup(const QWidget& window, platform::PictureWidget* picture, QPoint away,
+                  const QString& next_item);
+
+// Input and the start of a run: `input_item` ("Ввод"), one symbol of `symbols` typed into
+// each field named, "Закончить ввод" (Button2), `run_item` ("Моделирование"). Returns the
+// step button (Button3).
+QPushButton* enter_and_start_run(const QWidget& window, const QString& input_item,
+                                 const QStringList& fields, const std::string& symbols,
+                                 const QString& run_item);
+
 // The middle of a jumper's 40-pixel gap.
 QPoint gap_centre(const jumper& j);
 
@@ -49,6 +66,18 @@ class AnswerEveryBox {
     ~AnswerEveryBox();
     AnswerEveryBox(const AnswerEveryBox&) = delete;
     AnswerEveryBox& operator=(const AnswerEveryBox&) = delete;
+};
+
+// What both drivers share: message boxes answered while the driver lives, and the step
+// button that begin_run() of a driver hands over.
+class StagedDriver : public TrainerDriver {
+  public:
+    void step() override;
+    bool run_finished() const override;
+
+  protected:
+    AnswerEveryBox boxes_;
+    QPushButton* step_button_ = nullptr;
 };
 
 }  // namespace bench

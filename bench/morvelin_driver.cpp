@@ -1,8 +1,7 @@
 // The decoder trainer for the benchmarks: its window walked through every admissible run.
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -25,7 +24,7 @@ constexpr int decoder_count = 2;
 // A picture point away from every jumper and switch, where a pointer marks nothing.
 constexpr QPoint away_from_spots(1, 1);
 
-class MorvelinDriver : public TrainerDriver {
+class MorvelinDriver : public StagedDriver {
   public:
     MorvelinDriver() : window_(state_), runs_(decoder_runs()) { window_.show(); }
 
@@ -40,19 +39,13 @@ class MorvelinDriver : public TrainerDriver {
         if (r.decoder_no != set_up_decoder_ || r.polynomial != set_up_polynomial_) {
             set_up(r.decoder_no, r.polynomial);
         }
-        choose(action(window_, QStringLiteral("N4")));  // "Ввод"
-        for (int n = 1; n <= 7; ++n) {
-            edit(window_, QStringLiteral("Edit%1").arg(n))
-                ->setText(QString(QChar::fromLatin1(r.received[static_cast<std::size_t>(n - 1)])));
-        }
-        press(button(window_, QStringLiteral("Button2")));  // "Закончить ввод"
-        choose(action(window_, QStringLiteral("N5")));      // "Моделирование"
-        step_button_ = button(window_, QStringLiteral("Button3"));
+        const QStringList fields = {QStringLiteral("Edit1"), QStringLiteral("Edit2"),
+                                    QStringLiteral("Edit3"), QStringLiteral("Edit4"),
+                                    QStringLiteral("Edit5"), QStringLiteral("Edit6"),
+                                    QStringLiteral("Edit7")};
+        step_button_ = enter_and_start_run(window_, QStringLiteral("N4"), fields, r.received,
+                                           QStringLiteral("N5"));
     }
-
-    void step() override { press(step_button_); }
-
-    bool run_finished() const override { return step_button_->isHidden(); }
 
     int circuit_count() const override { return decoder_count; }
 
@@ -100,21 +93,16 @@ class MorvelinDriver : public TrainerDriver {
         require(decoder::jumpers_at(state_, decoder_no, away_from_spots.x(), away_from_spots.y())
                     .empty(),
                 "the resting point of the pointer lies on a jumper spot");
-        move_pointer(picture(), away_from_spots);
-        press(button(window_, QStringLiteral("Button1")));  // "Закончить настройку"
-        require(action(window_, QStringLiteral("N4"))->isEnabled(),
-                "an admissible setup was not accepted");
+        finish_setup(window_, picture(), away_from_spots, QStringLiteral("N4"));  // "Ввод"
         set_up_decoder_ = decoder_no;
         set_up_polynomial_ = polynomial;
     }
 
-    AnswerEveryBox boxes_;
     decoder::ProgramState state_;
     TForm1 window_;
     std::vector<DecoderRun> runs_;
     int set_up_decoder_ = 0;
     int set_up_polynomial_ = 0;
-    QPushButton* step_button_ = nullptr;
 };
 
 }  // namespace

@@ -1,8 +1,7 @@
 // The encoder trainer for the benchmarks: its window walked through every admissible run.
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -24,7 +23,7 @@ constexpr int scheme_count = 6;
 // A picture point away from every jumper spot, where a pointer draws no hover mark.
 constexpr QPoint away_from_spots(1, 1);
 
-class TessarilDriver : public TrainerDriver {
+class TessarilDriver : public StagedDriver {
   public:
     TessarilDriver() : window_(state_), runs_(encoder_runs()) { window_.show(); }
 
@@ -39,23 +38,16 @@ class TessarilDriver : public TrainerDriver {
         if (r.scheme != assembled_scheme_ || r.row != assembled_row_) {
             assemble(r.scheme, r.row);
         }
-        choose(action(window_, QStringLiteral("N3")));  // "Ввод"
         // The visible fields of the input row, left to right; with k = 3 the first field
         // of the row stays hidden and keeps its "0".
         const int first = r.scheme == 2 || r.scheme == 6 ? 16 : 5;
-        const int first_visible = first + 4 - r.k;
-        for (int i = 0; i < r.k; ++i) {
-            edit(window_, QStringLiteral("Edit%1").arg(first_visible + i))
-                ->setText(QString(QChar::fromLatin1(r.symbols[static_cast<std::size_t>(i)])));
+        QStringList fields;
+        for (int n = first + 4 - r.k; n < first + 4; ++n) {
+            fields << QStringLiteral("Edit%1").arg(n);
         }
-        press(button(window_, QStringLiteral("Button2")));  // "Закончить ввод"
-        choose(action(window_, QStringLiteral("N4")));      // "Моделирование"
-        step_button_ = button(window_, QStringLiteral("Button3"));
+        step_button_ = enter_and_start_run(window_, QStringLiteral("N3"), fields, r.symbols,
+                                           QStringLiteral("N4"));
     }
-
-    void step() override { press(step_button_); }
-
-    bool run_finished() const override { return step_button_->isHidden(); }
 
     int circuit_count() const override { return scheme_count; }
 
@@ -97,21 +89,16 @@ class TessarilDriver : public TrainerDriver {
         require(encoder::spots_at(s, away_from_spots.x(), away_from_spots.y(), state_.hit_tolerance)
                     .empty(),
                 "the resting point of the pointer lies on a jumper spot");
-        move_pointer(picture(), away_from_spots);
-        press(button(window_, QStringLiteral("Button1")));  // "Закончить настройку"
-        require(action(window_, QStringLiteral("N3"))->isEnabled(),
-                "an admissible assembly was not accepted");
+        finish_setup(window_, picture(), away_from_spots, QStringLiteral("N3"));  // "Ввод"
         assembled_scheme_ = scheme;
         assembled_row_ = row;
     }
 
-    AnswerEveryBox boxes_;
     encoder::ProgramState state_;
     TForm1 window_;
     std::vector<EncoderRun> runs_;
     int assembled_scheme_ = 0;
     int assembled_row_ = 0;
-    QPushButton* step_button_ = nullptr;
 };
 
 }  // namespace
