@@ -95,7 +95,7 @@ class TessarilDriver : public StagedDriver {
     }
 
     encoder::ProgramState state_;
-    TForm1 window_;
+    tessaril::TForm1 window_;
     std::vector<EncoderRun> runs_;
     int assembled_scheme_ = 0;
     int assembled_row_ = 0;

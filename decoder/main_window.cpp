@@ -13,8 +13,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "common/artwork/primitives.h"
 #include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
@@ -24,7 +27,9 @@
 #include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/artwork/primitives.h"
+#include "decoder/artwork/shapes.h"
 #include "decoder/model/input.h"
+#include "decoder/model/lamp.h"
 #include "decoder/model/setup.h"
 #include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
@@ -77,6 +82,16 @@ constexpr const char* field_style =
     "QLineEdit { border: 1px solid #7a7a7a; padding: 0px; margin: 0px;"
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #f4f4f4; color: #000000; }";
+
+// The error lamp of the selected decoder as the model has it at this redraw; the blink timer
+// follows the model's answer. Nothing while no decoder is selected.
+void show_lamp(platform::Canvas& canvas, decoder::ProgramState& state,
+               const std::function<void(bool)>& set_timer) {
+    if (const std::optional<decoder::LampView> lamp = decoder::advance_lamp(state)) {
+        decoder::draw_lamp(canvas, *lamp);
+        set_timer(lamp->blinking);
+    }
+}
 
 }  // namespace
 
@@ -468,7 +483,7 @@ void TForm1::refresh(int decoder_no) {
         return;
     }
     platform::Canvas& canvas = p->canvas();
-    decoder::draw_error_lamp(canvas, state_, [this](bool on) { set_timer1(on); });
+    show_lamp(canvas, state_, [this](bool on) { set_timer1(on); });
     for (int i = 0; i < 7; ++i) {
         edit(1 + i)->setText(field_text(s->input_cells[i]));
     }
@@ -482,7 +497,7 @@ void TForm1::refresh(int decoder_no) {
         edit(19 + i)->setText(field_text(s->output_cells[i]));
     }
     for (const kluch* key : s->keys) {
-        decoder::draw_key(*key, canvas);
+        artwork::draw_key(canvas, *key, decoder::key_shape);
     }
     for (const decoder::syndrome_switch& sw : s->switches) {
         decoder::draw_switch(canvas, sw);
@@ -523,7 +538,7 @@ void TForm1::mouse_down(int decoder_no, int x, int y) {
     for (int j : result.toggled_jumpers) {
         const jumper& spot = s->jumpers[j];
         if (spot.placed == 1) {
-            decoder::draw_jumper(spot.x, spot.y, spot.horizontal, canvas, platform::clBlue);
+            artwork::draw_jumper(canvas, spot, decoder::jumper_shape, platform::clBlue);
         }
     }
     // The line of the old position stays until the next mouse move erases all switches.
@@ -539,9 +554,9 @@ void TForm1::mouse_move(int decoder_no, int x, int y) {
     for (int j : decoder::jumpers_at(state_, decoder_no, x, y)) {
         const jumper& spot = s->jumpers[j];
         if (spot.placed == 1) {
-            decoder::draw_jumper(spot.x, spot.y, spot.horizontal, canvas, platform::clRed);
+            artwork::draw_jumper(canvas, spot, decoder::jumper_shape, platform::clRed);
         } else {
-            decoder::draw_jumper_mark(spot.x, spot.y, spot.horizontal, canvas, platform::clRed);
+            artwork::draw_jumper_mark(canvas, spot, decoder::jumper_shape, platform::clRed);
         }
     }
 }
@@ -552,10 +567,12 @@ void TForm1::redraw_setup(int decoder_no) {
     const int count = decoder::jumper_count(decoder_no);
     for (int j = 0; j < count; ++j) {
         const jumper& spot = s->jumpers[j];
-        decoder::draw_jumper(spot.x, spot.y, spot.horizontal, canvas,
+        artwork::draw_jumper(canvas, spot, decoder::jumper_shape,
                              spot.placed == 1 ? platform::clBlue : platform::clAqua);
     }
-    decoder::erase_switches(state_, Image1->canvas(), Image2->canvas());
+    if (const decoder::schems* selected = state_.selected()) {
+        decoder::erase_switches(picture(state_.selected_decoder)->canvas(), *selected);
+    }
     for (const decoder::syndrome_switch& sw : s->switches) {
         decoder::draw_switch(canvas, sw);
     }
@@ -712,7 +729,7 @@ void TForm1::end_of_run() {
         // An uncorrectable error of the code (7,3): the lamp starts blinking at once and goes
         // on while the closing message is open.
         if (platform::PictureWidget* p = picture(state_.selected_decoder)) {
-            decoder::draw_error_lamp(p->canvas(), state_, [this](bool on) { set_timer1(on); });
+            show_lamp(p->canvas(), state_, [this](bool on) { set_timer1(on); });
         }
     }
     const int answer = platform::message_box(QString::fromUtf8(decoder::run_finished_text),
@@ -731,7 +748,7 @@ void TForm1::end_of_run() {
 
 void TForm1::Timer1Timer() {
     if (platform::PictureWidget* p = picture(state_.selected_decoder)) {
-        decoder::draw_error_lamp(p->canvas(), state_, [this](bool on) { set_timer1(on); });
+        show_lamp(p->canvas(), state_, [this](bool on) { set_timer1(on); });
     }
 }
 

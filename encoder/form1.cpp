@@ -12,6 +12,8 @@
 #include <QStatusBar>
 #include <QString>
 
+#include <algorithm>
+
 #include "common/platform/fonts.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
@@ -20,6 +22,9 @@
 #include "common/windows/about_window.h"
 #include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
+#include "encoder/cell_fields.h"
+
+namespace tessaril {
 
 namespace {
 
@@ -48,8 +53,7 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      state_(state),
-      start_sibling_([](const QString& name) { return platform::start_sibling(name); }) {
+      state_(state) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Программа моделирования кодеров ПЦК"));
     setFont(platform::sans_serif_font(11));
@@ -151,8 +155,7 @@ void TForm1::build_client() {
         e->setAlignment(Qt::AlignCenter);
         e->setContextMenuPolicy(Qt::NoContextMenu);
         e->resize(encoder::field_width, encoder::field_height);
-        const bool input = (n >= 5 && n <= 8) || n >= 16;
-        if (input) {
+        if (std::find(entry_fields.begin(), entry_fields.end(), n) != entry_fields.end()) {
             e->setMaxLength(1);
             connect(e, &platform::KeyEdit::key_up, this,
                     [this, n](int virtual_key) { edit_key_up(n, virtual_key); });
@@ -165,7 +168,7 @@ void TForm1::build_client() {
     }
     for (int i = 0; i < 7; ++i) {
         const encoder::FieldPlace place = encoder::code_field_place(i);
-        edit(9 + i)->move(place.left, place.top);
+        edit(code_row + i)->move(place.left, place.top);
     }
 
     StatusBar1 = new QStatusBar(this);
@@ -216,15 +219,13 @@ void TForm1::set_status_text(const QString& text) {
     status_panel_->setText(text);
 }
 
-void TForm1::show_edits(int first, int last, bool visible) {
-    for (int n = first; n <= last; ++n) {
-        edit(n)->setVisible(visible);
+void TForm1::show_fields(const encoder::CellSet& cells) {
+    std::array<bool, encoder::field_count + 1> visible{};
+    for (int field : fields_of(state_.scheme_no, cells)) {
+        visible[static_cast<std::size_t>(field)] = true;
     }
-}
-
-void TForm1::enable_edits(int first, int last, bool enabled) {
-    for (int n = first; n <= last; ++n) {
-        edit(n)->setEnabled(enabled);
+    for (int n = 1; n <= encoder::field_count; ++n) {
+        edit(n)->setVisible(visible[static_cast<std::size_t>(n)]);
     }
 }
 
@@ -242,7 +243,7 @@ void TForm1::FormCreate() {
     Button2->hide();
     Button3->hide();
     set_status_text(QStringLiteral("Выберите тип кодера"));
-    show_edits(1, encoder::field_count, false);
+    show_fields({});
 }
 
 void TForm1::N7Click() {
@@ -259,8 +260,7 @@ void TForm1::N6Click() {
                               platform::Buttons::yes_no) == platform::IDYES) {
         // Whether the decoder trainer could be started or not, this program closes: the
         // student asked to leave it.
-        start_sibling_(QStringLiteral("morvelin"));
-        close();
+        platform::hand_over(QStringLiteral("morvelin"), this);
     }
 }
 
@@ -273,3 +273,5 @@ void TForm1::N9Click() {
         about_window_->Show();
     }
 }
+
+}  // namespace tessaril

@@ -12,9 +12,8 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <utility>
 
+#include "encoder/model/shown_cells.h"
 #include "encoder/model/state.h"
 
 class QAction;
@@ -30,6 +29,8 @@ class KeyEdit;
 class PictureWidget;
 }  // namespace platform
 
+namespace tessaril {
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
@@ -39,11 +40,6 @@ class TForm1 : public QMainWindow {
 
     // The about window that "О программе..." shows; created after this window.
     void set_about_window(TForm3* about) { about_window_ = about; }
-    // How the hand-over starts the decoder trainer (by default: platform::start_sibling);
-    // a test puts a recorder here.
-    void set_sibling_starter(std::function<bool(const QString&)> starter) {
-        start_sibling_ = std::move(starter);
-    }
 
     encoder::ProgramState& state() { return state_; }
 
@@ -80,14 +76,8 @@ class TForm1 : public QMainWindow {
     // routine applied to field number `field`.
     void edit_key_up(int field, int virtual_key);
 
-    // Display refresh: cells into their fields, keys into the picture.
-    void refresh_scheme1();
-    void refresh_scheme2();
-    void refresh_scheme3();
-    void refresh_scheme4();
-    void refresh_scheme5();
-    void refresh_scheme6();
-    // The refresh of scheme n; nothing for any other n.
+    // Display refresh of scheme n: its cells into the fields that stand on them, its keys
+    // into its picture; nothing for any other n. The one writer of cell values to the screen.
     void refresh_scheme(int n);
     void reset_controls();
 
@@ -148,8 +138,9 @@ class TForm1 : public QMainWindow {
     // hover marks: for a picture that stops following the mouse.
     void draw_jumpers(int n);
     void settle_setup_picture(int n);
-    void show_edits(int first, int last, bool visible);
-    void enable_edits(int first, int last, bool enabled);
+    // Shows the fields that stand on the given cells of the selected scheme and hides every
+    // other field; an empty set hides them all.
+    void show_fields(const encoder::CellSet& cells);
     // Counts the actions that move the window to another stage. A handler that shows a
     // message box compares it before and after: when the student moved on while the box
     // was open (the box does not block the window), the rest of the handler no longer
@@ -159,9 +150,10 @@ class TForm1 : public QMainWindow {
 
     encoder::ProgramState& state_;
     TForm3* about_window_ = nullptr;
-    std::function<bool(const QString&)> start_sibling_;
     QLabel* status_panel_ = nullptr;
     std::array<platform::PictureWidget*, 7> images_{};
     std::array<platform::KeyEdit*, 20> edits_{};
     std::uint64_t stage_actions_ = 0;
 };
+
+}  // namespace tessaril

@@ -5,22 +5,14 @@
 #include <QPushButton>
 #include <QString>
 
+#include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
 #include "common/platform/virtual_keys.h"
-#include "encoder/artwork/layout.h"
+#include "encoder/cell_fields.h"
 #include "encoder/form1.h"
 #include "encoder/model/input.h"
 
-namespace {
-
-bool serial_input(int scheme_no) {
-    return scheme_no == 2 || scheme_no == 6;
-}
-
-// The eight input fields in the order they are checked and loaded.
-constexpr int input_fields[8] = {5, 6, 7, 8, 16, 17, 18, 19};
-
-}  // namespace
+namespace tessaril {
 
 void TForm1::N3Click() {
     const int n = state_.scheme_no;
@@ -28,19 +20,17 @@ void TForm1::N3Click() {
         return;
     }
     begin_stage_action();
-    show_edits(1, encoder::field_count, false);
+    const encoder::CodeSize code = encoder::begin_input(state_);
     // With k = 3 the first field of the row stays hidden and holds the "0" that pads the
     // three symbols to the row of four.
-    const encoder::CodeSize code = encoder::begin_input(state_);
-    const bool first_visible = encoder::first_input_field_visible(code);
-    const int first = serial_input(n) ? 16 : 5;
-    edit(first)->setVisible(first_visible);
-    show_edits(first + 1, first + 3, true);
+    show_fields(encoder::shown_cells(encoder::Stage::input, n, code));
     refresh_scheme(n);
-    for (int field : input_fields) {
+    for (int field : entry_fields) {
         edit(field)->setText(QStringLiteral("0"));
     }
-    enable_edits(first, first + 3, true);
+    for (int field : fields_of(n, encoder::input_row(n))) {
+        edit(field)->setEnabled(true);
+    }
     Button2->show();
     Button3->hide();
     N4->setEnabled(false);
@@ -64,7 +54,7 @@ void TForm1::Button2Click() {
     }
     encoder::InputFields fields;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        fields[i] = edit(input_fields[i])->text().toStdString();
+        fields[i] = edit(entry_fields[i])->text().toStdString();
     }
     if (encoder::first_bad_field(fields) >= 0) {
         // Nothing changes: the fields stay open for correction.
@@ -75,7 +65,7 @@ void TForm1::Button2Click() {
     }
     begin_stage_action();
     encoder::load_symbols(*s, fields);
-    for (int field : input_fields) {
+    for (int field : entry_fields) {
         edit(field)->setEnabled(false);
     }
     Button2->hide();
@@ -83,3 +73,5 @@ void TForm1::Button2Click() {
     refresh_scheme(n);
     set_status_text(QStringLiteral("Переходите к моделированию"));
 }
+
+}  // namespace tessaril

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     return platform::run_application(argc, argv, [&state] {
         QApplication::setApplicationName(QStringLiteral("tessaril"));
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(encoder::make_icon_image(32))));
-        auto* form1 = new TForm1(state);
+        auto* form1 = new tessaril::TForm1(state);
         auto* form3 = new TForm3(QPoint(336, 208));
         form1->set_about_window(form3);
         form1->show();

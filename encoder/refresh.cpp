@@ -1,114 +1,49 @@
 // Display refresh: the register cells of a circuit go into the edit fields that stand on
-// them, and its keys are drawn into its picture in their present position. These routines
-// are the only place where cell values reach the screen.
+// them, and its keys are drawn into its picture in their present position. This is the only
+// place where cell values reach the screen.
 
 #include <QPushButton>
 #include <QString>
 
+#include "common/artwork/primitives.h"
 #include "common/model/field_rules.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
-#include "encoder/artwork/layout.h"
-#include "encoder/artwork/primitives.h"
+#include "encoder/artwork/shapes.h"
+#include "encoder/cell_fields.h"
 #include "encoder/form1.h"
 
-namespace {
-
-QString field_text(cell c) {
-    return QString::fromStdString(::cell_text(c));
-}
-
-}  // namespace
+namespace tessaril {
 
 namespace {
 
-// Keys Кл1.. of s in their present position, then the code word into Edit9..Edit15.
-void show_keys_and_code(TForm1& form, int n, encoder::schems& s) {
-    platform::Canvas& canvas = form.image(n)->canvas();
-    for (int i = 0; i < s.key_count(); ++i) {
-        encoder::draw_key(*s.keys[i], canvas);
+// `count` cells into the consecutive fields from `first` on; nothing for a group without
+// fields (first 0).
+void show_row(TForm1& form, int first, const cell* cells, int count) {
+    if (first == 0) {
+        return;
     }
-    for (int i = 0; i < 7; ++i) {
-        form.edit(9 + i)->setText(field_text(s.code_cells[i]));
-    }
-}
-
-// Four cells into four consecutive fields starting at Edit`first`.
-void show_cells(TForm1& form, int first, const cell* cells) {
-    for (int i = 0; i < 4; ++i) {
-        form.edit(first + i)->setText(field_text(cells[i]));
+    for (int i = 0; i < count; ++i) {
+        form.edit(first + i)->setText(QString::fromStdString(cell_text(cells[i])));
     }
 }
 
 }  // namespace
-
-void TForm1::refresh_scheme1() {
-    encoder::schems& s = state_.scheme1;
-    show_keys_and_code(*this, 1, s);
-    show_cells(*this, 1, &s.check_cells[1]);
-    show_cells(*this, 5, s.info_cells);
-}
-
-void TForm1::refresh_scheme2() {
-    encoder::schems& s = state_.scheme2;
-    show_keys_and_code(*this, 2, s);
-    show_cells(*this, 1, &s.check_cells[1]);
-    show_cells(*this, 5, s.delay_cells);
-    show_cells(*this, 16, s.info_cells);
-}
-
-void TForm1::refresh_scheme3() {
-    encoder::schems& s = state_.scheme3;
-    show_keys_and_code(*this, 3, s);
-    show_cells(*this, 1, &s.check_cells[1]);
-    show_cells(*this, 5, s.info_cells);
-}
-
-void TForm1::refresh_scheme4() {
-    encoder::schems& s = state_.scheme4;
-    show_keys_and_code(*this, 4, s);
-    show_cells(*this, 1, &s.check_cells[1]);
-    show_cells(*this, 5, s.info_cells);
-}
-
-void TForm1::refresh_scheme5() {
-    // The information symbols of this circuit stay in the register they were loaded into;
-    // the picture has no cells for them of their own.
-    encoder::schems& s = state_.scheme5;
-    show_keys_and_code(*this, 5, s);
-    show_cells(*this, 5, &s.check_cells[1]);
-}
-
-void TForm1::refresh_scheme6() {
-    encoder::schems& s = state_.scheme6;
-    show_keys_and_code(*this, 6, s);
-    show_cells(*this, 5, &s.check_cells[1]);
-    show_cells(*this, 16, s.info_cells);
-}
 
 void TForm1::refresh_scheme(int n) {
-    switch (n) {
-        case 1:
-            refresh_scheme1();
-            break;
-        case 2:
-            refresh_scheme2();
-            break;
-        case 3:
-            refresh_scheme3();
-            break;
-        case 4:
-            refresh_scheme4();
-            break;
-        case 5:
-            refresh_scheme5();
-            break;
-        case 6:
-            refresh_scheme6();
-            break;
-        default:
-            break;
+    encoder::schems* s = state_.scheme(n);
+    if (s == nullptr) {
+        return;
     }
+    platform::Canvas& canvas = image(n)->canvas();
+    for (int i = 0; i < s->key_count(); ++i) {
+        artwork::draw_key(canvas, *s->keys[i], encoder::key_shape);
+    }
+    const FieldRows rows = field_rows(n);
+    show_row(*this, code_row, s->code_cells, 7);
+    show_row(*this, rows.check, &s->check_cells[1], 4);
+    show_row(*this, rows.info, s->info_cells, 4);
+    show_row(*this, rows.delay, s->delay_cells, 4);
 }
 
 void TForm1::reset_controls() {
@@ -118,7 +53,9 @@ void TForm1::reset_controls() {
     N2->setEnabled(true);
     N3->setEnabled(false);
     N4->setEnabled(false);
-    show_edits(1, encoder::field_count, false);
+    show_fields({});
     refresh_scheme(state_.scheme_no);
     set_status_text(QStringLiteral("Переходите к настройке"));
 }
+
+}  // namespace tessaril

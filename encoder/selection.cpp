@@ -8,6 +8,8 @@
 #include "encoder/artwork/layout.h"
 #include "encoder/form1.h"
 
+namespace tessaril {
+
 void TForm1::N11Click() {
     select_scheme(1);
 }
@@ -54,3 +56,5 @@ void TForm1::select_scheme(int n) {
         }
     }
 }
+
+}  // namespace tessaril

@@ -5,13 +5,16 @@
 #include <QPushButton>
 #include <QString>
 
+#include "common/artwork/primitives.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/artwork/layout.h"
-#include "encoder/artwork/primitives.h"
+#include "encoder/artwork/shapes.h"
 #include "encoder/form1.h"
 #include "encoder/model/setup.h"
+
+namespace tessaril {
 
 void TForm1::N2Click() {
     encoder::schems* s = state_.selected();
@@ -24,7 +27,7 @@ void TForm1::N2Click() {
     Button2->hide();
     Button3->hide();
     image(state_.scheme_no)->setEnabled(true);
-    show_edits(1, encoder::field_count, false);
+    show_fields({});
     // Any change of the jumpers has to pass the check again before input.
     N3->setEnabled(false);
     N4->setEnabled(false);
@@ -41,7 +44,7 @@ void TForm1::image_mouse_down(int n, int x, int y) {
         // A jumper taken out stays drawn until the pointer moves again and the spot is
         // redrawn; a jumper put in shows at once.
         if (j.placed == 1) {
-            encoder::draw_jumper(j.x, j.y, j.horizontal, platform::clBlue, canvas);
+            artwork::draw_jumper(canvas, j, encoder::jumper_shape, platform::clBlue);
         }
     }
 }
@@ -55,8 +58,8 @@ void TForm1::draw_jumpers(int n) {
     const int count = s->jumper_count();
     for (int i = 0; i < count; ++i) {
         const jumper& j = s->jumpers[i];
-        encoder::draw_jumper(j.x, j.y, j.horizontal,
-                             j.placed == 1 ? platform::clBlue : platform::clAqua, canvas);
+        artwork::draw_jumper(canvas, j, encoder::jumper_shape,
+                             j.placed == 1 ? platform::clBlue : platform::clAqua);
     }
 }
 
@@ -80,9 +83,9 @@ void TForm1::image_mouse_move(int n, int x, int y) {
     for (int spot : encoder::spots_at(*s, x, y, state_.hit_tolerance)) {
         const jumper& j = s->jumpers[spot];
         if (j.placed == 1) {
-            encoder::draw_jumper(j.x, j.y, j.horizontal, platform::clRed, canvas);
+            artwork::draw_jumper(canvas, j, encoder::jumper_shape, platform::clRed);
         } else {
-            encoder::draw_jumper_mark(j.x, j.y, j.horizontal, platform::clRed, canvas);
+            artwork::draw_jumper_mark(canvas, j, encoder::jumper_shape, platform::clRed);
         }
     }
 }
@@ -112,3 +115,5 @@ void TForm1::Button1Click() {
     Button1->hide();
     set_status_text(QStringLiteral("Переходите к вводу информационных символов"));
 }
+
+}  // namespace tessaril

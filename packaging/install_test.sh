@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# The install test: builds the Debian package of a build tree with CPack, unpacks it into a
-# scratch root with dpkg-deb, checks that every file a user needs is in it, lets the help
-# viewer find the installed help file the way the installed programs do, and starts each
-# trainer from the unpacked bin/ on the offscreen platform long enough to show its main
-# window, then ends it.
+# The install test: builds the Debian package of a build tree with CPack, has lintian check
+# it (where lintian is installed), unpacks it into a scratch root with dpkg-deb, checks that
+# every file a user needs is in it and that its desktop entries and AppStream metadata
+# validate, lets the help viewer find the installed help file the way the installed
+# programs do, and starts each trainer from the unpacked bin/ on the offscreen platform
+# long enough to show its main window, then ends it.
 #
 #   install_test.sh --build DIR --scratch DIR --source DIR --programs "tessaril morvelin"
-#                   [--help-tests PATH] [--cpack PATH]
+#                   [--help-tests PATH] [--cpack PATH] [--hardened yes|no]
+#
+# --hardened yes: the build used the hardening flags, and every program must show them.
 set -euo pipefail
 
-build="" scratch="" source="" programs="" help_tests="" cpack=cpack
+build="" scratch="" source="" programs="" help_tests="" cpack=cpack hardened=no
 while [ $# -gt 0 ]; do
     case "$1" in
         --build) build=$2 ;;
@@ -18,6 +21,7 @@ while [ $# -gt 0 ]; do
         --programs) programs=${2//;/ } ;;
         --help-tests) help_tests=$2 ;;
         --cpack) cpack=$2 ;;
+        --hardened) hardened=$2 ;;
         *) echo "install_test: unknown argument $1" >&2; exit 2 ;;
     esac
     shift 2
@@ -69,6 +73,36 @@ for program in $programs; do
     case "$depends" in *qt6-qpa-plugins*) ;; *) fail "Depends lacks qt6-qpa-plugins" ;; esac
     break
 done
+# The maintainer is someone a teacher can write to: a name and an address outside the
+# domains reserved for examples and tests.
+maintainer=$(field Maintainer)
+maintainer_form='^[^<>]+ <[^@<> ]+@([^<> ]+)>$'
+if [[ "$maintainer" =~ $maintainer_form ]]; then
+    case "${BASH_REMATCH[1]}" in
+        example | example.* | *.example | *.example.* | localhost | *.localhost | *.invalid | *.test | *.local)
+            fail "Maintainer has a placeholder address: $maintainer" ;;
+        *) pass "Maintainer: $maintainer" ;;
+    esac
+else
+    fail "Maintainer is not 'Name <address>': '$maintainer'"
+fi
+version=$(field Version)
+upstream_version=${version%-*}
+
+# --- Debian's own checks of the package: no error and no warning.
+if command -v lintian >/dev/null; then
+    # Running as root, lintian says so on stderr; only its tag lines count.
+    lintian --fail-on none --display-level '>=pedantic' "$deb" >"$scratch/lintian.log" 2>&1 ||
+        fail "lintian could not check the package: $(cat "$scratch/lintian.log")"
+    sed 's/^/  lintian: /' "$scratch/lintian.log"
+    if grep -q -E '^[EW]: ' "$scratch/lintian.log"; then
+        fail "lintian reports errors or warnings"
+    else
+        pass "lintian: no errors, no warnings"
+    fi
+else
+    echo "skip: lintian is not installed"
+fi
 
 # --- Its files, unpacked as dpkg would lay them out under /.
 dpkg-deb -x "$deb" "$scratch/root"
@@ -81,35 +115,113 @@ expect_exec() {
 }
 expect_exec bin/pcktrace
 expect_file share/man/man1/pcktrace.1.gz
+doc=share/doc/pck-trainers
+expect_file $doc/copyright
+expect_file $doc/changelog.Debian.gz
 expect_file share/pck-trainers/1.HLP
 if cmp -s "$source/help/1.HLP" "$prefix/share/pck-trainers/1.HLP"; then
     pass "installed 1.HLP is the help file of the sources"
 else
     fail "installed 1.HLP differs from help/1.HLP"
 fi
+# The changelog's newest entry is this package's version.
+if [ -f "$prefix/$doc/changelog.Debian.gz" ]; then
+    newest=$(gzip -dc "$prefix/$doc/changelog.Debian.gz" | sed -n '1s/^pck-trainers (\([^)]*\)).*/\1/p')
+    [ "$newest" = "$version" ] && pass "changelog.Debian.gz begins with $version" ||
+        fail "changelog.Debian.gz begins with '$newest', the package is $version"
+fi
+# The copyright file carries LICENSE word for word (indented, blank lines as " .").
+if [ -f "$prefix/$doc/copyright" ]; then
+    licence_text=$(sed -n '/^Permission is hereby granted/,$p' "$source/LICENSE")
+    # The stand-alone paragraph that begins with "License: MIT", without that line.
+    packaged_text=$(awk -v RS= '/^License: MIT\n/' "$prefix/$doc/copyright" |
+        sed -e '1d' -e 's/^ \.$//' -e 's/^ //')
+    if [ -n "$licence_text" ] && [ "$licence_text" = "$packaged_text" ] &&
+        grep -qx "Copyright: $(sed -n 's/^Copyright (c) //p' "$source/LICENSE")" \
+            "$prefix/$doc/copyright"; then
+        pass "copyright names the holder and the MIT text of LICENSE"
+    else
+        fail "copyright and LICENSE differ"
+    fi
+fi
+
 for program in $programs; do
+    app_id="io.github.pck_trainers.$program"
     expect_exec "bin/$program"
-    expect_file "share/applications/$program.desktop"
+    expect_file "share/applications/$app_id.desktop"
+    expect_file "share/metainfo/$app_id.metainfo.xml"
     expect_file "share/man/man1/$program.1.gz"
     expect_file "share/icons/hicolor/scalable/apps/$program.svg"
     for size in 16 22 24 32 48 64 128 256; do
         expect_file "share/icons/hicolor/${size}x${size}/apps/$program.png"
     done
-    desktop="$prefix/share/applications/$program.desktop"
+    desktop="$prefix/share/applications/$app_id.desktop"
     if [ -f "$desktop" ]; then
         grep -qx "Exec=$program" "$desktop" && grep -qx "Icon=$program" "$desktop" &&
-            pass "$program.desktop starts $program with its icon" ||
-            fail "$program.desktop does not name Exec=$program and Icon=$program"
+            pass "$app_id.desktop starts $program with its icon" ||
+            fail "$app_id.desktop does not name Exec=$program and Icon=$program"
         if command -v desktop-file-validate >/dev/null; then
             out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] &&
-                pass "$program.desktop validates" || fail "$program.desktop: $out"
+                pass "$app_id.desktop validates" || fail "$app_id.desktop: $out"
         fi
     fi
+    metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+    if [ -f "$metainfo" ]; then
+        # A software centre joins the metadata to the menu entry and the program by these.
+        grep -q "<id>$app_id</id>" "$metainfo" &&
+            grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" &&
+            grep -q "<binary>$program</binary>" "$metainfo" &&
+            pass "$app_id.metainfo.xml launches $app_id.desktop and provides $program" ||
+            fail "$app_id.metainfo.xml: id, launchable or provided binary is not $app_id/$program"
+        newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+        [ "$newest" = "$upstream_version" ] &&
+            pass "$app_id.metainfo.xml names release $upstream_version first" ||
+            fail "$app_id.metainfo.xml names release '$newest' first, the package is $upstream_version"
+    fi
 done
+# AppStream's own check of the installed tree: every metadata file, and its desktop entry
+# and icon as a software centre would find them. --no-net: screenshot addresses are not
+# fetched.
+if command -v appstreamcli >/dev/null; then
+    for metainfo in "$prefix"/share/metainfo/*.metainfo.xml; do
+        [ -f "$metainfo" ] || continue
+        out=$(appstreamcli validate --no-net "$metainfo" 2>&1) &&
+            pass "$(basename "$metainfo") validates" ||
+            fail "$(basename "$metainfo"): $out"
+    done
+    out=$(appstreamcli validate-tree --no-net "$scratch/root" 2>&1) &&
+        pass "appstreamcli validate-tree: the installed tree is consistent" ||
+        fail "appstreamcli validate-tree: $out"
+else
+    echo "skip: appstreamcli is not installed"
+fi
 # Nothing from the build tree leaks into the package (test binaries, libraries, headers).
 unexpected=$(cd "$scratch/root" && find . -type f |
-    grep -v -E '^\./usr/(bin/(pcktrace|tessaril|morvelin)|share/(pck-trainers|applications|icons/hicolor|man/man1)/)' || true)
+    grep -v -E '^\./usr/(bin/(pcktrace|tessaril|morvelin)|share/(pck-trainers|applications|metainfo|icons/hicolor|man/man1|doc/pck-trainers|lintian/overrides)/)' || true)
 [ -z "$unexpected" ] && pass "no stray files" || fail "stray files in the package: $unexpected"
+
+# --- The programs of a hardened build are position-independent, their relocations are
+# read-only and bound at start, and functions that keep arrays on the stack check it.
+if [ "$hardened" = yes ]; then
+    if command -v readelf >/dev/null; then
+        for program in pcktrace $programs; do
+            binary="$prefix/bin/$program"
+            [ -f "$binary" ] || continue
+            # Whole listings first: grep -q would end a pipe early (pipefail).
+            elf_header=$(readelf -h "$binary") segments=$(readelf -lW "$binary")
+            dynamic=$(readelf -dW "$binary") symbols=$(readelf -sW --dyn-syms "$binary")
+            missing=""
+            grep -q 'Type:.*DYN' <<<"$elf_header" || missing+=" PIE"
+            grep -q GNU_RELRO <<<"$segments" || missing+=" RELRO"
+            grep -q 'FLAGS.*BIND_NOW\|FLAGS_1.*NOW' <<<"$dynamic" || missing+=" BIND_NOW"
+            grep -q __stack_chk_fail <<<"$symbols" || missing+=" stack-protector"
+            [ -z "$missing" ] && pass "$program is hardened (PIE, RELRO, BIND_NOW, stack protector)" ||
+                fail "$program lacks:$missing"
+        done
+    else
+        echo "skip: readelf is not installed"
+    fi
+fi
 
 # --- The tool and its manual page work from the unpacked tree.
 if "$prefix/bin/pcktrace" encoder --scheme 1 --row 1 --input 1001 >"$scratch/trace.md" 2>&1 &&

@@ -17,19 +17,17 @@
 #include <cstring>
 #include <memory>
 
-#include "encoder/artwork/layout.h"
-#include "encoder/artwork/pictures.h"
-#include "encoder/artwork/primitives.h"
-#include "encoder/model/state.h"
-
-// The decoder half joins as soon as the decoder artwork exists in the tree.
-#if __has_include("decoder/artwork/pictures.h") && __has_include("decoder/artwork/primitives.h")
-#define PCK_HAS_DECODER_ARTWORK 1
+#include "common/artwork/primitives.h"
 #include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/artwork/primitives.h"
+#include "decoder/artwork/shapes.h"
+#include "decoder/model/lamp.h"
 #include "decoder/model/state.h"
-#endif
+#include "encoder/artwork/layout.h"
+#include "encoder/artwork/pictures.h"
+#include "encoder/artwork/shapes.h"
+#include "encoder/model/state.h"
 
 namespace {
 
@@ -64,11 +62,10 @@ bool render_encoder(const QDir& dir, const Options& options) {
         platform::Canvas canvas = encoder::make_scheme_picture(n);
         const encoder::schems& s = *state->scheme(n);
         for (int k = 0; k < s.key_count(); ++k)
-            encoder::draw_key(*s.keys[k], canvas);
+            artwork::draw_key(canvas, *s.keys[k], encoder::key_shape);
         if (options.placed) {
             for (int i = 0; i < s.jumper_count(); ++i) {
-                const jumper& j = s.jumpers[i];
-                encoder::draw_jumper(j.x, j.y, j.horizontal, platform::clBlue, canvas);
+                artwork::draw_jumper(canvas, s.jumpers[i], encoder::jumper_shape, platform::clBlue);
             }
         }
         if (options.fields) {
@@ -85,18 +82,16 @@ bool render_encoder(const QDir& dir, const Options& options) {
     return ok;
 }
 
-#ifdef PCK_HAS_DECODER_ARTWORK
 bool render_decoder(const QDir& dir, const Options& options) {
     const auto state = std::make_unique<decoder::ProgramState>();
     bool ok = true;
     for (int n = 1; n <= 2; ++n) {
         platform::Canvas canvas = decoder::make_scheme_picture(n);
-        state->selected_decoder = n;
         decoder::schems& s = *state->scheme(n);
-        decoder::draw_error_lamp(canvas, *state, [](bool) {});
+        decoder::draw_lamp(canvas, decoder::LampView{n, decoder::LampLook::dark, false});
         for (kluch* k : s.keys) {
             if (k != nullptr)
-                decoder::draw_key(*k, canvas);
+                artwork::draw_key(canvas, *k, decoder::key_shape);
         }
         for (const decoder::syndrome_switch& sw : s.switches)
             decoder::draw_switch(canvas, sw);
@@ -110,7 +105,7 @@ bool render_decoder(const QDir& dir, const Options& options) {
                 // Decoder 2 leaves its last two entries zero: they are no spots.
                 if (j.x == 0 && j.y == 0)
                     continue;
-                decoder::draw_jumper(j.x, j.y, j.horizontal, canvas, platform::clBlue);
+                artwork::draw_jumper(canvas, j, decoder::jumper_shape, platform::clBlue);
             }
         }
         ok = save(decoder::to_image(canvas), dir, QStringLiteral("decoder_%1.png").arg(n)) && ok;
@@ -120,12 +115,6 @@ bool render_decoder(const QDir& dir, const Options& options) {
          ok;
     return ok;
 }
-#else
-bool render_decoder(const QDir&, const Options&) {
-    std::fprintf(stderr, "render_pictures: built without the decoder artwork\n");
-    return false;
-}
-#endif
 
 }  // namespace
 

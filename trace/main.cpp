@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "trace/table_format.h"
 #include "trace/trace.h"
 
 namespace {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         std::cout << usage;
         return 0;
     }
-    std::cerr << "pcktrace: unknown sub-command '" << command << "': expected encoder or decoder\n";
+    std::cerr << "pcktrace: unknown sub-command " << trace::quoted(command)
+              << ": expected encoder or decoder\n";
     return 2;
 }

@@ -51,8 +51,13 @@ ParsedOptions parse_options(const std::vector<std::string>& args,
 // A whole decimal number in [low, high]; false for anything else.
 bool parse_int_in(const std::string& text, int low, int high, int& value);
 
-// The text in single quotes, as bad-argument lines show what was given.
+// What was given, in single quotes, fit to stand in a one-line message on a terminal: line
+// breaks and other control characters, bytes that are not UTF-8, a backslash and a single
+// quote are written as escapes (\n, \t, \x1b, \u0085, \\, \'), and a text longer than
+// quoted_length_limit characters is cut there and ends in "…". Russian and other printable
+// UTF-8 text stays as typed.
 std::string quoted(const std::string& text);
+constexpr std::size_t quoted_length_limit = 40;
 
 // Writes the one line "pcktrace SUB_COMMAND: LINE" on `err` and returns the exit status of
 // a bad argument, 2.

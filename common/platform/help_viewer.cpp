@@ -2,29 +2,74 @@
 
 #include "common/platform/shell.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include "common/platform/help_pictures.h"
 
 namespace platform {
 
 namespace {
+
+// The zoom steps, in percent of the normal size.
+const int zoom_steps[] = {50, 67, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
 
 QPointer<HelpViewer>& viewer_instance() {
     static QPointer<HelpViewer> viewer;
     return viewer;
 }
 
-// The help file is rich text whatever its name says: links into it keep that type.
+}  // namespace
+
+// The help file is rich text whatever its name says; its text comes from the checked
+// reading of help_file.h, never straight from the disk, and Ctrl with the wheel zooms the
+// whole page, pictures included.
 class HelpBrowser : public QTextBrowser {
   public:
     using QTextBrowser::QTextBrowser;
+
+    void set_file(const HelpFile& file) { file_ = file; }
+    int files_parsed = 0;
+    bool fresh_document = false;
+    std::function<void(int)> on_zoom_wheel;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (type != QTextDocument::HtmlResource || !name.isLocalFile())
+            return QTextBrowser::loadResource(type, name);
+        // A link to another file goes through the same checks as the help file itself.
+        const QString path = name.toLocalFile();
+        HelpFile file = path == file_.path ? file_ : read_help_file(path);
+        fresh_document = true;
+        if (file.problem != HelpProblem::none)
+            return help_problem_page(file, QFileInfo(path).fileName(), {});
+        ++files_parsed;
+        return file.text;
+    }
 
   protected:
     void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override {
@@ -34,7 +79,50 @@ class HelpBrowser : public QTextBrowser {
         }
         QTextBrowser::doSetSource(name, type);
     }
+
+    void wheelEvent(QWheelEvent* event) override {
+        if (event->modifiers() & Qt::ControlModifier) {
+            const int delta = event->angleDelta().y();
+            if (delta != 0 && on_zoom_wheel)
+                on_zoom_wheel(delta > 0 ? 1 : -1);
+            event->accept();
+            return;
+        }
+        QTextBrowser::wheelEvent(event);
+    }
+
+  private:
+    HelpFile file_;
 };
+
+namespace {
+
+QAction* make_action(QWidget* window, const char* name, const QString& text,
+                     const QList<QKeySequence>& keys) {
+    auto* action = new QAction(text, window);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(keys);
+    if (!keys.isEmpty()) {
+        action->setToolTip(QStringLiteral("%1 (%2)").arg(
+            QString(text).remove(QLatin1Char('&')).remove(QStringLiteral("...")),
+            keys.first().toString(QKeySequence::NativeText)));
+    }
+    window->addAction(action);
+    return action;
+}
+
+// A push button that does what the action does and is enabled with it.
+QPushButton* button_for(QAction* action, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(action->text(), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(action->toolTip());
+    button->setEnabled(action->isEnabled());
+    button->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button,
+                     [button, action] { button->setEnabled(action->isEnabled()); });
+    return button;
+}
 
 }  // namespace
 
@@ -43,63 +131,146 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Справка"));
     // Help left open must not keep the program alive once its main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(640, 520);
-
-    back_ = new QPushButton(QStringLiteral("Назад"), this);
-    forward_ = new QPushButton(QStringLiteral("Вперёд"), this);
-    home_ = new QPushButton(QStringLiteral("Содержание"), this);
-    back_->setObjectName(QStringLiteral("back"));
-    forward_->setObjectName(QStringLiteral("forward"));
-    home_->setObjectName(QStringLiteral("home"));
-    back_->setEnabled(false);
-    forward_->setEnabled(false);
-    home_->setEnabled(false);
 
     browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("browser"));
     browser_->setOpenLinks(true);
     // Links to web pages leave the viewer for the desktop's browser.
     browser_->setOpenExternalLinks(true);
+    // The match found stays marked while the typing goes on in the find field.
+    QPalette palette = browser_->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    }
+    browser_->setPalette(palette);
+    normal_font_ = browser_->font();
+    browser_->on_zoom_wheel = [this](int steps) { zoom_by(steps); };
+
+    back_ = make_action(this, "go_back", QStringLiteral("Назад"),
+                        QKeySequence::keyBindings(QKeySequence::Back));
+    forward_ = make_action(this, "go_forward", QStringLiteral("Вперёд"),
+                           QKeySequence::keyBindings(QKeySequence::Forward));
+    home_ = make_action(this, "go_home", QStringLiteral("Содержание"),
+                        {QKeySequence(Qt::ALT | Qt::Key_Home)});
+    QAction* find = make_action(this, "find", QStringLiteral("Найти..."),
+                                QKeySequence::keyBindings(QKeySequence::Find));
+    QAction* find_next = make_action(this, "find_next", QStringLiteral("Найти далее"),
+                                     QKeySequence::keyBindings(QKeySequence::FindNext));
+    QAction* find_previous = make_action(this, "find_previous", QStringLiteral("Найти ранее"),
+                                         QKeySequence::keyBindings(QKeySequence::FindPrevious));
+    // Ctrl+= as well: on most keyboards "+" needs Shift.
+    QAction* zoom_in =
+        make_action(this, "zoom_in", QStringLiteral("Крупнее"),
+                    {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* zoom_out = make_action(this, "zoom_out", QStringLiteral("Мельче"),
+                                    QKeySequence::keyBindings(QKeySequence::ZoomOut));
+    QAction* zoom_reset = make_action(this, "zoom_reset", QStringLiteral("Обычный размер"),
+                                      {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    QAction* print = make_action(this, "print", QStringLiteral("Печать..."),
+                                 QKeySequence::keyBindings(QKeySequence::Print));
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    home_->setEnabled(false);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(back_);
-    buttons->addWidget(forward_);
-    buttons->addWidget(home_);
+    buttons->addWidget(button_for(back_, "back", this));
+    buttons->addWidget(button_for(forward_, "forward", this));
+    buttons->addWidget(button_for(home_, "home", this));
+    buttons->addSpacing(12);
+    buttons->addWidget(button_for(find, "find_button", this));
     buttons->addStretch(1);
+    buttons->addWidget(button_for(zoom_out, "zoom_out_button", this));
+    zoom_reset_button_ = button_for(zoom_reset, "zoom_reset_button", this);
+    zoom_reset_button_->setText(QStringLiteral("100 %"));
+    buttons->addWidget(zoom_reset_button_);
+    buttons->addWidget(button_for(zoom_in, "zoom_in_button", this));
+    buttons->addSpacing(12);
+    buttons->addWidget(button_for(print, "print_button", this));
+
+    // The find bar under the text, hidden until Ctrl+F.
+    find_bar_ = new QWidget(this);
+    find_bar_->setObjectName(QStringLiteral("find_bar"));
+    find_field_ = new QLineEdit(find_bar_);
+    find_field_->setObjectName(QStringLiteral("find_field"));
+    find_field_->setPlaceholderText(QStringLiteral("Текст для поиска"));
+    find_field_->setClearButtonEnabled(true);
+    find_field_->installEventFilter(this);
+    find_status_ = new QLabel(find_bar_);
+    find_status_->setObjectName(QStringLiteral("find_status"));
+    auto* close_find = new QPushButton(QStringLiteral("Закрыть"), find_bar_);
+    close_find->setObjectName(QStringLiteral("find_close"));
+    close_find->setToolTip(QStringLiteral("Закрыть поиск (Esc)"));
+    auto* find_row = new QHBoxLayout(find_bar_);
+    find_row->setContentsMargins(0, 0, 0, 0);
+    find_row->addWidget(new QLabel(QStringLiteral("Найти:"), find_bar_));
+    find_row->addWidget(find_field_, 1);
+    find_row->addWidget(button_for(find_previous, "find_previous_button", find_bar_));
+    find_row->addWidget(button_for(find_next, "find_next_button", find_bar_));
+    find_row->addWidget(find_status_);
+    find_row->addWidget(close_find);
+    find_bar_->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(browser_, 1);
+    layout->addWidget(find_bar_);
 
-    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
-    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
-    connect(home_, &QPushButton::clicked, browser_, &QTextBrowser::home);
-    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
-    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+    connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
+    connect(home_, &QAction::triggered, browser_, &QTextBrowser::home);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+        if (browser_->fresh_document) {
+            browser_->fresh_document = false;
+            apply_zoom_to_pictures();
+        }
+    });
+    connect(find, &QAction::triggered, this, &HelpViewer::open_find_bar);
+    connect(find_next, &QAction::triggered, this, [this] { find_from_field(false, false); });
+    connect(find_previous, &QAction::triggered, this, [this] { find_from_field(true, false); });
+    connect(find_field_, &QLineEdit::textEdited, this, [this] { find_from_field(false, true); });
+    connect(close_find, &QPushButton::clicked, this, [this] {
+        find_bar_->hide();
+        browser_->setFocus();
+    });
+    connect(zoom_in, &QAction::triggered, this, [this] { zoom_by(1); });
+    connect(zoom_out, &QAction::triggered, this, [this] { zoom_by(-1); });
+    connect(zoom_reset, &QAction::triggered, this, [this] { set_zoom(100); });
+    connect(print, &QAction::triggered, this, &HelpViewer::print);
+
+    // Wide enough for the circuit pictures at their natural size where the screen allows.
+    QSize size(880, 700);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableSize() * 9 / 10);
+    }
+    resize(size);
 }
 
-void HelpViewer::open(const QString& path, const QString& file_name, const QString& topic,
-                      const QStringList& places_looked_in) {
-    path_ = path;
-    file_missing_ = path.isEmpty();
-    if (file_missing_) {
-        browser_->clearHistory();
-        browser_->setSource(QUrl());
-        QString places;
-        for (const QString& place : places_looked_in) {
-            places +=
-                QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(place).toHtmlEscaped());
-        }
-        browser_->setHtml(QStringLiteral("<h3>Справка недоступна</h3>"
-                                         "<p>Файл справки «%1» не найден.</p>"
-                                         "<p>Он ищется в этих папках:</p><ul>%2</ul>")
-                              .arg(file_name.toHtmlEscaped(), places));
-        home_->setEnabled(false);
+QTextBrowser* HelpViewer::browser() const {
+    return browser_;
+}
+
+int HelpViewer::files_parsed() const {
+    return browser_->files_parsed;
+}
+
+void HelpViewer::open(const QString& file_name, const QString& topic, const QStringList& dirs) {
+    const HelpFile file = find_help_file(file_name, dirs);
+    path_ = file.path;
+    problem_ = file.problem;
+    if (file.problem != HelpProblem::none) {
+        show_problem(file, file_name, dirs);
         return;
     }
-    QUrl url = QUrl::fromLocalFile(path);
+    browser_->set_file(file);
+    QUrl url = QUrl::fromLocalFile(file.path);
     if (!topic.isEmpty()) {
         url.setFragment(topic);
     }
+    // The text is read afresh each time help is asked for: the file may have been mended
+    // or replaced meanwhile. A cleared browser loads even the page it showed last.
+    browser_->clear();
     browser_->setSource(url, QTextDocument::HtmlResource);
     if (!topic.isEmpty()) {
         browser_->scrollToAnchor(topic);
@@ -108,6 +279,146 @@ void HelpViewer::open(const QString& path, const QString& file_name, const QStri
     // only where the reader went from here.
     browser_->clearHistory();
     home_->setEnabled(true);
+}
+
+void HelpViewer::show_problem(const HelpFile& file, const QString& file_name,
+                              const QStringList& dirs) {
+    browser_->set_file(HelpFile{});
+    browser_->clearHistory();
+    browser_->setSource(QUrl());
+    browser_->setHtml(help_problem_page(file, file_name, dirs));
+    home_->setEnabled(false);
+}
+
+bool HelpViewer::find(const QString& text, bool backward) {
+    if (text.isEmpty())
+        return false;
+    QTextDocument* document = browser_->document();
+    const QTextDocument::FindFlags flags =
+        backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    QTextCursor found = document->find(text, browser_->textCursor(), flags);
+    if (found.isNull()) {
+        QTextCursor from_the_end(document);
+        from_the_end.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+        found = document->find(text, from_the_end, flags);
+    }
+    if (found.isNull())
+        return false;
+    browser_->setTextCursor(found);
+    browser_->ensureCursorVisible();
+    return true;
+}
+
+void HelpViewer::open_find_bar() {
+    find_bar_->show();
+    find_field_->setFocus();
+    find_field_->selectAll();
+}
+
+void HelpViewer::find_from_field(bool backward, bool from_selection_start) {
+    if (find_bar_->isHidden()) {
+        open_find_bar();
+    }
+    const QString text = find_field_->text();
+    if (text.isEmpty()) {
+        find_status_->clear();
+        return;
+    }
+    // While typing, the match grows in place instead of jumping to the next one.
+    if (from_selection_start) {
+        QTextCursor cursor = browser_->textCursor();
+        cursor.setPosition(cursor.selectionStart());
+        browser_->setTextCursor(cursor);
+    }
+    const int before = browser_->textCursor().selectionStart();
+    if (!find(text, backward)) {
+        find_status_->setText(QStringLiteral("Не найдено"));
+        find_field_->setStyleSheet(QStringLiteral("QLineEdit { background: #ffd6d6; }"));
+        return;
+    }
+    find_field_->setStyleSheet(QString());
+    const int after = browser_->textCursor().selectionStart();
+    const bool went_round = backward ? after >= before : after < before;
+    find_status_->setText(went_round && !from_selection_start
+                              ? (backward ? QStringLiteral("Продолжено с конца")
+                                          : QStringLiteral("Продолжено с начала"))
+                              : QString());
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == find_field_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            find_from_field(key->modifiers() & Qt::ShiftModifier, false);
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            find_bar_->hide();
+            browser_->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpViewer::zoom_by(int steps) {
+    const int* current = std::lower_bound(std::begin(zoom_steps), std::end(zoom_steps), zoom_);
+    const int index = static_cast<int>(current - std::begin(zoom_steps)) + steps;
+    const int last = static_cast<int>(std::size(zoom_steps)) - 1;
+    set_zoom(zoom_steps[std::clamp(index, 0, last)]);
+}
+
+void HelpViewer::set_zoom(int percent) {
+    const int* nearest = std::min_element(
+        std::begin(zoom_steps), std::end(zoom_steps),
+        [percent](int a, int b) { return std::abs(a - percent) < std::abs(b - percent); });
+    if (*nearest == zoom_)
+        return;
+    // The reader stays at the same place of the text while it grows or shrinks: the line
+    // at the top of the window stays at the top.
+    const int top = browser_->cursorForPosition(QPoint(0, 0)).position();
+    zoom_ = *nearest;
+    QFont font = normal_font_;
+    font.setPointSizeF(normal_font_.pointSizeF() * zoom_ / 100.0);
+    browser_->setFont(font);
+    apply_zoom_to_pictures();
+    QTextCursor at_top(browser_->document());
+    at_top.setPosition(top);
+    QScrollBar* bar = browser_->verticalScrollBar();
+    bar->setValue(bar->value() + browser_->cursorRect(at_top).top());
+    zoom_reset_button_->setText(QStringLiteral("%1 %").arg(zoom_));
+}
+
+void HelpViewer::apply_zoom_to_pictures() {
+    scale_pictures(*browser_->document(), zoom_ / 100.0, 0);
+}
+
+void HelpViewer::print_to(QPrinter& printer) {
+    // A copy owned by the browser, so that its pictures load as those of the window do.
+    std::unique_ptr<QTextDocument> copy;
+    const QTextCursor selection = browser_->textCursor();
+    if (printer.printRange() == QPrinter::Selection && selection.hasSelection()) {
+        copy = std::make_unique<QTextDocument>(browser_);
+        copy->setDefaultFont(browser_->document()->defaultFont());
+        QTextCursor(copy.get()).insertFragment(selection.selection());
+    } else {
+        copy.reset(browser_->document()->clone(browser_));
+    }
+    copy->setDefaultFont(normal_font_);
+    scale_pictures(*copy, 1.0, printable_width(printer));
+    copy->print(&printer);
+}
+
+void HelpViewer::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Печать справки"));
+    if (browser_->textCursor().hasSelection()) {
+        dialog.setOption(QAbstractPrintDialog::PrintSelection);
+    }
+    if (dialog.exec() == QDialog::Accepted) {
+        print_to(printer);
+    }
 }
 
 QStringList help_search_dirs() {
@@ -122,19 +433,6 @@ QStringList help_search_dirs() {
     return dirs;
 }
 
-QString find_help_file(const QString& file_name) {
-    if (file_name.isEmpty()) {
-        return {};
-    }
-    for (const QString& dir : help_search_dirs()) {
-        const QFileInfo info(QDir(dir).filePath(file_name));
-        if (info.isFile() && info.isReadable()) {
-            return info.absoluteFilePath();
-        }
-    }
-    return {};
-}
-
 HelpViewer* help_viewer() {
     return viewer_instance().data();
 }
@@ -147,7 +445,7 @@ void show_help(const QString& file_name, const QString& topic) {
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                          viewer.data(), [] { delete viewer_instance().data(); });
     }
-    viewer->open(find_help_file(file_name), file_name, topic, help_search_dirs());
+    viewer->open(file_name, topic, help_search_dirs());
     bring_to_front(viewer);
 }
 

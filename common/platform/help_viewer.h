@@ -1,46 +1,88 @@
 #pragma once
 // The built-in help viewer: one window, reused, that shows the help file (rich text with
-// named anchors as topics) with working links and back/forward through the pages seen.
-// show_help() in shell.h is the way in; this header is for whoever needs to look at the
-// window itself (tests, the help file's author).
+// named anchors as topics, pictures beside it) with working links, back/forward through the
+// pages seen, search (Ctrl+F), zoom (Ctrl++, Ctrl+-, Ctrl+0) and printing (Ctrl+P, to a
+// printer or a PDF file). show_help() in shell.h is the way in; this header is for whoever
+// needs to look at the window itself (tests, the help file's author).
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include "common/platform/help_file.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QTextBrowser;
 
 namespace platform {
+
+class HelpBrowser;
 
 class HelpViewer : public QWidget {
     Q_OBJECT
   public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    // Shows the file at the topic (an anchor name; empty: the top). An empty path means the
-    // file was not found: the viewer then says so itself, naming the places looked in.
-    void open(const QString& path, const QString& file_name, const QString& topic,
-              const QStringList& places_looked_in);
+    // Looks for file_name in dirs (in order) and shows the first copy that can be shown at
+    // the topic (an anchor name; empty: the top). When none can, the viewer shows a page
+    // that says why: not found (naming the places looked in), or what is wrong with the
+    // copy found first.
+    void open(const QString& file_name, const QString& topic, const QStringList& dirs);
 
-    bool file_missing() const { return file_missing_; }
+    HelpProblem problem() const { return problem_; }
+    bool file_missing() const { return problem_ == HelpProblem::not_found; }
+    // The file shown, or the copy that could not be shown; empty when none was found.
     QString current_path() const { return path_; }
-    QTextBrowser* browser() const { return browser_; }
+    QTextBrowser* browser() const;
+    // How many help files have been handed to the text layout since the window was made.
+    int files_parsed() const;
+
+    // Search: the next (or previous) place of text after (before) the selection, going
+    // round the end of the document; selects it and returns whether there was one.
+    bool find(const QString& text, bool backward = false);
+
+    // Zoom in percent of the normal size, text and pictures alike. The steps are those of
+    // zoom in and zoom out; set_zoom takes the nearest step.
+    int zoom() const { return zoom_; }
+    void set_zoom(int percent);
+
+    // Prints what the window shows (the selection only when the printer asks for it) at the
+    // normal size, pictures shrunk to the page width where they are wider.
+    void print_to(QPrinter& printer);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QTextBrowser* browser_ = nullptr;
-    QPushButton* back_ = nullptr;
-    QPushButton* forward_ = nullptr;
-    QPushButton* home_ = nullptr;
+    void show_problem(const HelpFile& file, const QString& file_name, const QStringList& dirs);
+    void zoom_by(int steps);
+    void apply_zoom_to_pictures();
+    void open_find_bar();
+    void find_from_field(bool backward, bool from_selection_start);
+    void print();
+
+    HelpBrowser* browser_ = nullptr;
+    QAction* back_ = nullptr;
+    QAction* forward_ = nullptr;
+    QAction* home_ = nullptr;
+    QPushButton* zoom_reset_button_ = nullptr;
+    QWidget* find_bar_ = nullptr;
+    QLineEdit* find_field_ = nullptr;
+    QLabel* find_status_ = nullptr;
+    QFont normal_font_;
+    int zoom_ = 100;
     QString path_;
-    bool file_missing_ = false;
+    HelpProblem problem_ = HelpProblem::not_found;
 };
 
 // The places looked in for a help file, in order: the executable's folder, then the
 // installed data folder.
 QStringList help_search_dirs();
-// The help file's full path, or empty when none of the places holds it.
-QString find_help_file(const QString& file_name);
 
 // The viewer window if show_help() has created it, else nullptr.
 HelpViewer* help_viewer();

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "common/platform/first_paint_exit.h"
@@ -76,8 +77,22 @@ void bring_to_front(QWidget* window) {
     }
 }
 
+namespace {
+
+SiblingStarter& replaced_starter() {
+    static SiblingStarter starter;
+    return starter;
+}
+
+}  // namespace
+
+SiblingStarter set_sibling_starter(SiblingStarter starter) {
+    return std::exchange(replaced_starter(), std::move(starter));
+}
+
 bool hand_over(const QString& program_name, QWidget* main_window) {
-    const bool started = start_sibling(program_name);
+    const SiblingStarter& replaced = replaced_starter();
+    const bool started = replaced ? replaced(program_name) : start_sibling(program_name);
     if (main_window != nullptr) {
         main_window->close();
     }

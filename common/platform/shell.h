@@ -29,6 +29,12 @@ bool start_sibling(const QString& program_name, const QStringList& search_dirs);
 // open). Returns whether the sibling was started.
 bool hand_over(const QString& program_name, QWidget* main_window);
 
+// What hand_over calls to start the sibling: start_sibling, unless a window test has put a
+// recorder here to see the hand-over without starting a program. Returns the starter it
+// replaces (empty for start_sibling); an empty starter puts start_sibling back.
+using SiblingStarter = std::function<bool(const QString& program_name)>;
+SiblingStarter set_sibling_starter(SiblingStarter starter);
+
 // Shows a window if hidden and brings it in front of the others (where the windowing system
 // lets a program do so).
 void bring_to_front(QWidget* window);

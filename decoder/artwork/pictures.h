@@ -5,8 +5,8 @@
 // The circuit pictures carry every wire, cell, adder, gate and label, with every jumper gap
 // open and marked at both ends, and the red contacts of the keys and the terminals of the
 // syndrome switches. The keys, switches, jumpers and the error-detection lamp themselves are
-// drawn by the window at run time (see primitives.h), since they change with the user's
-// setup and the clock.
+// drawn by the window at run time (common/artwork/primitives.h and primitives.h here), since
+// they change with the user's setup and the clock.
 
 #include <QImage>
 

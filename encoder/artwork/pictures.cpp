@@ -1,31 +1,78 @@
 #include "encoder/artwork/pictures.h"
 
 #include <QColor>
-#include <QFont>
 #include <QPainter>
-#include <QPainterPath>
 #include <QString>
 #include <algorithm>
-#include <array>
 #include <memory>
 
+#include "common/artwork/sketch.h"
 #include "encoder/artwork/layout.h"
-#include "encoder/artwork/sketch.h"
+#include "encoder/artwork/shapes.h"
 #include "encoder/model/schemes.h"
 
 namespace encoder {
 
 namespace {
 
-using art::Adder;
-using art::after_gap;
-using art::before_gap;
-using art::Box;
-using art::Cell;
-using art::Dir;
-using art::key_end_side;
-using art::key_pivot_side;
-using art::Sketch;
+using artwork::Align;
+using artwork::Box;
+using artwork::Dir;
+using artwork::Point;
+using artwork::Sketch;
+using artwork::Weight;
+
+constexpr int adder_radius = 12;
+
+constexpr artwork::SketchStyle sketch_style = {
+    key_shape,
+    jumper_shape,
+    platform::clNavy,  // outline of cells and adders
+    3,                 // junction dot radius
+    adder_radius,
+    adder_radius - 5,     // half length of the adder's "+"
+    8,                    // arrow head depth
+    2,                    // rows of the arrow's one-pixel tip
+    {6, 3, true, false},  // frames in the dashes of the dashed pen, over the wires
+};
+
+// The register cell under an edit field (client place): the field stands in its middle.
+// Its wires meet it at the row y = field top (picture) + 12.
+struct Cell {
+    Box box;
+    int cx;  // middle column
+    int cy;  // the row its wires use
+    int left() const { return box.left; }
+    int right() const { return box.right; }  // first pixel right of the cell
+    int top() const { return box.top; }
+    int bottom() const { return box.bottom; }  // first pixel below the cell
+};
+
+Cell cell_under(const FieldPlace& field) {
+    const int fy = field.top - picture_top;
+    Cell c{};
+    c.box = Box{field.left - 9, fy - 5, field.left + field.width + 9, fy + field.height + 5};
+    c.cx = field.left + field.width / 2;
+    c.cy = fy + 12;
+    return c;
+}
+
+// A modulo-2 adder around (cx, cy) and the first pixels outside its circle.
+struct Adder {
+    int cx;
+    int cy;
+    Point centre() const { return {cx, cy}; }
+    int left() const { return cx - adder_radius - 1; }
+    int right() const { return cx + adder_radius + 1; }
+    int top() const { return cy - adder_radius - 1; }
+    int bottom() const { return cy + adder_radius + 1; }
+};
+
+// A silver strip behind a row of edit fields (an entry row or the code word).
+void field_row(Sketch& sk, const FieldPlace& first, const FieldPlace& last) {
+    const int top = first.top - picture_top;
+    sk.cell({first.left - 4, top - 4, last.left + last.width + 4, top + first.height + 4});
+}
 
 // The wire of every feedback line runs this far above the top of its jumper gaps.
 constexpr int feedback_rise = 28;
@@ -66,7 +113,7 @@ Cells cells_under(int scheme_no, int first) {
     const FieldPlaces& places = edit_field_places(scheme_no);
     Cells cells{};
     for (int i = 0; i < 4; ++i) {
-        cells.cell[i] = art::cell_under(*places[static_cast<std::size_t>(first + i)]);
+        cells.cell[i] = cell_under(*places[static_cast<std::size_t>(first + i)]);
     }
     return cells;
 }
@@ -84,22 +131,23 @@ QString key_name(int i) {
 void key_with_label(Sketch& sk, const schems& s, int i) {
     const kluch& k = *s.keys[i];
     const Point at = k.vertical == 1 ? Point{k.x + 8, k.y - 30} : Point{k.x + 8, k.y + 7};
-    sk.key_contacts(k, key_name(i), at);
+    sk.key_contacts(k);
+    sk.text(at, key_name(i), artwork::contact_colour, 12, Weight::bold);
 }
 
 // A feedback drop: from the feedback line at `top` down through spot j to `to` (the top of
 // an adder or a corner towards a register input).
 void drop(Sketch& sk, const jumper& j, int top, Point to) {
-    sk.wire({{j.x, top}, before_gap(j)});
+    sk.wire({{j.x, top}, sk.before_gap(j)});
     sk.gap_marks(j);
-    sk.wire({after_gap(j), to});
+    sk.wire({sk.after_gap(j), to});
 }
 
 // A horizontal run through spot j: from `from` to the gap and from the gap to `to`.
 void through(Sketch& sk, const jumper& j, Point from, Point to) {
-    sk.wire({from, before_gap(j)});
+    sk.wire({from, sk.before_gap(j)});
     sk.gap_marks(j);
-    sk.wire({after_gap(j), to});
+    sk.wire({sk.after_gap(j), to});
 }
 
 void into_adder_from_top(Sketch& sk, const Adder& a) {
@@ -108,30 +156,30 @@ void into_adder_from_top(Sketch& sk, const Adder& a) {
 
 void cells_and_frame(Sketch& sk, const Cells& cells) {
     for (const Cell& c : cells)
-        sk.cell(c);
+        sk.cell(c.box);
 }
 
 void code_word_row(Sketch& sk) {
-    sk.field_row(code_field_place(0), code_field_place(6));
+    field_row(sk, code_field_place(0), code_field_place(6));
     const FieldPlace first = code_field_place(0);
     const FieldPlace last = code_field_place(6);
     const int mid = (first.left + last.left + last.width) / 2;
     sk.text({mid, first.top - picture_top - 22}, QStringLiteral("Кодовая комбинация"),
-            platform::clNavy, 12, Sketch::centred);
+            platform::clNavy, 12, Weight::normal, Align::centre);
 }
 
 void output_arrow(Sketch& sk, Point from) {
     sk.wire({from, {output_arrow_tip, from.y}});
     sk.arrow({output_arrow_tip, from.y}, Dir::right);
     sk.text({output_arrow_tip, from.y + 6}, QStringLiteral("Выход"), platform::clNavy, 12,
-            Sketch::right_aligned);
+            Weight::normal, Align::right);
 }
 
 // Two keys to one output: the upper key's closed end runs right to `x`, down to the lower
 // key's row, where the lower key's closed end joins it and the output arrow leaves.
 void two_keys_to_output(Sketch& sk, const kluch& upper, const kluch& lower, int x) {
-    const Point u = key_end_side(upper);
-    const Point l = key_end_side(lower);
+    const Point u = sk.key_end_side(upper);
+    const Point l = sk.key_end_side(lower);
     sk.wire({u, {x, u.y}, {x, l.y}});
     sk.wire({l, {x, l.y}});
     sk.dot({x, l.y});
@@ -139,7 +187,7 @@ void two_keys_to_output(Sketch& sk, const kluch& upper, const kluch& lower, int 
 }
 
 void register_label(Sketch& sk, Point at, const char* name) {
-    sk.text(at, QString::fromUtf8(name), platform::clPurple, 14, Sketch::left_aligned, true);
+    sk.text(at, QString::fromUtf8(name), platform::clPurple, 14, Weight::bold);
 }
 
 Box frame_around(const Cell& first, const Cell& last, int left_extra, int top_extra) {
@@ -173,21 +221,22 @@ void draw_scheme1(Sketch& sk, const schems& s) {
     // РПС with its adders.
     cells_and_frame(sk, rps);
     for (const Adder& ad : a)
-        sk.adder(ad);
+        sk.adder(ad.centre());
     through(sk, j[4], {rps[0].right(), j[4].y}, {a[0].left(), j[4].y});
     sk.arrow({a[0].left(), j[4].y}, Dir::right);
     for (int i = 0; i < 3; ++i) {
         sk.wire({{a[i].right(), row}, {rps[i + 1].left(), row}});
         sk.arrow({rps[i + 1].left() - 1, row}, Dir::right);
-        sk.wire({{rps[i + 1].right(), row}, {i < 2 ? a[i + 1].left() : key_pivot_side(k3).x, row}});
+        sk.wire(
+            {{rps[i + 1].right(), row}, {i < 2 ? a[i + 1].left() : sk.key_pivot_side(k3).x, row}});
         if (i < 2)
             sk.arrow({a[i + 1].left(), row}, Dir::right);
     }
 
     // Feedback: from the output of cell 4 up through Кл1, along the top, four drops.
     sk.dot({k1.x, row});
-    sk.wire({{k1.x, row}, key_pivot_side(k1)});
-    sk.wire({key_end_side(k1), {k1.x, top}, {j[0].x, top}});
+    sk.wire({{k1.x, row}, sk.key_pivot_side(k1)});
+    sk.wire({sk.key_end_side(k1), {k1.x, top}, {j[0].x, top}});
     for (int i = 1; i <= 3; ++i) {
         sk.dot({j[i].x, top});
         drop(sk, j[i], top, {a[i - 1].cx, a[i - 1].top()});
@@ -205,15 +254,15 @@ void draw_scheme1(Sketch& sk, const schems& s) {
     through(sk, j[6], {ris[0].right(), j[6].y}, {ris[1].left(), j[6].y});
     sk.arrow({ris[1].left() - 1, j[6].y}, Dir::right);
     sk.dot({j[5].x, j[6].y});
-    sk.wire({{j[5].x, j[6].y}, after_gap(j[5])});
+    sk.wire({{j[5].x, j[6].y}, sk.after_gap(j[5])});
     sk.gap_marks(j[5]);
-    sk.wire({before_gap(j[5]), {j[5].x, j[4].y}});
+    sk.wire({sk.before_gap(j[5]), {j[5].x, j[4].y}});
     sk.dot({j[5].x, j[4].y});
     for (int i = 1; i < 3; ++i) {
         sk.wire({{ris[i].right(), ris_row}, {ris[i + 1].left(), ris_row}});
         sk.arrow({ris[i + 1].left() - 1, ris_row}, Dir::right);
     }
-    sk.wire({{ris[3].right(), ris_row}, key_pivot_side(k2)});
+    sk.wire({{ris[3].right(), ris_row}, sk.key_pivot_side(k2)});
 
     // Inputs of РИС cells 2..4, each with a branch up into the РПС cell above it.
     for (int i = 1; i < 4; ++i) {
@@ -244,7 +293,8 @@ void draw_scheme1(Sketch& sk, const schems& s) {
     sk.frame(frame_around(ris[0], ris[3], 14, ris[0].top() - ris_frame_top));
     register_label(sk, {ris[0].left() - 14, ris_frame_top - 18}, "РИС");
     sk.text({(ris[0].cx + ris[3].cx) / 2, parallel_input_row + 8},
-            QStringLiteral("Информационные символы"), platform::clNavy, 12, Sketch::centred);
+            QStringLiteral("Информационные символы"), platform::clNavy, 12, Weight::normal,
+            Align::centre);
     code_word_row(sk);
 }
 
@@ -268,7 +318,7 @@ void draw_scheme2(Sketch& sk, const schems& s) {
     // Entry row and input bus.
     const FieldPlace entry_first = field(2, 15);
     const FieldPlace entry_last = field(2, 18);
-    sk.field_row(entry_first, entry_last);
+    field_row(sk, entry_first, entry_last);
     const int bus = 44;
     const int entry_bottom = entry_first.top - picture_top + entry_first.height + 4;
     sk.wire({{bus, entry_bottom}, {bus, j[9].y}});
@@ -279,7 +329,7 @@ void draw_scheme2(Sketch& sk, const schems& s) {
     // РПС: adder before every cell.
     cells_and_frame(sk, rps);
     for (const Adder& ad : a)
-        sk.adder(ad);
+        sk.adder(ad.centre());
     sk.dot({bus, j[4].y});
     through(sk, j[4], {bus, j[4].y}, {a[0].left(), j[4].y});
     sk.arrow({a[0].left(), j[4].y}, Dir::right);
@@ -298,12 +348,12 @@ void draw_scheme2(Sketch& sk, const schems& s) {
         sk.wire({{rps[i].right(), row}, {a[i + 1].left(), row}});
     for (int i = 1; i < 3; ++i)
         sk.arrow({a[i + 1].left(), row}, Dir::right);
-    sk.wire({{rps[3].right(), row}, key_pivot_side(k3)});
+    sk.wire({{rps[3].right(), row}, sk.key_pivot_side(k3)});
 
     // Feedback through Кл1 along the top into adders 1..4.
     sk.dot({k1.x, row});
-    sk.wire({{k1.x, row}, key_pivot_side(k1)});
-    sk.wire({key_end_side(k1), {k1.x, top}, {j[0].x, top}});
+    sk.wire({{k1.x, row}, sk.key_pivot_side(k1)});
+    sk.wire({sk.key_end_side(k1), {k1.x, top}, {j[0].x, top}});
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
             sk.dot({j[i].x, top});
@@ -328,9 +378,10 @@ void draw_scheme2(Sketch& sk, const schems& s) {
         sk.wire({{delay[i].right(), drow}, {delay[i + 1].left(), drow}});
         sk.arrow({delay[i + 1].left() - 1, drow}, Dir::right);
     }
-    sk.wire({{delay[3].right(), k2.y}, key_pivot_side(k2)});
+    sk.wire({{delay[3].right(), k2.y}, sk.key_pivot_side(k2)});
     sk.text({(delay[2].left() + delay[3].right()) / 2, delay[0].bottom() + 8},
-            QStringLiteral("Регистр задержки"), platform::clNavy, 12, Sketch::centred);
+            QStringLiteral("Регистр задержки"), platform::clNavy, 12, Weight::normal,
+            Align::centre);
 
     key_with_label(sk, s, 2);
     key_with_label(sk, s, 1);
@@ -361,12 +412,12 @@ Type2Register draw_type2_register(Sketch& sk, const schems& s, int scheme_no) {
     for (int i = 0; i < 3; ++i)
         r.a[i] = Adder{j[i + 1].x, row};
     const int top = k2.y;
-    r.top_adder = Adder{key_end_side(k2).x + 40, top};
+    r.top_adder = Adder{sk.key_end_side(k2).x + 40, top};
 
     cells_and_frame(sk, r.rps);
     for (const Adder& ad : r.a)
-        sk.adder(ad);
-    sk.adder(r.top_adder);
+        sk.adder(ad.centre());
+    sk.adder(r.top_adder.centre());
     through(sk, j[4], {r.rps[0].right(), j[4].y}, {r.a[0].left(), j[4].y});
     sk.arrow({r.a[0].left(), j[4].y}, Dir::right);
     for (int i = 0; i < 3; ++i) {
@@ -378,13 +429,13 @@ Type2Register draw_type2_register(Sketch& sk, const schems& s, int scheme_no) {
         }
     }
     // The РПС output runs to Кл3 and up into the top adder.
-    sk.wire({{r.rps[3].right(), k3.y}, key_pivot_side(k3)});
+    sk.wire({{r.rps[3].right(), k3.y}, sk.key_pivot_side(k3)});
     sk.dot({r.top_adder.cx, k3.y});
     sk.wire({{r.top_adder.cx, k3.y}, {r.top_adder.cx, r.top_adder.bottom()}});
     sk.arrow({r.top_adder.cx, r.top_adder.bottom()}, Dir::up);
     // The sum through Кл2 into the feedback line, which drops into cell 1 and adders 1..3.
-    sk.wire({{r.top_adder.left(), top}, key_end_side(k2)});
-    sk.wire({key_pivot_side(k2), {j[0].x, top}});
+    sk.wire({{r.top_adder.left(), top}, sk.key_end_side(k2)});
+    sk.wire({sk.key_pivot_side(k2), {j[0].x, top}});
     for (int i = 1; i <= 3; ++i) {
         sk.dot({j[i].x, top});
         drop(sk, j[i], top, {r.a[i - 1].cx, r.a[i - 1].top()});
@@ -427,7 +478,7 @@ void draw_scheme3(Sketch& sk, const schems& s) {
         sk.wire({{ris[i].right(), ris_row}, {ris[i + 1].left(), ris_row}});
         sk.arrow({ris[i + 1].left() - 1, ris_row}, Dir::right);
     }
-    sk.wire({{ris[3].right(), k1.y}, key_pivot_side(k1)});
+    sk.wire({{ris[3].right(), k1.y}, sk.key_pivot_side(k1)});
     info_into_top_adder(sk, r.top_adder, r.top_adder.cx + 40, k1.y);
     key_with_label(sk, s, 0);
     two_keys_to_output(sk, k3, k1, 750);
@@ -435,7 +486,8 @@ void draw_scheme3(Sketch& sk, const schems& s) {
     sk.frame(frame_around(ris[0], ris[3], 14, 12));
     register_label(sk, {ris[0].left() - 14, ris[0].top() - 30}, "РИС");
     sk.text({(ris[0].cx + ris[3].cx) / 2, parallel_input_row + 8},
-            QStringLiteral("Информационные символы"), platform::clNavy, 12, Sketch::centred);
+            QStringLiteral("Информационные символы"), platform::clNavy, 12, Weight::normal,
+            Align::centre);
     code_word_row(sk);
 }
 
@@ -447,12 +499,13 @@ void draw_scheme4(Sketch& sk, const schems& s) {
     // The serial input line starts right of its entry row and runs to Кл1.
     const FieldPlace first = field(4, 4);
     const FieldPlace last = field(4, 7);
-    sk.field_row(first, last);
+    field_row(sk, first, last);
     const int start = last.left + last.width + 4;
-    sk.wire({{start, k1.y}, key_pivot_side(k1)});
+    sk.wire({{start, k1.y}, sk.key_pivot_side(k1)});
     sk.arrow({start + 16, k1.y}, Dir::right);
     sk.text({(first.left + last.left + last.width) / 2, first.top - picture_top + 34},
-            QStringLiteral("Информационные символы"), platform::clNavy, 12, Sketch::centred);
+            QStringLiteral("Информационные символы"), platform::clNavy, 12, Weight::normal,
+            Align::centre);
     info_into_top_adder(sk, r.top_adder, r.top_adder.cx + 40, k1.y);
     key_with_label(sk, s, 0);
     two_keys_to_output(sk, k3, k1, 758);
@@ -478,7 +531,7 @@ Type3Register draw_type3_register(Sketch& sk, const schems& s, int scheme_no, in
     cells_and_frame(sk, c);
     const Adder a[3] = {{j[0].x, chain_y}, {j[1].x, chain_y}, {j[2].x, chain_y}};
     for (const Adder& ad : a)
-        sk.adder(ad);
+        sk.adder(ad.centre());
 
     // Cell 1 to cell 2 through spot 5, cells 2..4 directly, cell 4 to the output.
     through(sk, j[5], {c[0].right(), row}, {c[1].left(), row});
@@ -496,16 +549,16 @@ Type3Register draw_type3_register(Sketch& sk, const schems& s, int scheme_no, in
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
             sk.dot({j[i].x, tap_y[i]});
-        sk.wire({{j[i].x, tap_y[i]}, after_gap(j[i])});
+        sk.wire({{j[i].x, tap_y[i]}, sk.after_gap(j[i])});
         sk.gap_marks(j[i]);
     }
     sk.dot({j[0].x, row});
     for (int i = 0; i < 3; ++i) {
-        sk.wire({before_gap(j[i]), {a[i].cx, a[i].bottom()}});
+        sk.wire({sk.before_gap(j[i]), {a[i].cx, a[i].bottom()}});
         sk.arrow({a[i].cx, a[i].bottom()}, Dir::up);
     }
     // Cell 4 joins cell 3 at the right-hand adder; the sums run left along the chain.
-    sk.wire({before_gap(j[3]), {j[3].x, chain_y}, {a[2].right(), chain_y}});
+    sk.wire({sk.before_gap(j[3]), {j[3].x, chain_y}, {a[2].right(), chain_y}});
     sk.arrow({a[2].right(), chain_y}, Dir::left);
     for (int i = 2; i > 0; --i) {
         sk.wire({{a[i].left(), chain_y}, {a[i - 1].right(), chain_y}});
@@ -534,14 +587,15 @@ void draw_scheme5(Sketch& sk, const schems& s) {
     const kluch& k1 = *s.keys[0];
     const Type3Register r = draw_type3_register(sk, s, 5, 100, k1.x);
     // The sum comes down through Кл1 onto the input bus.
-    sk.wire({{k1.x, r.chain_y}, key_end_side(k1)});
-    sk.wire({key_pivot_side(k1), {k1.x, s.jumpers[4].y}});
+    sk.wire({{k1.x, r.chain_y}, sk.key_end_side(k1)});
+    sk.wire({sk.key_pivot_side(k1), {k1.x, s.jumpers[4].y}});
     register_inputs(sk, s, r, k1.x);
     key_with_label(sk, s, 0);
     for (const Cell& c : r.cells)
         parallel_input(sk, c, c.bottom() + 60);
     sk.text({(r.cells[0].cx + r.cells[3].cx) / 2, r.cells[0].bottom() + 68},
-            QStringLiteral("Информационные символы"), platform::clNavy, 12, Sketch::centred);
+            QStringLiteral("Информационные символы"), platform::clNavy, 12, Weight::normal,
+            Align::centre);
     code_word_row(sk);
 }
 
@@ -551,19 +605,19 @@ void draw_scheme6(Sketch& sk, const schems& s) {
     const Type3Register r = draw_type3_register(sk, s, 6, 150, k2.x);
     const int node_x = k2.x;
     // The adder chain's sum comes down through Кл2 onto the register input node.
-    sk.wire({{k2.x, r.chain_y}, key_end_side(k2)});
-    sk.wire({key_pivot_side(k2), {node_x, s.jumpers[4].y}});
+    sk.wire({{k2.x, r.chain_y}, sk.key_end_side(k2)});
+    sk.wire({sk.key_pivot_side(k2), {node_x, s.jumpers[4].y}});
     // The serial input: from its entry row down and through Кл1 onto the same node.
     const FieldPlace first = field(6, 15);
     const FieldPlace last = field(6, 18);
-    sk.field_row(first, last);
-    const int down_x = key_pivot_side(k1).x - 14;
+    field_row(sk, first, last);
+    const int down_x = sk.key_pivot_side(k1).x - 14;
     const int entry_bottom = first.top - picture_top + first.height + 4;
-    sk.wire({{down_x, entry_bottom}, {down_x, k1.y}, key_pivot_side(k1)});
-    sk.arrow({key_pivot_side(k1).x, k1.y}, Dir::right);
+    sk.wire({{down_x, entry_bottom}, {down_x, k1.y}, sk.key_pivot_side(k1)});
+    sk.arrow({sk.key_pivot_side(k1).x, k1.y}, Dir::right);
     sk.text({first.left - 4, first.top - picture_top - 22}, QStringLiteral("Вход"),
             platform::clNavy, 12);
-    sk.wire({key_end_side(k1), {node_x, k1.y}});
+    sk.wire({sk.key_end_side(k1), {node_x, k1.y}});
     register_inputs(sk, s, r, node_x);
     key_with_label(sk, s, 0);
     key_with_label(sk, s, 1);
@@ -577,7 +631,7 @@ platform::Canvas make_scheme_picture(int scheme_no) {
     const std::unique_ptr<schems> s = make_scheme(scheme_no);
     if (!s)
         return canvas;
-    Sketch sk(canvas);
+    Sketch sk(canvas, sketch_style);
     switch (scheme_no) {
         case 1:
             draw_scheme1(sk, *s);
@@ -600,6 +654,7 @@ platform::Canvas make_scheme_picture(int scheme_no) {
         default:
             break;
     }
+    sk.finish();
     // Leave the pen as a fresh canvas has it, so the primitives start from a known state.
     canvas.set_pen_colour(platform::clBlack);
     canvas.set_pen_width(1);

@@ -7,10 +7,6 @@ const char* const input_error_caption = "Ошибка";
 
 namespace {
 
-bool serial_input(int scheme_no) {
-    return scheme_no == 2 || scheme_no == 6;
-}
-
 // Index in InputFields of the first field of the scheme's input row.
 std::size_t row_start(int scheme_no) {
     return serial_input(scheme_no) ? 4 : 0;
@@ -21,6 +17,10 @@ cell symbol_from(const std::string& text) {
 }
 
 }  // namespace
+
+bool serial_input(int scheme_no) {
+    return scheme_no == 2 || scheme_no == 6;
+}
 
 int deciding_spot(int scheme_no) {
     switch (scheme_no) {
@@ -47,6 +47,10 @@ CodeSize decide_code(const schems& s) {
     // has; in the others it connects a part that only (7,4) uses.
     const bool seven_four = s.number() == 4 ? !placed : placed;
     return seven_four ? CodeSize{4, 3} : CodeSize{3, 4};
+}
+
+CodeSize assembled_code(const ProgramState& state) {
+    return CodeSize{state.info_count, state.check_count};
 }
 
 CodeSize begin_input(ProgramState& state) {

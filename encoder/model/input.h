@@ -24,17 +24,27 @@ int deciding_spot(int scheme_no);
 // k and r from the deciding jumper of s; (3, 4) in every case but the (7,4) one.
 CodeSize decide_code(const schems& s);
 
-// Whether the first field of the input row (Edit5, or Edit16 for schemes 2 and 6) is shown:
-// only when k is 4; with k = 3 it stays hidden and holds "0".
+// Whether the symbols of scheme n are typed into the entry row of symbols still to be fed
+// in, at the top left of the picture (schemes 2 and 6, whose second row of fields stands on
+// a register of its own), rather than into the fields on the circuit's cells.
+bool serial_input(int scheme_no);
+
+// Whether the first field of the input row is shown: only when k is 4; with k = 3 it stays
+// hidden and holds "0".
 inline bool first_input_field_visible(const CodeSize& c) {
     return c.k == 4;
 }
+
+// k and r as the last start of input set them in the program state.
+CodeSize assembled_code(const ProgramState& state);
 
 // Start of input ("Ввод") on the selected scheme: sets info_count and check_count from the
 // jumpers and resets the scheme (keys to default, cells empty). Returns the decided code.
 CodeSize begin_input(ProgramState& state);
 
-// The eight input fields in check order: Edit5, Edit6, Edit7, Edit8, Edit16..Edit19.
+// The texts of the window's eight entry fields in the order they are checked: first the
+// four fields on the circuit's cells (the input row of schemes 1, 3, 4 and 5), then the four
+// of the entry row of schemes 2 and 6. Both rows are checked for every scheme.
 using InputFields = std::array<std::string, 8>;
 
 // Index 0..7 (into InputFields) of the first field whose text is not exactly "0" or "1";

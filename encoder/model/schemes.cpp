@@ -68,15 +68,6 @@ const SchemeTables& tables_of(int n) {
     return tables[n >= 1 && n <= 6 ? n : 0];
 }
 
-// Keys are built at their pivots, open; reset_keys then sets the state of the first clock.
-void allocate_keys(schems& s) {
-    const SchemeTables& t = tables_of(s.number());
-    for (int i = 0; i < t.key_count; ++i) {
-        const KeyRow& k = t.keys[i];
-        s.keys[i] = new kluch(k.x, k.y, k.vertical, 0);
-    }
-}
-
 void fill_jumpers(schems& s) {
     const SchemeTables& t = tables_of(s.number());
     for (int i = 0; i < t.spot_count; ++i) {
@@ -106,10 +97,10 @@ void clear_main_cells(schems& s) {
     clear(s.info_cells, 4);
 }
 
-// The start-up order every circuit is built in: keys, step, jumpers, cells, keys' states.
+// The start-up order every circuit is built in: keys (by the base), step, jumpers, cells,
+// keys' states.
 template <typename Coder>
 void build(Coder& c) {
-    allocate_keys(c);
     c.step = 0;
     c.init_jumpers();
     c.clear_cells();
@@ -118,10 +109,11 @@ void build(Coder& c) {
 
 }  // namespace
 
-schems::~schems() {
-    for (kluch*& k : keys) {
-        delete k;
-        k = nullptr;
+schems::schems(int number) : number_(number) {
+    const SchemeTables& t = tables_of(number);
+    for (int i = 0; i < t.key_count; ++i) {
+        const KeyRow& k = t.keys[i];
+        keys[i] = &key_storage_[i].emplace(k.x, k.y, k.vertical, 0);
     }
 }
 

@@ -2,6 +2,8 @@
 // The six encoder circuits of the trainer: every jumper spot the student may bridge, the
 // keys Кл1..Кл3 the clock switches, and the register cells the picture shows.
 
+#include <optional>
+
 #include "common/model/types.h"
 
 namespace encoder {
@@ -11,7 +13,7 @@ namespace encoder {
 // back into its state after construction.
 class schems {
   public:
-    virtual ~schems();
+    virtual ~schems() = default;
     schems(const schems&) = delete;
     schems& operator=(const schems&) = delete;
 
@@ -45,14 +47,17 @@ class schems {
     cell info_cells[4] = {};
     // Delay register of scheme 2 only.
     cell delay_cells[4] = {};
-    // Кл1, Кл2, Кл3; owned by the circuit, only the first key_count() exist.
+    // Кл1, Кл2, Кл3: only the first key_count() exist, the others are nullptr. They point
+    // into the circuit's own storage and live as long as the circuit.
     kluch* keys[3] = {nullptr, nullptr, nullptr};
 
   protected:
-    explicit schems(int number) : number_(number) {}
+    // Builds the circuit's keys at their pivots, open; reset_keys sets their first state.
+    explicit schems(int number);
 
   private:
     int number_;
+    std::optional<kluch> key_storage_[3];
 };
 
 // Encoder type 1 (division by g(x)) with parallel input: registers РПС and РИС.

@@ -200,7 +200,7 @@ void start_run(schems& s, const CodeSize& c) {
 
 void start_run(ProgramState& state) {
     if (schems* s = state.selected())
-        start_run(*s, CodeSize{state.info_count, state.check_count});
+        start_run(*s, assembled_code(state));
 }
 
 void set_keys_for_step(schems& s, int step_no, const CodeSize& c) {
@@ -268,7 +268,7 @@ void run_step(schems& s, const CodeSize& c) {
 
 void run_step(ProgramState& state) {
     if (schems* s = state.selected())
-        run_step(*s, CodeSize{state.info_count, state.check_count});
+        run_step(*s, assembled_code(state));
 }
 
 bool run_finished(const schems& s) {

@@ -7,12 +7,14 @@
 #include <set>
 #include <utility>
 
+#include "common/artwork/primitives.h"
 #include "common/platform/canvas/canvas.h"
 #include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/artwork/primitives.h"
+#include "decoder/artwork/shapes.h"
+#include "decoder/model/lamp.h"
 #include "decoder/model/schemes.h"
-#include "decoder/model/state.h"
 
 namespace {
 
@@ -64,23 +66,23 @@ TEST_P(DecoderPicture, EveryJumperGapIsOpenInItsWireWithTealEndsAndTakesAJumper)
         const int dx = j.horizontal == 1 ? 1 : 0;
         const int dy = 1 - dx;
         auto at = [&](int offset) { return picture.pixel(j.x + dx * offset, j.y + dy * offset); };
-        for (int k = 0; k < decoder::jumper_length; ++k)
+        for (int k = 0; k < decoder::jumper_shape.length; ++k)
             ASSERT_EQ(at(k), clAqua) << "gap pixel " << k;
         EXPECT_EQ(at(-1), clTeal) << "end mark before the gap";
-        EXPECT_EQ(at(decoder::jumper_length), clTeal) << "end mark after the gap";
+        EXPECT_EQ(at(decoder::jumper_shape.length), clTeal) << "end mark after the gap";
         EXPECT_EQ(at(-4), clNavy) << "the wire leads into the gap";
-        EXPECT_EQ(at(decoder::jumper_length + 3), clNavy) << "and on out of it";
+        EXPECT_EQ(at(decoder::jumper_shape.length + 3), clNavy) << "and on out of it";
 
-        decoder::draw_jumper(j.x, j.y, j.horizontal, picture, clBlue);
-        for (int k = 0; k < decoder::jumper_length; ++k)
+        artwork::draw_jumper(picture, j, decoder::jumper_shape, clBlue);
+        for (int k = 0; k < decoder::jumper_shape.length; ++k)
             ASSERT_EQ(at(k), clBlue) << "jumper pixel " << k;
         EXPECT_EQ(at(-1), clTeal);
-        EXPECT_EQ(at(decoder::jumper_length), clTeal);
+        EXPECT_EQ(at(decoder::jumper_shape.length), clTeal);
 
         // Hover marks and removal leave the picture as it was around the gap.
-        decoder::draw_jumper_mark(j.x, j.y, j.horizontal, picture, clRed);
-        decoder::draw_jumper(j.x, j.y, j.horizontal, picture, clAqua);
-        for (int k = -3; k < decoder::jumper_length + 3; ++k)
+        artwork::draw_jumper_mark(picture, j, decoder::jumper_shape, clRed);
+        artwork::draw_jumper(picture, j, decoder::jumper_shape, clAqua);
+        for (int k = -3; k < decoder::jumper_shape.length + 3; ++k)
             ASSERT_EQ(at(k), dut().pixel(j.x + dx * k, j.y + dy * k)) << k;
     }
 }
@@ -106,7 +108,8 @@ TEST_P(DecoderPicture, EveryKeyPivotLiesBetweenItsTwoRedContacts) {
             return count > 0 ? static_cast<double>(sum) / count : 0.0;
         };
         const double near = centre(-15, -1);
-        const double far = centre(decoder::key_blade, decoder::key_blade + 15);
+        const double far =
+            centre(decoder::key_shape.blade_length, decoder::key_shape.blade_length + 15);
         EXPECT_LT(near, 0.0);
         EXPECT_GT(far, 0.0);
         EXPECT_NEAR(far - near, 50.0, 5.0) << "contacts about 50 pixels apart";
@@ -115,15 +118,17 @@ TEST_P(DecoderPicture, EveryKeyPivotLiesBetweenItsTwoRedContacts) {
         // and painting the other away in clAqua never eats into the picture.
         for (int closed = 0; closed < 2; ++closed) {
             kluch key(k.x, k.y, k.vertical, closed);
-            for (const auto& p : painted_by([&](Canvas& c) { decoder::draw_key(key, c); }))
+            for (const auto& p :
+                 painted_by([&](Canvas& c) { artwork::draw_key(c, key, decoder::key_shape); }))
                 ASSERT_EQ(dut().pixel(p.first, p.second), clAqua)
                     << "blade pixel " << p.first << "," << p.second << " closed " << closed;
         }
         // The closed blade reaches the far contact.
         kluch closed(k.x, k.y, k.vertical, 1);
         Canvas picture = dut();
-        decoder::draw_key(closed, picture);
-        EXPECT_EQ(picture.pixel(k.x + dx * decoder::key_blade, k.y + dy * decoder::key_blade),
+        artwork::draw_key(picture, closed, decoder::key_shape);
+        EXPECT_EQ(picture.pixel(k.x + dx * decoder::key_shape.blade_length,
+                                k.y + dy * decoder::key_shape.blade_length),
                   clRed);
     }
 }
@@ -185,7 +190,7 @@ TEST_P(DecoderPicture, BufferAndOutputFieldsStandOnTheirWires) {
     check_group(decoder::first_output_field, 4, "information symbols");
     // The output fields stand behind Кл3, on its output wire.
     EXPECT_GT(places[decoder::first_output_field].left,
-              decoder::key_table(n())[decoder::kl3].x + decoder::key_blade + 8);
+              decoder::key_table(n())[decoder::kl3].x + decoder::key_shape.blade_length + 8);
 }
 
 TEST_P(DecoderPicture, ReceivedCombinationFieldsHideNothing) {
@@ -209,11 +214,8 @@ TEST_P(DecoderPicture, LampCentreLiesOnTheDetectionOutputWire) {
 
     // The lamp fills only its own circle, whatever the picture holds around it.
     Canvas picture = dut();
-    decoder::ProgramState state;
-    state.selected_decoder = n();
-    state.error_detected = 1;
-    for (int blink = 0; blink < 2; ++blink)
-        decoder::draw_error_lamp(picture, state, {});
+    for (decoder::LampLook look : {decoder::LampLook::dark, decoder::LampLook::lit})
+        decoder::draw_lamp(picture, decoder::LampView{n(), look, true});
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (x < g.left || x >= g.right || y < g.top || y >= g.bottom) {

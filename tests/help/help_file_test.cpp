@@ -2,10 +2,7 @@
 // and the reader moves around it only through its internal links, so a broken link or a
 // lost anchor is a dead end for the student.
 //
-// The file under test is the one the help viewer finds from this binary's folder, the way
-// the programs find it: in the build tree the copy beside this binary; in the install test,
-// which runs this binary from the installed bin/ folder, the installed copy (named by
-// PCK_HELP_FILE so the test knows where it has to be).
+// The file under test is the one help_location.h names: the copy the programs would find.
 #include "common/platform/help_viewer.h"
 #include "common/platform/shell.h"
 
@@ -17,6 +14,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -28,15 +26,13 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
+#include <QVariant>
+
+#include "tests/help/help_location.h"
 
 namespace {
 
-QString help_path() {
-    const QByteArray from_env = qgetenv("PCK_HELP_FILE");
-    if (!from_env.isEmpty())
-        return QString::fromLocal8Bit(from_env);
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("1.HLP"));
-}
+using help_test::help_path;
 
 QByteArray read_bytes(const QString& path) {
     QFile file(path);
@@ -50,14 +46,20 @@ QByteArray read_bytes(const QString& path) {
 struct Topics {
     QMap<QString, int> names;  // name -> how often it is defined
     QStringList hrefs;
-    QStringList preformatted;  // topics whose heading shows as preformatted text
+    QStringList preformatted;         // topics whose heading shows as preformatted text
+    QMap<QString, QString> pictures;  // picture file as named -> the topic it stands under
 };
 
 Topics topics_of(const QTextDocument& doc) {
     Topics topics;
+    QString topic;
     for (QTextBlock block = doc.begin(); block != doc.end(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                topics.pictures.insert(format.toImageFormat().name(), topic);
+            if (format.isAnchor() && !format.anchorNames().isEmpty())
+                topic = format.anchorNames().constLast();
             if (!format.isAnchor())
                 continue;
             for (const QString& name : format.anchorNames()) {
@@ -188,6 +190,33 @@ TEST_F(HelpFile, HasATopicForEveryCircuitAndEveryStage) {
                                   "pcktrace"};
     for (const QString& caption : captions) {
         EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+    }
+}
+
+TEST_F(HelpFile, EveryCircuitIsShownBesideItsDescriptionFromAPictureThatIsThere) {
+    const Topics topics = topics_of(*viewer.document());
+    const QMap<QString, QString> expected = {
+        {"pictures/encoder_1.png", "coder1"},   {"pictures/encoder_2.png", "coder2"},
+        {"pictures/encoder_3.png", "coder3"},   {"pictures/encoder_4.png", "coder4"},
+        {"pictures/encoder_5.png", "coder5"},   {"pictures/encoder_6.png", "coder6"},
+        {"pictures/decoder_1.png", "decoder1"}, {"pictures/decoder_2.png", "decoder2"}};
+    EXPECT_EQ(topics.pictures, expected);
+
+    // Every picture named, in the build tree and installed alike, lies beside the file and
+    // is a picture of the circuit's full width.
+    const QDir help_dir = QFileInfo(path).dir();
+    for (auto it = topics.pictures.cbegin(); it != topics.pictures.cend(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        const QString file = help_dir.filePath(it.key());
+        ASSERT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+        const QImage image(file);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), 800);
+        EXPECT_GT(image.height(), 300);
+        // ... and the viewer loads it from where the file names it.
+        const QVariant loaded =
+            viewer.document()->resource(QTextDocument::ImageResource, QUrl(it.key()));
+        EXPECT_FALSE(loaded.isNull());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 #include "common/platform/help_viewer.h"
 #include "tests/support/ui_helpers.h"
@@ -133,6 +134,29 @@ TEST_F(HelpTest, OpensTheFileNextToTheExecutableAtTheTopicWithLinksAndHistory) {
 
 // ---------------------------------------------------------------------------------------
 // Hand-over
+
+TEST(HandOverStarter, AReplacedStarterIsAskedAndTheCallerClosesWhateverItAnswers) {
+    for (const bool answer : {true, false}) {
+        SCOPED_TRACE(answer ? "started" : "not started");
+        QWidget main_window;
+        main_window.show();
+        std::vector<QString> asked;
+        const platform::SiblingStarter before =
+            platform::set_sibling_starter([&](const QString& name) {
+                asked.push_back(name);
+                return answer;
+            });
+        EXPECT_EQ(platform::hand_over(QStringLiteral("sibling"), &main_window), answer);
+        EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("sibling")});
+        EXPECT_FALSE(main_window.isVisible());
+
+        // Putting the earlier starter back returns the recorder, which is asked no more.
+        const platform::SiblingStarter recorder = platform::set_sibling_starter(before);
+        ASSERT_TRUE(static_cast<bool>(recorder));
+        EXPECT_FALSE(platform::hand_over(QString(), nullptr));
+        EXPECT_EQ(asked.size(), 1u);
+    }
+}
 
 #ifdef Q_OS_UNIX
 

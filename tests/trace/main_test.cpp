@@ -1,8 +1,10 @@
-// pcktrace without a sub-command: the overall usage on request, one line for a bad call.
+// pcktrace without a sub-command: the overall usage on request, one line for a bad call;
+// and what every sub-command shows of a bad argument.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/trace/run_pcktrace.h"
 
@@ -41,6 +43,92 @@ TEST(PcktraceMain, HelpShowsBothSubCommands) {
         EXPECT_NE(o.out.find("pcktrace encoder --scheme N (--row R | --jumpers BITS) --input"),
                   std::string::npos);
         EXPECT_NE(o.out.find("pcktrace decoder --decoder D --polynomial P"), std::string::npos);
+    }
+}
+
+// Each argument in single quotes for the shell, as a teacher would type it; the bytes
+// inside reach pcktrace unchanged.
+std::string shell_words(const std::vector<std::string>& args) {
+    std::string words;
+    for (const std::string& arg : args) {
+        words += " '";
+        for (char c : arg) {
+            if (c == '\'')
+                words += "'\\''";
+            else
+                words += c;
+        }
+        words += '\'';
+    }
+    return words;
+}
+
+// The number of characters `text` shows as, or -1 when it is not well-formed UTF-8.
+long utf8_length(const std::string& text) {
+    long length = 0;
+    for (std::size_t i = 0; i < text.size(); ++length) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t count = lead < 0x80 ? 1 : lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : 2;
+        if ((lead >= 0x80 && lead < 0xc2) || lead > 0xf4 || i + count > text.size())
+            return -1;
+        for (std::size_t k = 1; k < count; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
+                return -1;
+        }
+        i += count;
+    }
+    return length;
+}
+
+TEST(PcktraceBadArgument, IsShownQuotedOnOneShortLine) {
+    const std::string long_digits(100000, '7');
+    std::string long_russian;
+    for (int i = 0; i < 50000; ++i)
+        long_russian += "ж";
+    struct Case {
+        std::vector<std::string> args;
+        std::string shown;  // how the bad argument appears in the message
+    };
+    const Case cases[] = {
+        // line breaks and terminal controls
+        {{"encoder", "--x\ny"}, "unknown option '--x\\ny'"},
+        {{"en\rcoder"}, "unknown sub-command 'en\\rcoder'"},
+        {{"decoder", "--decoder", "1", "--polynomial", "1", "--received", "10\x1b[2J01"},
+         "got '10\\x1b[2J01'"},
+        {{"decoder",
+          "\xc2\x9b"
+          "31m"},
+         "unexpected argument '\\u009b31m'"},
+        // bytes that are no UTF-8: a lone byte, an overlong form, a cut sequence
+        {{"encoder", "--scheme", "1", "--row", "1", "--input",
+          "\xff"
+          "1\xc0\x80\xd0"},
+         "got '\\xff1\\xc0\\x80\\xd0'"},
+        // the quote and the escape character themselves
+        {{"encoder", "--a'b\\c"}, "unknown option '--a\\'b\\\\c'"},
+        // Russian text stays readable
+        {{"decoder", "--декодер"}, "unknown option '--декодер'"},
+        // 100 kB values are cut, a multi-byte text between its characters
+        {{"encoder", "--scheme", long_digits}, "got '" + long_digits.substr(0, 40) + "…'"},
+        {{"encoder", long_russian}, "unexpected argument '" + long_russian.substr(0, 80) + "…'"},
+    };
+    for (const Case& c : cases) {
+        const std::string words = shell_words(c.args);
+        SCOPED_TRACE(words.substr(0, 120));
+        const Outcome o = run_pcktrace(words);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        ASSERT_FALSE(o.err.empty());
+        EXPECT_EQ(o.err.find('\n'), o.err.size() - 1) << o.err;
+        const std::string line = o.err.substr(0, o.err.size() - 1);
+        const long length = utf8_length(line);
+        EXPECT_GT(length, 0) << "not UTF-8: " << line;
+        EXPECT_LT(length, 200) << line;
+        for (char ch : line) {
+            const auto byte = static_cast<unsigned char>(ch);
+            EXPECT_FALSE(byte < 0x20 || byte == 0x7f) << "control byte " << int{byte};
+        }
+        EXPECT_NE(line.find(c.shown), std::string::npos) << line;
     }
 }
 

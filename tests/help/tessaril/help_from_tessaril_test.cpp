@@ -12,7 +12,7 @@ namespace {
 TEST(HelpFromTessaril, SpravkaOpensTheHelpFileAtBeg) {
     QApplication::setQuitOnLastWindowClosed(false);
     encoder::ProgramState state;
-    TForm1 dut(state);
+    tessaril::TForm1 dut(state);
     dut.show();
     help_test::expect_help_from(dut, dut.N8, dut.N11);
 }

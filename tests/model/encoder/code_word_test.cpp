@@ -141,7 +141,7 @@ TEST(CodeWord, SymbolsLeaveHighestPowerFirstAtTheirClocks) {
 }
 
 TEST(CodeWord, QuotedCodeWordListsAgreeWithTheFormula) {
-    // (7,4), g(x) = x^3 + x + 1 and (7,3), g(x) = x^4 + x^2 + x + 1, input fields -> Edit9..15.
+    // (7,4), g(x) = x^3 + x + 1 and (7,3), g(x) = x^4 + x^2 + x + 1: symbols -> code cells 0..6.
     const std::vector<std::pair<std::string, std::string>> seven_four = {
         {"0000", "0000000"}, {"0001", "1010001"}, {"0010", "1110010"}, {"0011", "0100011"},
         {"0100", "0110100"}, {"0101", "1100101"}, {"0110", "1000110"}, {"0111", "0010111"},

@@ -77,7 +77,7 @@ TEST_P(RoadOfOneRun, EndsWithTheSystematicCodeWordInTheOutputFields) {
 
     choose(road.scheme);
     ASSERT_TRUE(pck_test::trigger(dut->N2));
-    assemble(admissible(road.scheme, road.row));
+    assemble_row(road.row);
 
     boxes.clear();
     dut->Button1->click();

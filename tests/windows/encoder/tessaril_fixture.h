@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "common/platform/picture_widget.h"
+#include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
 #include "common/windows/about_window.h"
 #include "encoder/form1.h"
+#include "encoder/model/input.h"
 #include "encoder/model/setup.h"
 #include "encoder/model/state.h"
 #include "tests/support/scripted_boxes.h"
@@ -25,35 +27,13 @@
 
 namespace tessaril_test {
 
-// The admissible jumper vectors of every circuit, spot 0 first, rows 1..4 (the first two
-// are the (7,4) code, the last two (7,3)).
-inline const char* admissible(int scheme, int row) {
-    static const char* const rows[6][4] = {
-        {"0110011", "0101011", "1110100", "1011100"},
-        {"0110001001", "0101001001", "1110110110", "1011110110"},
-        {"011001", "010101", "111010", "101110"},
-        {"01100", "01010", "11101", "10111"},
-        {"1101110", "0111110", "0011001", "0101001"},
-        {"1101110", "0111110", "0011001", "0101001"},
-    };
-    return rows[scheme - 1][row - 1];
-}
-
-// The acceptance message of row 1..4 of a circuit, to the letter.
+// The model's exported texts, as the window shows them. The model tests hold these texts
+// to the letter; a window test that is about the text itself writes it out.
 inline QString acceptance_message(int scheme, int row) {
-    static const char* const generator[4] = {
-        "(7,4)\n\n  с g(x) = x^3 + x + 1", "(7,4)\n\n  с g(x) = x^3 + x^2 + 1",
-        "(7,3)\n\n  с g(x) = x^4 + x^2 + x + 1", "(7,3)\n\n  с g(x) = x^4 + x^3 + x^2 + 1"};
-    static const char* const check[4] = {
-        "(7,4)\n\n  с h(x) = x^4 + x^3 + x^2 + 1", "(7,4)\n\n  с h(x) = x^4 + x^2 + x + 1",
-        "(7,3)\n\n  с h(x) = x^3 + x + 1", "(7,3)\n\n  с h(x) = x^3 + x^2 + 1"};
-    const char* middle = scheme <= 4 ? generator[row - 1] : check[row - 1];
-    return QStringLiteral("\nСхема для кода ") + QString::fromUtf8(middle) +
-           QStringLiteral("\n\n    собрана верно!");
+    return QString::fromStdString(encoder::acceptance_text(scheme, row));
 }
 
-inline const QString rejection_message =
-    QStringLiteral("\nСхема собрана неверно!\n\n     Исправьте схему.");
+inline const QString rejection_message = QString::fromUtf8(encoder::rejection_text);
 
 // A point on the gap of spot i that lies in no other spot's hit rectangle.
 inline bool point_on_spot(const encoder::schems& s, int spot, int tolerance, int& x, int& y) {
@@ -82,9 +62,10 @@ class TessarilWindow : public ::testing::Test {
         // A closed main window must not end the test program.
         QApplication::setQuitOnLastWindowClosed(false);
         about = std::make_unique<TForm3>(QPoint(336, 208));
-        dut = std::make_unique<TForm1>(state);
+        dut = std::make_unique<tessaril::TForm1>(state);
         dut->set_about_window(about.get());
-        dut->set_sibling_starter([this](const QString& name) {
+        // A hand-over is recorded; no program is started.
+        previous_starter = platform::set_sibling_starter([this](const QString& name) {
             started.push_back(name);
             return false;
         });
@@ -94,6 +75,7 @@ class TessarilWindow : public ::testing::Test {
     void TearDown() override {
         dut->close();
         about->hide();
+        platform::set_sibling_starter(previous_starter);
         EXPECT_EQ(pck_test::visible_windows(), QStringList());
         pck_test::hide_all_windows();
     }
@@ -106,12 +88,12 @@ class TessarilWindow : public ::testing::Test {
         ASSERT_TRUE(pck_test::trigger(items[scheme - 1]));
     }
 
-    // Presses at the spots whose flag differs from the wanted vector.
-    void assemble(const std::string& wanted) {
+    // Presses at the spots whose flag differs from the wanted flags, spot 0 first.
+    void assemble(const std::vector<int>& wanted) {
         encoder::schems& s = scheme();
         ASSERT_EQ(static_cast<int>(wanted.size()), s.jumper_count());
         for (int i = 0; i < s.jumper_count(); ++i) {
-            if (s.jumpers[i].placed != wanted[static_cast<std::size_t>(i)] - '0') {
+            if (s.jumpers[i].placed != wanted[static_cast<std::size_t>(i)]) {
                 int x = 0;
                 int y = 0;
                 ASSERT_TRUE(point_on_spot(s, i, state.hit_tolerance, x, y)) << "spot " << i;
@@ -121,9 +103,31 @@ class TessarilWindow : public ::testing::Test {
         }
     }
 
+    // Admissible configuration `row` (1..4) of the chosen circuit: rows 1 and 2 are the
+    // (7,4) code, rows 3 and 4 (7,3).
+    void assemble_row(int row) { assemble(encoder::admissible_row(state.scheme_no, row)); }
+
+    // Chooses the circuit, assembles row `row`, has it checked and opens input.
+    void open_input(int scheme, int row) {
+        choose(scheme);
+        ASSERT_TRUE(pck_test::trigger(dut->N2));
+        assemble_row(row);
+        dut->Button1->click();
+        ASSERT_TRUE(pck_test::trigger(dut->N3));
+        boxes.clear();
+    }
+
+    // ... then types the symbols, has them loaded and starts a run.
+    void open_run(int scheme, int row, const std::string& symbols) {
+        open_input(scheme, row);
+        type_symbols(symbols);
+        dut->Button2->click();
+        ASSERT_TRUE(pck_test::trigger(dut->N4));
+    }
+
     // The visible fields of the input row, left to right.
     std::vector<platform::KeyEdit*> input_row() {
-        const int first = state.scheme_no == 2 || state.scheme_no == 6 ? 16 : 5;
+        const int first = encoder::serial_input(state.scheme_no) ? 16 : 5;
         std::vector<platform::KeyEdit*> row;
         for (int n = first; n < first + 4; ++n) {
             if (dut->edit(n)->isVisible()) {
@@ -153,7 +157,7 @@ class TessarilWindow : public ::testing::Test {
         return out;
     }
 
-    // Which of Edit1..Edit19 are visible, as "1-4 6-15" style list of numbers.
+    // The numbers of the visible fields among Edit1..Edit19.
     std::vector<int> visible_edits() const {
         std::vector<int> out;
         for (int n = 1; n <= 19; ++n) {
@@ -164,11 +168,30 @@ class TessarilWindow : public ::testing::Test {
         return out;
     }
 
+    // The same as runs of numbers: "2-15", "5-8 16-19"; "" when none is visible.
+    std::string visible_ranges() const {
+        const std::vector<int> visible = visible_edits();
+        std::string out;
+        for (std::size_t i = 0; i < visible.size(); ++i) {
+            std::size_t last = i;
+            while (last + 1 < visible.size() && visible[last + 1] == visible[last] + 1) {
+                ++last;
+            }
+            out += (out.empty() ? "" : " ") + std::to_string(visible[i]);
+            if (last > i) {
+                out += "-" + std::to_string(visible[last]);
+            }
+            i = last;
+        }
+        return out;
+    }
+
     encoder::ProgramState state;
     pck_test::ScriptedBoxes boxes;
     std::unique_ptr<TForm3> about;
-    std::unique_ptr<TForm1> dut;
+    std::unique_ptr<tessaril::TForm1> dut;
     std::vector<QString> started;
+    platform::SiblingStarter previous_starter;
 };
 
 }  // namespace tessaril_test

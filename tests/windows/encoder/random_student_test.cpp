@@ -25,10 +25,9 @@ class RandomStudent : public TessarilWindow {
         // Now and then the student does what the status bar asks, so that runs get far.
         if (pick(3) == 0) {
             if (dut->Button1->isVisible() && pick(3) == 0) {
-                const int n = state.scheme_no;
                 const int row = 1 + pick(4);
                 log << "assemble row " << row;
-                assemble(admissible(n, row));
+                assemble_row(row);
                 return;
             }
             QAction* next =

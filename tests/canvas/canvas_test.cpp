@@ -75,7 +75,7 @@ TEST(Canvas, SlopedLineHasOnePixelPerMajorStep) {
 }
 
 // The hover mark of a jumper spot: dashes d = 0..8, 11..19, 22..30, 33..39, each its own
-// move-to and line-to, as the encoder's dashed segment draws them.
+// move-to and line-to, as the dashed segments of a hover mark draw them.
 TEST(Canvas, DashedMarkOf39PixelsIsEightThreeEightThreeEightThreeSix) {
     Canvas dut(60, 20);
     dut.set_pen_colour(platform::clRed);

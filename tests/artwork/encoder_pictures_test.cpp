@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "common/artwork/primitives.h"
 #include "common/platform/canvas/canvas.h"
 #include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
-#include "encoder/artwork/primitives.h"
+#include "encoder/artwork/shapes.h"
 #include "encoder/model/state.h"
 
 namespace {
@@ -49,21 +50,21 @@ TEST_P(EncoderPicture, EveryGapIsOpenUntilAJumperBridgesIt) {
         const jumper& j = scheme_->jumpers[i];
         SCOPED_TRACE(testing::Message() << "spot " << i << " at (" << j.x << "," << j.y << ")");
         Canvas dut = picture_;
-        for (int d = 0; d < encoder::jumper_length; ++d) {
+        for (int d = 0; d < encoder::jumper_shape.length; ++d) {
             for (int across : {-1, 0, 1}) {
                 const int x = j.horizontal == 1 ? j.x + d : j.x + across;
                 const int y = j.horizontal == 1 ? j.y + across : j.y + d;
                 ASSERT_EQ(dut.pixel(x, y), platform::clAqua) << "gap pixel " << d << "," << across;
             }
         }
-        encoder::draw_jumper(j.x, j.y, j.horizontal, platform::clBlue, dut);
-        for (int d = 0; d < encoder::jumper_length; ++d) {
+        artwork::draw_jumper(dut, j, encoder::jumper_shape, platform::clBlue);
+        for (int d = 0; d < encoder::jumper_shape.length; ++d) {
             const int x = j.horizontal == 1 ? j.x + d : j.x;
             const int y = j.horizontal == 1 ? j.y : j.y + d;
             ASSERT_EQ(dut.pixel(x, y), platform::clBlue) << d;
         }
-        encoder::draw_jumper_mark(j.x, j.y, j.horizontal, platform::clRed, dut);
-        encoder::draw_jumper(j.x, j.y, j.horizontal, platform::clAqua, dut);
+        artwork::draw_jumper_mark(dut, j, encoder::jumper_shape, platform::clRed);
+        artwork::draw_jumper(dut, j, encoder::jumper_shape, platform::clAqua);
         EXPECT_EQ(snapshot(dut), snapshot(picture_));
     }
 }
@@ -73,7 +74,7 @@ TEST_P(EncoderPicture, EveryGapHasTealEndMarksAndAWireOnBothSides) {
     for (int i = 0; i < scheme_->jumper_count(); ++i) {
         const jumper& j = scheme_->jumpers[i];
         SCOPED_TRACE(testing::Message() << "spot " << i << " at (" << j.x << "," << j.y << ")");
-        const int len = encoder::jumper_length;
+        const int len = encoder::jumper_shape.length;
         if (j.horizontal == 1) {
             for (int across = -3; across <= 3; ++across) {
                 EXPECT_EQ(picture_.pixel(j.x - 1, j.y + across), platform::clTeal) << across;
@@ -100,7 +101,7 @@ TEST_P(EncoderPicture, EveryKeySitsBetweenItsTwoContacts) {
         const kluch& k = *scheme_->keys[i];
         SCOPED_TRACE(testing::Message()
                      << "key Кл" << i + 1 << " at (" << k.x << "," << k.y << ")");
-        const encoder::Point closed = encoder::key_closed_end(k);
+        const artwork::Point closed = artwork::key_closed_end(k, encoder::key_shape);
         // Contacts along the key's wire: find the red ring pixels nearest to the pivot.
         const int dx = k.vertical == 1 ? 0 : 1;
         const int dy = k.vertical == 1 ? -1 : 0;
@@ -123,22 +124,22 @@ TEST_P(EncoderPicture, EveryKeySitsBetweenItsTwoContacts) {
         Canvas once = picture_;
         kluch probe = k;
         probe.close();
-        encoder::draw_key(probe, once);
+        artwork::draw_key(once, probe, encoder::key_shape);
         Canvas cycled = picture_;
         probe.open();
-        encoder::draw_key(probe, cycled);
+        artwork::draw_key(cycled, probe, encoder::key_shape);
         probe.close();
-        encoder::draw_key(probe, cycled);
+        artwork::draw_key(cycled, probe, encoder::key_shape);
         EXPECT_EQ(snapshot(cycled), snapshot(once));
         Canvas blank(800, 543);
-        encoder::draw_key(probe, blank);
+        artwork::draw_key(blank, probe, encoder::key_shape);
         probe.open();
-        encoder::draw_key(probe, blank);
-        encoder::draw_key(probe, blank);
+        artwork::draw_key(blank, probe, encoder::key_shape);
+        artwork::draw_key(blank, probe, encoder::key_shape);
         Canvas open_once = picture_;
-        encoder::draw_key(probe, open_once);
+        artwork::draw_key(open_once, probe, encoder::key_shape);
         probe.close();
-        encoder::draw_key(probe, open_once);
+        artwork::draw_key(open_once, probe, encoder::key_shape);
         EXPECT_EQ(snapshot(open_once), snapshot(once));
     }
 }

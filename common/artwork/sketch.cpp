@@ -1,0 +1,212 @@
+#include "common/artwork/sketch.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <iterator>
+
+namespace artwork {
+
+using platform::Colour;
+
+void Sketch::wire(std::initializer_list<Point> points) {
+    if (points.size() == 0)
+        return;
+    c_.set_pen_colour(wire_colour);
+    c_.set_pen_width(1);
+    c_.set_pen_style(platform::PenStyle::solid);
+    const Point* p = points.begin();
+    c_.move_to(p->x, p->y);
+    for (++p; p != points.end(); ++p)
+        c_.line_to(p->x, p->y);
+    const Point last = *std::prev(points.end());
+    c_.set_pixel(last.x, last.y, wire_colour);
+}
+
+void Sketch::dot(Point p) {
+    circle(p, style_.dot_radius, junction_colour, junction_colour);
+}
+
+void Sketch::circle(Point centre, int radius, Colour outline, Colour fill) {
+    c_.set_pen_colour(outline);
+    c_.set_pen_width(1);
+    c_.set_pen_style(platform::PenStyle::solid);
+    c_.set_brush_colour(fill);
+    c_.ellipse(centre.x - radius, centre.y - radius, centre.x + radius + 1, centre.y + radius + 1);
+}
+
+void Sketch::arrow(Point tip, Dir d) {
+    for (int i = 0; i < style_.arrow_length; ++i) {
+        const int half = (i + 2 - style_.arrow_tip) / 2;
+        for (int o = -half; o <= half; ++o) {
+            switch (d) {
+                case Dir::right:
+                    c_.set_pixel(tip.x - i, tip.y + o, wire_colour);
+                    break;
+                case Dir::left:
+                    c_.set_pixel(tip.x + i, tip.y + o, wire_colour);
+                    break;
+                case Dir::down:
+                    c_.set_pixel(tip.x + o, tip.y - i, wire_colour);
+                    break;
+                case Dir::up:
+                    c_.set_pixel(tip.x + o, tip.y + i, wire_colour);
+                    break;
+            }
+        }
+    }
+}
+
+void Sketch::cell(const Box& b) {
+    c_.set_brush_colour(cell_colour);
+    c_.fill_rect(b.left, b.top, b.right, b.bottom);
+    for (int x = b.left; x < b.right; ++x) {
+        c_.set_pixel(x, b.top, style_.outline);
+        c_.set_pixel(x, b.bottom - 1, style_.outline);
+    }
+    for (int y = b.top; y < b.bottom; ++y) {
+        c_.set_pixel(b.left, y, style_.outline);
+        c_.set_pixel(b.right - 1, y, style_.outline);
+    }
+}
+
+void Sketch::adder(Point centre) {
+    circle(centre, style_.adder_radius, style_.outline, cell_colour);
+    const int arm = style_.adder_arm;
+    wire({{centre.x - arm, centre.y}, {centre.x + arm, centre.y}});
+    wire({{centre.x, centre.y - arm}, {centre.x, centre.y + arm}});
+}
+
+void Sketch::gap_marks(const jumper& spot) {
+    const JumperShape& j = style_.jumper;
+    const int across = j.lines / 2;
+    const int h = j.mark_half_width;
+    c_.set_brush_colour(platform::clAqua);
+    if (spot.horizontal == 1) {
+        c_.fill_rect(spot.x, spot.y - across, spot.x + j.length, spot.y + across + 1);
+    } else {
+        c_.fill_rect(spot.x - across, spot.y, spot.x + across + 1, spot.y + j.length);
+    }
+    c_.set_brush_colour(junction_colour);
+    if (spot.horizontal == 1) {
+        c_.fill_rect(spot.x - j.mark_depth, spot.y - h, spot.x, spot.y + h + 1);
+        c_.fill_rect(spot.x + j.length, spot.y - h, spot.x + j.length + j.mark_depth,
+                     spot.y + h + 1);
+    } else {
+        c_.fill_rect(spot.x - h, spot.y - j.mark_depth, spot.x + h + 1, spot.y);
+        c_.fill_rect(spot.x - h, spot.y + j.length, spot.x + h + 1,
+                     spot.y + j.length + j.mark_depth);
+    }
+}
+
+Point Sketch::before_gap(const jumper& spot) const {
+    const int d = style_.jumper.mark_depth + 1;
+    if (spot.horizontal == 1)
+        return {spot.x - d, spot.y};
+    return {spot.x, spot.y - d};
+}
+
+Point Sketch::after_gap(const jumper& spot) const {
+    const int d = style_.jumper.length + style_.jumper.mark_depth;
+    if (spot.horizontal == 1)
+        return {spot.x + d, spot.y};
+    return {spot.x, spot.y + d};
+}
+
+void Sketch::key_contacts(const kluch& key) {
+    const int s = style_.key.contact_size;
+    const int blade = style_.key.blade_length;
+    const int half = s / 2;
+    c_.set_pen_colour(contact_colour);
+    c_.set_pen_width(style_.key.contact_pen_width);
+    c_.set_pen_style(platform::PenStyle::solid);
+    c_.set_brush_colour(platform::clAqua);
+    if (key.vertical == 1) {
+        // Below the pivot and above the closed end, touching neither blade.
+        c_.ellipse(key.x - half, key.y + 1, key.x + half + 1, key.y + 1 + s);
+        const int top = key.y - blade - s + 1;
+        c_.ellipse(key.x - half, top, key.x + half + 1, top + s);
+    } else {
+        c_.ellipse(key.x - s, key.y - half, key.x, key.y + half + 1);
+        const int left = key.x + blade;
+        c_.ellipse(left, key.y - half, left + s, key.y + half + 1);
+    }
+    c_.set_pen_width(1);
+}
+
+Point Sketch::key_pivot_side(const kluch& key) const {
+    const int d = style_.key.contact_size + 1;
+    if (key.vertical == 1)
+        return {key.x, key.y + d};
+    return {key.x - d, key.y};
+}
+
+Point Sketch::key_end_side(const kluch& key) const {
+    const int d = style_.key.blade_length + style_.key.contact_size;
+    if (key.vertical == 1)
+        return {key.x, key.y - d};
+    return {key.x + d, key.y};
+}
+
+void Sketch::frame(const Box& b) {
+    const int right = b.right - 1;
+    const int bottom = b.bottom - 1;
+    const int width = right - b.left;
+    const int height = bottom - b.top;
+    if (style_.frame.clockwise) {
+        dashed_run({b.left, b.top}, 1, 0, width);
+        dashed_run({right, b.top}, 0, 1, height);
+        dashed_run({right, bottom}, -1, 0, width);
+        dashed_run({b.left, bottom}, 0, -1, height);
+    } else {
+        dashed_run({b.left, b.top}, 1, 0, width + 1);
+        dashed_run({b.left, bottom}, 1, 0, width + 1);
+        dashed_run({b.left, b.top}, 0, 1, height + 1);
+        dashed_run({right, b.top}, 0, 1, height + 1);
+    }
+}
+
+void Sketch::dashed_run(Point start, int step_x, int step_y, int count) {
+    const FrameStyle& f = style_.frame;
+    for (int i = 0; i < count; ++i) {
+        if (i % (f.dash + f.gap) >= f.dash)
+            continue;
+        const int x = start.x + step_x * i;
+        const int y = start.y + step_y * i;
+        if (!f.behind_wires || c_.pixel(x, y) == platform::clAqua)
+            c_.set_pixel(x, y, frame_colour);
+    }
+}
+
+void Sketch::text(Point at, const QString& s, Colour colour, int pixel_size, Weight weight,
+                  Align align) {
+    labels_.push_back({at, s, colour, pixel_size, weight, align});
+}
+
+void Sketch::finish() {
+    QImage image(reinterpret_cast<uchar*>(c_.bits()), c_.width(), c_.height(), c_.width() * 4,
+                 QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (const Label& label : labels_) {
+        QFont font(QStringLiteral("Sans Serif"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(label.pixel_size);
+        font.setBold(label.weight == Weight::bold);
+        painter.setFont(font);
+        painter.setPen(QColor::fromRgb(label.colour));
+        const QFontMetrics metrics(font);
+        const int w = metrics.horizontalAdvance(label.text);
+        int x = label.at.x;
+        if (label.align == Align::centre)
+            x -= w / 2;
+        if (label.align == Align::right)
+            x -= w;
+        painter.drawText(x, label.at.y + metrics.ascent(), label.text);
+    }
+    painter.end();
+    labels_.clear();
+    c_.changed();
+}
+
+}  // namespace artwork

@@ -1,0 +1,50 @@
+#include "encoder/cell_fields.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace tessaril {
+
+namespace {
+
+// scheme   check 1..4   info 0..3   delay 0..3
+const FieldRows rows[7] = {
+    {0, 0, 0},  {1, 5, 0},  // РПС, РИС
+    {1, 16, 5},             // РПС, entry row, delay register
+    {1, 5, 0},              // РПС, РИС
+    {1, 5, 0},              // РПС, entry row left of the input line
+    {5, 0, 0},              // the register; the information cells have no fields
+    {5, 16, 0},             // the register, entry row
+};
+
+// Adds the field of every flagged cell of a row whose first field is `first`.
+template <std::size_t N>
+void add_row(std::vector<int>& fields, int first, const bool* flags) {
+    if (first == 0)
+        return;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (flags[i])
+            fields.push_back(first + static_cast<int>(i));
+    }
+}
+
+}  // namespace
+
+FieldRows field_rows(int scheme_no) {
+    return rows[scheme_no >= 1 && scheme_no <= 6 ? scheme_no : 0];
+}
+
+std::vector<int> fields_of(int scheme_no, const encoder::CellSet& cells) {
+    if (scheme_no < 1 || scheme_no > 6)
+        return {};
+    const FieldRows r = field_rows(scheme_no);
+    std::vector<int> fields;
+    add_row<4>(fields, r.check, &cells.check[1]);
+    add_row<4>(fields, r.info, cells.info.data());
+    add_row<4>(fields, r.delay, cells.delay.data());
+    add_row<7>(fields, code_row, cells.code.data());
+    std::sort(fields.begin(), fields.end());
+    return fields;
+}
+
+}  // namespace tessaril

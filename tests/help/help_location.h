@@ -1,0 +1,21 @@
+#pragma once
+// The help file the help tests look at: the one the viewer finds from the test binary's
+// folder, the way the programs find theirs. In the build tree that is the copy beside the
+// binary; in the install test, which runs the binary from the installed bin/ folder, the
+// installed copy, named by PCK_HELP_FILE so the test knows where it has to be.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QString>
+
+namespace help_test {
+
+inline QString help_path() {
+    const QByteArray from_env = qgetenv("PCK_HELP_FILE");
+    if (!from_env.isEmpty())
+        return QString::fromLocal8Bit(from_env);
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("1.HLP"));
+}
+
+}  // namespace help_test

@@ -1,0 +1,96 @@
+// The table of which field stands on which cell: every circuit's fields against the cells
+// they show, and the entry fields the input check reads against each circuit's input row.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "encoder/cell_fields.h"
+#include "encoder/model/input.h"
+#include "encoder/model/shown_cells.h"
+
+namespace tessaril_test {
+namespace {
+
+encoder::CellSet all_cells() {
+    encoder::CellSet cells;
+    cells.check.fill(true);
+    cells.info.fill(true);
+    cells.delay.fill(true);
+    cells.code.fill(true);
+    return cells;
+}
+
+TEST(CellFields, EachCircuitsFieldsStandOnItsCells) {
+    // Written out, not derived: this is the table the display refresh follows.
+    // scheme  Edit1..4       Edit5..8        Edit16..19
+    struct Row {
+        int scheme;
+        int check, info, delay;
+        std::vector<int> fields;  // every field that shows a cell
+    };
+    const std::vector<int> all_but_entry_row = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const std::vector<int> all = {1,  2,  3,  4,  5,  6,  7,  8,  9, 10,
+                                  11, 12, 13, 14, 15, 16, 17, 18, 19};
+    const Row rows[] = {
+        {1, 1, 5, 0, all_but_entry_row},  // РПС, РИС
+        {2, 1, 16, 5, all},               // РПС, entry row, delay register
+        {3, 1, 5, 0, all_but_entry_row},  // РПС, РИС
+        {4, 1, 5, 0, all_but_entry_row},  // РПС, entry row left of the input line
+        {5, 5, 0, 0, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {6, 5, 16, 0, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("scheme " + std::to_string(row.scheme));
+        const tessaril::FieldRows r = tessaril::field_rows(row.scheme);
+        EXPECT_EQ(r.check, row.check);
+        EXPECT_EQ(r.info, row.info);
+        EXPECT_EQ(r.delay, row.delay);
+        EXPECT_EQ(tessaril::fields_of(row.scheme, all_cells()), row.fields);
+    }
+    EXPECT_TRUE(tessaril::fields_of(0, all_cells()).empty());
+    EXPECT_TRUE(tessaril::fields_of(7, all_cells()).empty());
+}
+
+TEST(CellFields, OneCellOneField) {
+    encoder::CellSet cells;
+    cells.check[1] = true;
+    EXPECT_EQ(tessaril::fields_of(2, cells), std::vector<int>{1});
+    EXPECT_EQ(tessaril::fields_of(5, cells), std::vector<int>{5});
+    cells = {};
+    cells.code[6] = true;
+    EXPECT_EQ(tessaril::fields_of(4, cells), std::vector<int>{15});
+    cells = {};
+    cells.delay[0] = true;
+    EXPECT_EQ(tessaril::fields_of(2, cells), std::vector<int>{5});
+    EXPECT_TRUE(tessaril::fields_of(1, cells).empty()) << "scheme 1 has no delay register";
+}
+
+TEST(CellFields, TheInputRowIsTheHalfOfTheEntryFieldsThatTheModelLoads) {
+    // The input check reads the entry fields in the order of encoder::InputFields and loads
+    // the half of the circuit's input row: the fields of the row must be that half.
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE("scheme " + std::to_string(n));
+        const std::vector<int> row = tessaril::fields_of(n, encoder::input_row(n));
+        const auto half = tessaril::entry_fields.begin() + (encoder::serial_input(n) ? 4 : 0);
+        EXPECT_EQ(row, std::vector<int>(half, half + 4));
+        // And the model loads the symbols from that half.
+        encoder::InputFields fields;
+        fields.fill("0");
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const int field = tessaril::entry_fields[i];
+            if (std::find(row.begin(), row.end(), field) != row.end()) {
+                fields[i] = "1";
+            }
+        }
+        encoder::ProgramState state;
+        encoder::load_symbols(*state.scheme(n), fields);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(state.scheme(n)->info_cells[i], 1) << "info cell " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tessaril_test
