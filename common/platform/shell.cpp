@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/platform/first_paint_exit.h"
 #include "common/platform/message_box.h"
 
 namespace platform {
@@ -154,6 +155,7 @@ void delete_windows_left() {
 
 int run_application(int argc, char** argv, const std::function<void()>& create_windows) {
     GuardedApplication app(argc, argv);
+    exit_after_first_paint_if_asked(app);
     try {
         create_windows();
         GuardedApplication::exec();

@@ -46,6 +46,9 @@ void bring_to_front(QWidget* window);
 // The windows belong to the application: create them with new (top-level, no parent) and
 // keep plain pointers or QPointer to them, never delete them yourself. When the event loop
 // ends, every top-level window still there is deleted while the application object exists.
+//
+// With PCK_EXIT_AFTER_FIRST_PAINT set, the event loop ends once the main window has been
+// painted for the first time (first_paint_exit.h): a start timed from outside.
 int run_application(int argc, char** argv, const std::function<void()>& create_windows);
 
 }  // namespace platform
