@@ -1,6 +1,7 @@
 #include "common/artwork/splash_picture.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -31,9 +32,9 @@ platform::Canvas make_splash_picture(const QString& big_word) {
     p.setFont(sans_serif(19, true));
     p.setPen(Qt::white);
     p.drawText(QRect(0, 14, splash_width, 26), Qt::AlignCenter,
-               QStringLiteral("Программа моделирования работы"));
+               QCoreApplication::translate("artwork::Splash", "Программа моделирования работы"));
     p.drawText(QRect(0, 40, splash_width, 26), Qt::AlignCenter,
-               QStringLiteral("кодеров и декодеров ПЦК"));
+               QCoreApplication::translate("artwork::Splash", "кодеров и декодеров ПЦК"));
 
     // The big word as large as fits with a margin of 24 pixels on each side.
     QFont big = sans_serif(64, true);
@@ -64,7 +65,7 @@ platform::Canvas make_splash_picture(const QString& big_word) {
     p.setFont(sans_serif(12, false));
     p.setPen(Qt::white);
     p.drawText(QRect(0, 280, splash_width - 14, 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Версия 2.0"));
+               QCoreApplication::translate("artwork::Splash", "Версия 2.0"));
     p.end();
     canvas.changed();
     return canvas;

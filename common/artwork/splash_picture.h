@@ -14,7 +14,8 @@ constexpr int splash_height = 305;
 
 // The splash window's picture: blue, the two white title lines, the program's big word
 // ("КОДЕРЫ ПЦК" or "ДЕКОДЕРЫ ПЦК") letter by letter in bright colours, and the version in
-// small letters at the bottom right.
+// small letters at the bottom right. The words are those of the current language (the
+// context "artwork::Splash" of the translation, the big word too).
 platform::Canvas make_splash_picture(const QString& big_word);
 
 // A copy of the canvas as an RGB32 image.

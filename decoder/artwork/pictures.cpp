@@ -1,5 +1,6 @@
 #include "decoder/artwork/pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygonF>
 #include <QString>
@@ -459,7 +460,8 @@ Canvas make_scheme_picture(int decoder_no) {
 }
 
 Canvas make_splash_picture() {
-    return artwork::make_splash_picture(QStringLiteral("ДЕКОДЕРЫ ПЦК"));
+    return artwork::make_splash_picture(
+        QCoreApplication::translate("artwork::Splash", "ДЕКОДЕРЫ ПЦК"));
 }
 
 QImage make_icon_image(int size) {

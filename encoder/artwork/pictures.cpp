@@ -1,6 +1,7 @@
 #include "encoder/artwork/pictures.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -665,7 +666,8 @@ platform::Canvas make_scheme_picture(int scheme_no) {
 }
 
 platform::Canvas make_splash_picture() {
-    return artwork::make_splash_picture(QStringLiteral("КОДЕРЫ ПЦК"));
+    return artwork::make_splash_picture(
+        QCoreApplication::translate("artwork::Splash", "КОДЕРЫ ПЦК"));
 }
 
 QImage make_icon_image(int size) {
