@@ -16,11 +16,11 @@
     </message>
     <message>
         <source>Программная система моделирования работы</source>
-        <translation>A software system that models the work</translation>
+        <translation>A software system that models the work of</translation>
     </message>
     <message>
         <source>кодеров и декодеров ПЦК</source>
-        <translation>of cyclic code encoders and decoders</translation>
+        <translation>cyclic code encoders and decoders</translation>
     </message>
     <message>
         <source>Версия 2.0</source>

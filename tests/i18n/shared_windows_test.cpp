@@ -131,8 +131,9 @@ TEST(SharedWindows, HelpViewerAndItsContextMenu) {
 
         const std::unique_ptr<QMenu> menu(dut.browser()->createStandardContextMenu());
         QStringList menu_texts;
+        // Without the shortcut that follows a tab ("&Copy\tCtrl+C").
         for (const QAction* a : menu->actions())
-            menu_texts << a->text();
+            menu_texts << a->text().section(QLatin1Char('\t'), 0, 0);
         EXPECT_TRUE(menu_texts.contains(row.copy)) << menu_texts.join(" | ").toStdString();
         EXPECT_TRUE(menu_texts.contains(row.select_all)) << menu_texts.join(" | ").toStdString();
 
