@@ -22,20 +22,14 @@
 
 #include "tests/help/help_location.h"
 #include "tests/help/help_topics.h"
-#include "tests/support/language_guard.h"
+#include "tests/support/languages.h"
 
 namespace {
 
 using help_test::english_help_path;
 using help_test::help_path;
+using help_test::read_bytes;
 using help_test::topics_of;
-
-QByteArray read_bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 class EnglishHelp : public ::testing::Test {
   protected:
@@ -151,14 +145,6 @@ TEST(EnglishHelpFromTheProgram, ShowHelpOpensTheHelpOfTheLanguage) {
         // The viewer speaks the language it was made in; a new one for the next row.
         delete dut;
     }
-}
-
-TEST(EnglishHelpBuildCopy, ProgramsInTheBuildTreeFindTheCurrentFile) {
-    if (!qEnvironmentVariableIsEmpty("PCK_HELP_FILE"))
-        GTEST_SKIP() << "installed copy";
-    const QByteArray source = read_bytes(QString::fromUtf8(PCK_HELP_EN_SOURCE));
-    ASSERT_FALSE(source.isEmpty());
-    EXPECT_EQ(read_bytes(QString::fromUtf8(PCK_HELP_EN_BUILD_COPY)), source);
 }
 
 }  // namespace

@@ -34,15 +34,9 @@
 namespace {
 
 using help_test::help_path;
+using help_test::read_bytes;
 using help_test::Topics;
 using help_test::topics_of;
-
-QByteArray read_bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 class HelpFile : public ::testing::Test {
   protected:
@@ -219,11 +213,17 @@ TEST(HelpViewer, ShowHelpFindsTheFileAndOpensItAtBeg) {
 TEST(HelpBuildCopy, ProgramsInTheBuildTreeFindTheCurrentFile) {
     // The programs in the build tree look next to themselves first: that copy must follow
     // every edit of the source. (Installed, the file is compared by the install test.)
+    // The same for the English help.
     if (!qEnvironmentVariableIsEmpty("PCK_HELP_FILE"))
         GTEST_SKIP() << "installed copy";
-    const QByteArray source = read_bytes(QString::fromUtf8(PCK_HELP_SOURCE));
-    ASSERT_FALSE(source.isEmpty());
-    EXPECT_EQ(read_bytes(QString::fromUtf8(PCK_HELP_BUILD_COPY)), source);
+    const char* const copies[][2] = {{PCK_HELP_SOURCE, PCK_HELP_BUILD_COPY},
+                                     {PCK_HELP_EN_SOURCE, PCK_HELP_EN_BUILD_COPY}};
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy[0]);
+        const QByteArray source = read_bytes(QString::fromUtf8(copy[0]));
+        ASSERT_FALSE(source.isEmpty());
+        EXPECT_EQ(read_bytes(QString::fromUtf8(copy[1])), source);
+    }
 }
 
 }  // namespace

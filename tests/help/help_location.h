@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -18,6 +19,14 @@ inline QString help_path() {
     if (!from_env.isEmpty())
         return QString::fromLocal8Bit(from_env);
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("1.HLP"));
+}
+
+// The whole file; empty when it cannot be read.
+inline QByteArray read_bytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
 }
 
 // The English help, which lies beside the help file.

@@ -21,9 +21,11 @@
 #include "encoder/model/schemes.h"
 #include "encoder/model/setup.h"
 #include "encoder/model/simulation.h"
-#include "tests/support/language_guard.h"
+#include "tests/support/languages.h"
 
 namespace {
+
+using pck_test::has_cyrillic;
 
 struct ModelText {
     std::string where;
@@ -66,14 +68,6 @@ std::vector<ModelText> model_texts() {
             {"menu item of polynomial " + std::to_string(p), decoder::polynomial_item_text(p)});
     }
     return texts;
-}
-
-bool has_cyrillic(const QString& text) {
-    for (const QChar c : text) {
-        if (c.script() == QChar::Script_Cyrillic)
-            return true;
-    }
-    return false;
 }
 
 TEST(ModelTexts, EveryOneHasAnEnglishTranslationAndStaysAsWrittenInRussian) {

@@ -29,20 +29,14 @@
 #include "common/windows/about_window.h"
 #include "decoder/artwork/pictures.h"
 #include "encoder/artwork/pictures.h"
-#include "tests/support/language_guard.h"
+#include "tests/support/languages.h"
 #include "tests/support/ui_helpers.h"
 
 namespace {
 
-using platform::Language;
+using pck_test::has_cyrillic;
 
-bool has_cyrillic(const QString& text) {
-    for (const QChar c : text) {
-        if (c.script() == QChar::Script_Cyrillic)
-            return true;
-    }
-    return false;
-}
+using platform::Language;
 
 bool has_latin_word(const QString& text) {
     for (const QChar c : text) {

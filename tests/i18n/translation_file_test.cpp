@@ -13,9 +13,11 @@
 
 #include <vector>
 
-#include "tests/support/language_guard.h"
+#include "tests/support/languages.h"
 
 namespace {
+
+using pck_test::has_cyrillic;
 
 struct Message {
     QString context;
@@ -65,14 +67,6 @@ QStringList placeholders(const QString& text) {
     return found;
 }
 
-bool has_cyrillic(const QString& text) {
-    for (const QChar c : text) {
-        if (c.script() == QChar::Script_Cyrillic)
-            return true;
-    }
-    return false;
-}
-
 class TranslationFile : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -103,19 +97,16 @@ TEST_F(TranslationFile, EveryTextIsTranslatedWholeIntoEnglish) {
 }
 
 TEST_F(TranslationFile, IsWhatTheProgramLooksUpUnderEnglishAndNothingUnderRussian) {
-    platform::set_language(platform::Language::english);
-    for (const Message& m : messages) {
-        SCOPED_TRACE((m.context + QStringLiteral(": ") + m.source).toStdString());
-        EXPECT_EQ(QCoreApplication::translate(m.context.toUtf8().constData(),
-                                              m.source.toUtf8().constData()),
-                  m.translation);
-    }
-    platform::set_language(platform::Language::russian);
-    for (const Message& m : messages) {
-        SCOPED_TRACE((m.context + QStringLiteral(": ") + m.source).toStdString());
-        EXPECT_EQ(QCoreApplication::translate(m.context.toUtf8().constData(),
-                                              m.source.toUtf8().constData()),
-                  m.source);
+    for (const platform::Language language :
+         {platform::Language::english, platform::Language::russian}) {
+        platform::set_language(language);
+        const bool english = language == platform::Language::english;
+        for (const Message& m : messages) {
+            SCOPED_TRACE((m.context + QStringLiteral(": ") + m.source).toStdString());
+            EXPECT_EQ(QCoreApplication::translate(m.context.toUtf8().constData(),
+                                                  m.source.toUtf8().constData()),
+                      english ? m.translation : m.source);
+        }
     }
 }
 
