@@ -60,14 +60,8 @@ int bad_argument(std::ostream& err, const std::string& line) {
     return trace::bad_argument(err, "decoder", line);
 }
 
+using trace::digits_of;
 using trace::quoted;
-
-std::vector<int> digits_of(const std::string& text) {
-    std::vector<int> digits;
-    for (char c : text)
-        digits.push_back(c - '0');
-    return digits;
-}
 
 void write_lines(std::ostream& out, const std::vector<std::string>& lines) {
     for (const std::string& line : lines)

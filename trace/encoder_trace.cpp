@@ -44,13 +44,6 @@ int bad_argument(std::ostream& err, const std::string& line) {
 
 using trace::quoted;
 
-std::vector<int> symbols_of(const std::string& bits) {
-    std::vector<int> symbols;
-    for (char c : bits)
-        symbols.push_back(c - '0');
-    return symbols;
-}
-
 }  // namespace
 
 int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -96,7 +89,7 @@ int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
                          " characters of 0 and 1 for scheme " + std::to_string(scheme_no) +
                          " (one per jumper spot, spot 0 first), got " + quoted(bits));
         }
-        flags = symbols_of(bits);
+        flags = trace::digits_of(bits);
     }
 
     // k is decided from the jumpers as the input stage decides it, accepted or not.
@@ -113,7 +106,7 @@ int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
                                      " for these jumpers), got " + quoted(input));
     }
 
-    const trace::EncoderRun run = trace::run_encoder(scheme_no, flags, symbols_of(input));
+    const trace::EncoderRun run = trace::run_encoder(scheme_no, flags, trace::digits_of(input));
     if (!run.verdict.accepted()) {
         err << trace::verdict_line(run) << '\n';
         if (!options.has("--any"))

@@ -284,6 +284,13 @@ bool parse_int_in(const std::string& text, int low, int high, int& value) {
     return true;
 }
 
+std::vector<int> digits_of(const std::string& text) {
+    std::vector<int> digits;
+    for (char c : text)
+        digits.push_back(c - '0');
+    return digits;
+}
+
 bool is_bits(const std::string& text, std::size_t length) {
     if (text.size() != length)
         return false;

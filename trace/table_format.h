@@ -75,6 +75,9 @@ constexpr std::size_t quoted_length_limit = 40;
 // a bad argument, 2.
 int bad_argument(std::ostream& err, const std::string& sub_command, const std::string& line);
 
+// The digits of a text of digits ("0102" -> 0, 1, 0, 2).
+std::vector<int> digits_of(const std::string& text);
+
 // True when `text` has exactly `length` characters, each '0' or '1'.
 bool is_bits(const std::string& text, std::size_t length);
 

@@ -19,6 +19,7 @@
 
 namespace {
 
+using trace_test::file_bytes;
 using trace_test::lines_of;
 using trace_test::markdown_cells;
 using trace_test::Outcome;
@@ -241,13 +242,6 @@ TEST(Exercise, AnswerKeysAgreeWithTheTraces) {
             }
         }
     }
-}
-
-std::string file_bytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 std::string from_base64(const std::string& text) {

@@ -15,11 +15,9 @@ namespace trace_test {
 namespace {
 
 std::string read_and_remove(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
+    std::string text = file_bytes(path);
     std::remove(path);
-    return text.str();
+    return text;
 }
 
 void set_status(Outcome& outcome, int raw) {
@@ -90,6 +88,13 @@ Outcome run_with_stdout(const std::string& program, const std::vector<std::strin
     set_status(outcome, raw);
     outcome.err = read_and_remove(err_path);
     return outcome;
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

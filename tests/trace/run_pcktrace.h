@@ -32,6 +32,9 @@ enum class Stdout {
 Outcome run_with_stdout(const std::string& program, const std::vector<std::string>& args,
                         Stdout kind);
 
+// The bytes of a file ("" when it cannot be read).
+std::string file_bytes(const std::string& path);
+
 // The lines of a text, without their line ends.
 std::vector<std::string> lines_of(const std::string& text);
 

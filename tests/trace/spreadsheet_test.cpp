@@ -8,8 +8,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,13 +17,6 @@
 namespace {
 
 using trace_test::Outcome;
-
-std::string read_all(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 TEST(Spreadsheet, CsvSurvivesARoundTripThroughLibreOffice) {
     const Outcome which = trace_test::run_program("sh", "-c 'command -v soffice'");
@@ -61,10 +52,10 @@ TEST(Spreadsheet, CsvSurvivesARoundTripThroughLibreOffice) {
         SCOPED_TRACE(file.second);
         std::string error;
         const trace_test::Records written =
-            trace_test::read_csv(read_all(dir + "/" + file.first + ".csv"), error);
+            trace_test::read_csv(trace_test::file_bytes(dir + "/" + file.first + ".csv"), error);
         EXPECT_EQ(error, "");
-        const trace_test::Records back =
-            trace_test::read_csv(read_all(dir + "/out/" + file.first + ".csv"), error);
+        const trace_test::Records back = trace_test::read_csv(
+            trace_test::file_bytes(dir + "/out/" + file.first + ".csv"), error);
         EXPECT_EQ(error, "");
         EXPECT_GT(written.size(), 1u);
         EXPECT_EQ(back, written);
