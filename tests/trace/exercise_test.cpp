@@ -279,29 +279,33 @@ TEST(Exercise, HtmlCarriesEachCircuitPictureAndTheSameTables) {
     const std::vector<Section> key = sections_of(run_pcktrace(args).out);
     ASSERT_EQ(key.size(), 5u);
 
-    const std::regex section_pattern("<section class=\"exercise\">([\\s\\S]*?)</section>");
-    const std::regex picture_pattern("<img alt=\"[^\"]*\" src=\"data:image/png;base64,([^\"]*)\">");
+    // libstdc++'s regex recurses per character: long spans are cut out with find.
+    const std::string open = "<section class=\"exercise\">";
+    const std::string data = "src=\"data:image/png;base64,";
     const std::regex cell_pattern("<t[hd]>([^<]*)</t[hd]>");
     std::size_t n = 0;
-    for (auto it = std::sregex_iterator(html.out.begin(), html.out.end(), section_pattern);
-         it != std::sregex_iterator(); ++it, ++n) {
+    for (std::size_t at = html.out.find(open); at != std::string::npos;
+         at = html.out.find(open, at + 1), ++n) {
         ASSERT_LT(n, key.size());
         SCOPED_TRACE(key[n].heading);
-        const std::string section = (*it)[1].str();
+        const std::string section = html.out.substr(at, html.out.find("</section>", at) - at);
         EXPECT_NE(section.find("<h2>" + key[n].heading + "</h2>"), std::string::npos);
         // The picture of the exercise's circuit, byte for byte.
-        std::smatch picture;
-        ASSERT_TRUE(std::regex_search(section, picture, picture_pattern));
+        const std::size_t picture = section.find(data);
+        ASSERT_NE(picture, std::string::npos);
+        const std::size_t start = picture + data.size();
+        const std::string encoded = section.substr(start, section.find('"', start) - start);
         const std::string check = paragraph(key[n], "Проверка: `");
         const bool is_encoder = check.find("encoder") != std::string::npos;
         const std::string file = pictures_folder() +
                                  (is_encoder ? "/encoder_" + option(check, "--scheme")
                                              : "/decoder_" + option(check, "--decoder")) +
                                  ".png";
-        EXPECT_EQ(from_base64(picture[1].str()), file_bytes(file)) << file;
+        EXPECT_EQ(from_base64(encoded), file_bytes(file)) << file;
         // The table cells are those of the Markdown key.
+        const std::string tables = section.substr(section.find("<table"));
         std::vector<std::string> cells;
-        for (auto c = std::sregex_iterator(section.begin(), section.end(), cell_pattern);
+        for (auto c = std::sregex_iterator(tables.begin(), tables.end(), cell_pattern);
              c != std::sregex_iterator(); ++c)
             cells.push_back((*c)[1].str());
         std::vector<std::string> expected;

@@ -125,11 +125,13 @@ TEST(PcktraceWords, NoControlNamesInAnyHelpMessageOrOutput) {
         "(Edit|Button|Image|Label|Bevel|StatusBar|Timer|TForm|Form|"
         "MainMenu|ProgressBar)[0-9]|\\bN[0-9]+\\b");
     // The pictures embedded in HTML are Base64, whose letters mean nothing.
-    const std::regex picture_data("data:image/png;base64,[A-Za-z0-9+/=]*");
+    const std::string data = "data:image/png;base64,";
     for (const char* command : commands) {
         SCOPED_TRACE(command);
         const Outcome o = run_pcktrace(command);
-        const std::string text = std::regex_replace(o.out, picture_data, "data:");
+        std::string text = o.out;
+        for (std::size_t at = text.find(data); at != std::string::npos; at = text.find(data, at))
+            text.erase(at, text.find('"', at) - at);
         EXPECT_FALSE(std::regex_search(text, control_name)) << text.substr(0, 2000);
         EXPECT_FALSE(std::regex_search(o.err, control_name)) << o.err;
     }
