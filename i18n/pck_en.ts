@@ -284,6 +284,132 @@ The circuit for the code (7,3)
     </message>
 </context>
 <context>
+    <name>morvelin::TForm1</name>
+    <message>
+        <source>Программа моделирования работы декодеров ПЦК</source>
+        <translation>Simulation of Cyclic Code Decoders</translation>
+    </message>
+    <message>
+        <source>ПЦК</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Выбор</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Декодер %1</source>
+        <translation>Decoder %1</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Ввод</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Моделирование</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help Topics</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Кодер</source>
+        <translation>Encoder</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Закончить настройку</source>
+        <translation>Finish Setup</translation>
+    </message>
+    <message>
+        <source>Закончить ввод</source>
+        <translation>Finish Input</translation>
+    </message>
+    <message>
+        <source>Выберите ПЦК</source>
+        <translation>Choose the code</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите выйти из программы?</source>
+        <translation>Do you really want to quit the program?</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите перейти к кодеру?</source>
+        <translation>Do you really want to go over to the encoder?</translation>
+    </message>
+    <message>
+        <source>Введите кодовую комбинацию</source>
+        <translation>Enter the received word</translation>
+    </message>
+    <message>
+        <source>Переходите к моделированию</source>
+        <translation>Go on to the simulation</translation>
+    </message>
+    <message>
+        <source>Выберите декодер или переходите к настройке</source>
+        <translation>Choose the decoder or go on to the setup</translation>
+    </message>
+    <message>
+        <source>Выберите декодер</source>
+        <translation>Choose the decoder</translation>
+    </message>
+    <message>
+        <source>Переходите к настройке</source>
+        <translation>Go on to the setup</translation>
+    </message>
+    <message>
+        <source>Выберите порождающий многочлен</source>
+        <translation>Choose the generator polynomial</translation>
+    </message>
+    <message>
+        <source>Настройте схему и переходите к вводу кодовой комбинации</source>
+        <translation>Set up the circuit, then go on to the input of the received word</translation>
+    </message>
+    <message>
+        <source>Переходите к вводу кодовой комбинации</source>
+        <translation>Go on to the input of the received word</translation>
+    </message>
+    <message>
+        <source>Моделирование работы схемы</source>
+        <translation>Simulating the circuit</translation>
+    </message>
+    <message>
+        <source>Моделирование закончено</source>
+        <translation>Simulation finished</translation>
+    </message>
+</context>
+<context>
+    <name>morvelin::TForm2</name>
+    <message>
+        <source>Результат настройки</source>
+        <translation>Setup Result</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>platform::HelpFile</name>
     <message>
         <source>Файл справки «%1» не найден.</source>
@@ -429,6 +555,101 @@ The circuit for the code (7,3)
     <message>
         <source>Неизвестная ошибка</source>
         <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>tessaril::TForm1</name>
+    <message>
+        <source>Программа моделирования кодеров ПЦК</source>
+        <translation>Simulation of Cyclic Code Encoders</translation>
+    </message>
+    <message>
+        <source>Выбор</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Настройка</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Ввод</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Моделирование</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help Topics</translation>
+    </message>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Декодер</source>
+        <translation>Decoder</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Закончить настройку</source>
+        <translation>Finish Setup</translation>
+    </message>
+    <message>
+        <source>Закончить ввод</source>
+        <translation>Finish Input</translation>
+    </message>
+    <message>
+        <source>Выберите тип кодера</source>
+        <translation>Choose the encoder type</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите выйти из программы?</source>
+        <translation>Do you really want to quit the program?</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите перейти к декодеру?</source>
+        <translation>Do you really want to go over to the decoder?</translation>
+    </message>
+    <message>
+        <source>Введите информационные символы</source>
+        <translation>Enter the information symbols</translation>
+    </message>
+    <message>
+        <source>Переходите к моделированию</source>
+        <translation>Go on to the simulation</translation>
+    </message>
+    <message>
+        <source>Переходите к настройке</source>
+        <translation>Go on to the setup</translation>
+    </message>
+    <message>
+        <source>Настройте схему и переходите к вводу информационных символов</source>
+        <translation>Set up the circuit, then go on to the input of the information symbols</translation>
+    </message>
+    <message>
+        <source>Переходите к вводу информационных символов</source>
+        <translation>Go on to the input of the information symbols</translation>
+    </message>
+    <message>
+        <source>Моделирование работы схемы</source>
+        <translation>Simulating the circuit</translation>
+    </message>
+    <message>
+        <source>Моделирование закончено</source>
+        <translation>Simulation finished</translation>
     </message>
 </context>
 </TS>
