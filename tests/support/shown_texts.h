@@ -1,0 +1,49 @@
+#pragma once
+// Every text a user can see or hear from the windows on the screen now, found by walking
+// the widget tree, and the check that all of it is in the language of the run. The walk
+// knows no window of ours by name: a menu, button, label, title, tooltip or accessible
+// name added later is read as soon as it is on the screen, so a text left untranslated
+// shows up in the test that walks the programs in English.
+//
+//     for (const pck_test::ShownText& t : pck_test::shown_texts()) ...
+//     EXPECT_EQ(pck_test::in_wrong_language(pck_test::shown_texts(), Language::english),
+//               QStringList());
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "common/platform/language.h"
+#include "common/platform/message_box.h"
+
+namespace pck_test {
+
+struct ShownText {
+    QString where;  // "Form1/N2 text", "Form1 title", "box caption"
+    QString text;
+};
+
+// The texts of the visible top-level windows: window titles; the text of labels,
+// buttons, line edits (and their placeholders), group boxes, tabs and combo boxes;
+// the tooltip, status tip, "what's this", accessible name and description of every
+// visible widget; the status bar's message; and the text, tooltip and status tip of every
+// visible action of a widget, its menus and their submenus, whether the menu is open or
+// not. The contents of a text browser (the help pages) are not read.
+std::vector<ShownText> shown_texts();
+
+// The text and caption of each message box, as shown texts.
+std::vector<ShownText> box_texts(const std::vector<platform::MessageBoxRequest>& boxes);
+
+// The words of the text that are not of the language. Under English: every word with a
+// Cyrillic letter, except the names of circuit parts the pictures carry (Кл1, РПС, ...).
+// Under Russian: every word of two or more Latin letters except "OK" and the names of
+// keys in shortcuts ("Ctrl", "Alt"); single letters
+// (the X of "g(X) = X^3 + X + 1", the v and e of the circuit) and digits are no words.
+QStringList foreign_words(const QString& text, platform::Language language);
+
+// "where «text»: word, word" for every text with foreign words; empty when all are in the
+// language.
+QStringList in_wrong_language(const std::vector<ShownText>& texts, platform::Language language);
+
+}  // namespace pck_test
