@@ -1,5 +1,7 @@
 #include "tests/support/shown_texts.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
@@ -159,6 +161,16 @@ QStringList in_wrong_language(const std::vector<ShownText>& texts, platform::Lan
                        words.join(QStringLiteral(", "));
     }
     return out;
+}
+
+std::size_t expect_only(platform::Language language,
+                        const std::vector<platform::MessageBoxRequest>& boxes) {
+    std::vector<ShownText> texts = shown_texts();
+    const std::vector<ShownText> said = box_texts(boxes);
+    texts.insert(texts.end(), said.begin(), said.end());
+    const QStringList wrong = in_wrong_language(texts, language);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+    return texts.size();
 }
 
 }  // namespace pck_test

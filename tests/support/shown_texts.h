@@ -46,4 +46,18 @@ QStringList foreign_words(const QString& text, platform::Language language);
 // language.
 QStringList in_wrong_language(const std::vector<ShownText>& texts, platform::Language language);
 
+// Fails the running test for each text on the screen now or in the boxes that is not in the
+// language, and returns how many texts were read (a walk that reads nothing proves nothing).
+std::size_t expect_only(platform::Language language,
+                        const std::vector<platform::MessageBoxRequest>& boxes);
+
+// A text of the programs in both languages, for the tables of the window tests.
+struct Said {
+    const char* russian;
+    const char* english;
+    QString in(platform::Language language) const {
+        return QString::fromUtf8(language == platform::Language::english ? english : russian);
+    }
+};
+
 }  // namespace pck_test

@@ -21,11 +21,7 @@ namespace {
 
 using platform::Language;
 
-// A text in both languages.
-struct Said {
-    const char* russian;
-    const char* english;
-};
+using pck_test::Said;
 
 // Every status text and message box of the encoder window.
 // status texts
@@ -76,19 +72,12 @@ class EncoderInOneLanguage : public pck_test::InLanguageOfParam, public Tessaril
         EXPECT_GT(looked_at, 0u);
     }
 
-    QString in_language(const Said& said) const {
-        return QString::fromUtf8(GetParam() == Language::english ? said.english : said.russian);
-    }
+    QString in_language(const Said& said) const { return said.in(GetParam()); }
 
     // Everything on the screen now and every box not yet checked, in the language.
     void look(const char* stage) {
         SCOPED_TRACE(stage);
-        std::vector<pck_test::ShownText> texts = pck_test::shown_texts();
-        const std::vector<pck_test::ShownText> said = pck_test::box_texts(boxes.shown());
-        texts.insert(texts.end(), said.begin(), said.end());
-        const QStringList wrong = pck_test::in_wrong_language(texts, GetParam());
-        EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
-        looked_at += texts.size();
+        looked_at += pck_test::expect_only(GetParam(), boxes.shown());
     }
 
     void expect_status(const Said& said) { EXPECT_EQ(dut->status_text(), in_language(said)); }
