@@ -48,6 +48,45 @@
     </message>
 </context>
 <context>
+    <name>artwork::Circuit</name>
+    <message>
+        <source>Обнаружение
+ошибок</source>
+        <translation>Error
+detection</translation>
+    </message>
+    <message>
+        <source>Информационные символы</source>
+        <translation>Information symbols</translation>
+    </message>
+    <message>
+        <source>Кодовая комбинация</source>
+        <translation>Code word</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Регистр задержки</source>
+        <translation>Delay register</translation>
+    </message>
+    <message>
+        <source>от %1</source>
+        <extracomment>the input of the gate from the control unit, %1 its name</extracomment>
+        <translation>from %1</translation>
+    </message>
+    <message>
+        <source>Сброс %1</source>
+        <extracomment>the reset signal of the syndrome register, %1 its name</extracomment>
+        <translation>Reset %1</translation>
+    </message>
+</context>
+<context>
     <name>artwork::Splash</name>
     <message>
         <source>Программа моделирования работы</source>

@@ -1,4 +1,4 @@
-// morvelin_screenshots OUTDIR [--all]
+// morvelin_screenshots OUTDIR [--all] [--lang en]
 //
 // Starts the decoder trainer's windows, walks through a session the way a student does and
 // saves screenshots of the whole screen at its telling moments, as PNG into OUTDIR:
@@ -38,6 +38,7 @@
 
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
@@ -236,6 +237,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--all") == 0) {
             all = true;
+        } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc &&
+                   std::strcmp(argv[i + 1], "en") == 0) {
+            // The windows in English. Without it they are Russian whatever the desktop's
+            // language: the README's pictures show the programs in their own language.
+            platform::set_language(platform::Language::english);
+            ++i;
         } else if (out == nullptr && argv[i][0] != '-') {
             out = argv[i];
         } else {
@@ -244,7 +251,7 @@ int main(int argc, char** argv) {
         }
     }
     if (out == nullptr) {
-        std::fprintf(stderr, "usage: morvelin_screenshots OUTDIR [--all]\n");
+        std::fprintf(stderr, "usage: morvelin_screenshots OUTDIR [--all] [--lang en]\n");
         return 2;
     }
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {

@@ -1,4 +1,4 @@
-// tessaril_screenshots OUTDIR [--all]
+// tessaril_screenshots OUTDIR [--all] [--lang en]
 //
 // Walks the encoder trainer's main window through one run of encoder 1 with parallel input
 // (g(x) = x^3 + x + 1, information symbols 1 0 0 1) and writes the README's pictures into
@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "common/platform/message_box.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
@@ -214,6 +215,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--all") == 0) {
             all = true;
+        } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc &&
+                   std::strcmp(argv[i + 1], "en") == 0) {
+            // The windows in English. Without it they are Russian whatever the desktop's
+            // language: the README's pictures show the programs in their own language.
+            platform::set_language(platform::Language::english);
+            ++i;
         } else if (out == nullptr && argv[i][0] != '-') {
             out = argv[i];
         } else {
@@ -222,7 +229,7 @@ int main(int argc, char** argv) {
         }
     }
     if (out == nullptr) {
-        std::fprintf(stderr, "usage: tessaril_screenshots OUTDIR [--all]\n");
+        std::fprintf(stderr, "usage: tessaril_screenshots OUTDIR [--all] [--lang en]\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(out));
