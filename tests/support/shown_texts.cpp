@@ -173,4 +173,16 @@ std::size_t expect_only(platform::Language language,
     return texts.size();
 }
 
+void OneLanguageWalk::look(const char* stage) {
+    SCOPED_TRACE(stage);
+    looked_at_ += expect_only(language_, boxes_.shown());
+}
+
+void OneLanguageWalk::expect_box(const Said& text, const Said& caption) {
+    ASSERT_EQ(boxes_.count(), 1);
+    EXPECT_EQ(boxes_.last().text, in_language(text));
+    EXPECT_EQ(boxes_.last().caption, in_language(caption));
+    boxes_.clear();
+}
+
 }  // namespace pck_test

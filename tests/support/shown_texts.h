@@ -16,6 +16,7 @@
 
 #include "common/platform/language.h"
 #include "common/platform/message_box.h"
+#include "tests/support/scripted_boxes.h"
 
 namespace pck_test {
 
@@ -58,6 +59,30 @@ struct Said {
     QString in(platform::Language language) const {
         return QString::fromUtf8(language == platform::Language::english ? english : russian);
     }
+};
+
+// The checks of a window test that walks a program in one language, with its boxes
+// answered by `boxes`:
+//
+//     pck_test::OneLanguageWalk walk{GetParam(), boxes};
+//     EXPECT_EQ(dut.windowTitle(), walk.in_language(program_title));
+//     walk.look("setup");                    // every text now and every box so far
+//     walk.expect_box(wrong_input, error);   // the one box since the last expect_box
+class OneLanguageWalk {
+  public:
+    OneLanguageWalk(platform::Language language, ScriptedBoxes& boxes)
+        : language_(language), boxes_(boxes) {}
+
+    QString in_language(const Said& said) const { return said.in(language_); }
+    void look(const char* stage);
+    void expect_box(const Said& text, const Said& caption);
+    // How many texts the looks have read.
+    std::size_t looked_at() const { return looked_at_; }
+
+  private:
+    platform::Language language_;
+    ScriptedBoxes& boxes_;
+    std::size_t looked_at_ = 0;
 };
 
 }  // namespace pck_test

@@ -14,6 +14,7 @@
 #include "common/platform/help_viewer.h"
 #include "tests/support/languages.h"
 #include "tests/support/shown_texts.h"
+#include "tests/support/window_texts.h"
 #include "tests/windows/encoder/tessaril_fixture.h"
 
 namespace tessaril_test {
@@ -22,34 +23,25 @@ namespace {
 using platform::Language;
 
 using pck_test::Said;
+using namespace pck_test::texts;  // the texts both windows show
 
-// Every status text and message box of the encoder window.
+// Every status text and message box of the encoder window: its own here, those both
+// windows show in window_texts.h.
 // status texts
 const Said choose_type{"Выберите тип кодера", "Choose the encoder type"};
-const Said go_to_setup{"Переходите к настройке", "Go on to the setup"};
 const Said set_up{"Настройте схему и переходите к вводу информационных символов",
                   "Set up the circuit, then go on to the input of the information symbols"};
 const Said go_to_input{"Переходите к вводу информационных символов",
                        "Go on to the input of the information symbols"};
 const Said enter_symbols{"Введите информационные символы", "Enter the information symbols"};
-const Said go_to_run{"Переходите к моделированию", "Go on to the simulation"};
-const Said running{"Моделирование работы схемы", "Simulating the circuit"};
-const Said run_over{"Моделирование закончено", "Simulation finished"};
 // boxes: text, caption
 const Said wrong_assembly{"\nСхема собрана неверно!\n\n     Исправьте схему.",
                           "\nThe circuit is assembled wrongly!\n\n     Correct the circuit."};
-const Said error{"Ошибка", "Error"};
 const Said right_assembly{
     "\nСхема для кода (7,4)\n\n  с g(x) = x^3 + x + 1\n\n    собрана верно!",
     "\nThe circuit for the code (7,4)\n\n  with g(x) = x^3 + x + 1\n\n    is assembled correctly!"};
-const Said message{"Сообщение", "Message"};
-const Said wrong_input{"Ввод некорректен!", "Invalid input!"};
-const Said run_end{"Моделирование закончено!", "Simulation finished!"};
 const Said to_decoder{"Вы действительно хотите перейти к декодеру?",
                       "Do you really want to go over to the decoder?"};
-const Said quit{"Вы действительно хотите выйти из программы?",
-                "Do you really want to quit the program?"};
-const Said warning{"Предупреждение", "Warning"};
 // window title, buttons
 const Said program_title{"Программа моделирования кодеров ПЦК",
                          "Simulation of Cyclic Code Encoders"};
@@ -60,115 +52,96 @@ const Said circuit_titles[] = {
     {"Кодер 2 с последовательным вводом", "Encoder 2 with serial input"},
     {"Кодер 3 с параллельным вводом", "Encoder 3 with parallel input"},
     {"Кодер 3 с последовательным вводом", "Encoder 3 with serial input"}};
-const Said finish_setup{"Закончить настройку", "Finish Setup"};
-const Said finish_input{"Закончить ввод", "Finish Input"};
-const Said first_step{"Шаг моделирования - 0", "Simulation step - 0"};
-const Said step_one{"Шаг моделирования - 1 ", "Simulation step - 1 "};
 
 class EncoderInOneLanguage : public pck_test::InLanguageOfParam, public TessarilWindow {
   protected:
     void TearDown() override {
         TessarilWindow::TearDown();
-        EXPECT_GT(looked_at, 0u);
+        EXPECT_GT(walk.looked_at(), 0u);
     }
 
-    QString in_language(const Said& said) const { return said.in(GetParam()); }
+    void expect_status(const Said& said) { EXPECT_EQ(dut->status_text(), walk.in_language(said)); }
 
-    // Everything on the screen now and every box not yet checked, in the language.
-    void look(const char* stage) {
-        SCOPED_TRACE(stage);
-        looked_at += pck_test::expect_only(GetParam(), boxes.shown());
-    }
-
-    void expect_status(const Said& said) { EXPECT_EQ(dut->status_text(), in_language(said)); }
-
-    void expect_box(const Said& text, const Said& caption) {
-        ASSERT_EQ(boxes.count(), 1);
-        EXPECT_EQ(boxes.last().text, in_language(text));
-        EXPECT_EQ(boxes.last().caption, in_language(caption));
-        boxes.clear();
-    }
-
-    std::size_t looked_at = 0;
+    pck_test::OneLanguageWalk walk{GetParam(), boxes};
 };
 
 TEST_P(EncoderInOneLanguage, WholeRoadSpeaksOnlyTheLanguageOfTheRun) {
     // A help viewer made in another language by an earlier test would keep its texts.
     delete platform::help_viewer();
 
-    EXPECT_EQ(dut->windowTitle(), in_language(program_title));
+    EXPECT_EQ(dut->windowTitle(), walk.in_language(program_title));
     expect_status(choose_type);
     ASSERT_TRUE(pck_test::open_menu(dut->N1));
-    look("start");
+    walk.look("start");
 
     for (int n = 6; n >= 1; --n) {
         SCOPED_TRACE(n);
         choose(n);
-        EXPECT_EQ(dut->windowTitle(), in_language(circuit_titles[n - 1]));
+        EXPECT_EQ(dut->windowTitle(), walk.in_language(circuit_titles[n - 1]));
         expect_status(go_to_setup);
-        look("circuit chosen");
+        walk.look("circuit chosen");
     }
     choose(2);  // serial input: the entry row and the delay register are shown too
 
     ASSERT_TRUE(pck_test::trigger(dut->N2));
     expect_status(set_up);
-    EXPECT_EQ(dut->Button1->text(), in_language(finish_setup));
-    look("setup");
+    EXPECT_EQ(dut->Button1->text(), walk.in_language(finish_setup));
+    walk.look("setup");
     dut->Button1->click();
-    expect_box(wrong_assembly, error);
+    walk.expect_box(wrong_assembly, error);
     expect_status(set_up);
-    look("wrong assembly");
+    walk.look("wrong assembly");
     assemble_row(1);
     dut->Button1->click();
-    expect_box(right_assembly, message);
+    walk.expect_box(right_assembly, message);
     expect_status(go_to_input);
-    look("assembly accepted");
+    walk.look("assembly accepted");
 
     ASSERT_TRUE(pck_test::trigger(dut->N3));
     expect_status(enter_symbols);
-    EXPECT_EQ(dut->Button2->text(), in_language(finish_input));
-    look("input");
+    EXPECT_EQ(dut->Button2->text(), walk.in_language(finish_input));
+    walk.look("input");
     input_row().front()->setText(QString());
     dut->Button2->click();
-    expect_box(wrong_input, error);
-    look("wrong input");
+    walk.expect_box(wrong_input, error);
+    walk.look("wrong input");
     type_symbols("1001");
     dut->Button2->click();
     expect_status(go_to_run);
-    look("input accepted");
+    walk.look("input accepted");
 
     ASSERT_TRUE(pck_test::trigger(dut->N4));
     expect_status(running);
-    EXPECT_EQ(dut->Button3->text(), in_language(first_step));
-    look("run");
+    EXPECT_EQ(dut->Button3->text(), walk.in_language(first_step));
+    walk.look("run");
     for (int step = 1; !dut->Button3->isHidden(); ++step) {
         SCOPED_TRACE(step);
         ASSERT_LE(step, 20);  // serial input: the symbols come in first
         dut->Button3->click();
         if (step == 1) {
-            EXPECT_EQ(dut->Button3->text(), in_language(step_one));
+            EXPECT_EQ(dut->Button3->text(), walk.in_language(step_one));
         }
-        look("step");
+        walk.look("step");
     }
-    expect_box(run_end, message);
+    walk.expect_box(run_end, message);
     expect_status(run_over);
-    look("run over");
+    walk.look("run over");
 
     ASSERT_TRUE(pck_test::trigger(dut->N9));
-    look("about");
+    walk.look("about");
     about->hide();
     ASSERT_TRUE(pck_test::trigger(dut->N8));
     ASSERT_NE(platform::help_viewer(), nullptr);
-    look("help");
+    walk.look("help");
     platform::help_viewer()->hide();
 
     boxes.answer(platform::IDNO).answer(platform::IDNO);
     ASSERT_TRUE(pck_test::trigger(dut->N6));
-    expect_box(to_decoder, warning);
-    look("decoder asked for");
+    walk.expect_box(to_decoder, warning);
+    walk.look("decoder asked for");
     ASSERT_TRUE(pck_test::trigger(dut->N7));
-    expect_box(quit, warning);
-    look("exit asked for");
+    walk.expect_box(quit, warning);
+    walk.look("exit asked for");
     EXPECT_TRUE(started.empty());
 }
 
