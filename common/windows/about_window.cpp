@@ -5,6 +5,7 @@
 
 #include "common/platform/fonts.h"
 #include "common/platform/shell.h"
+#include "common/platform/zoom.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ TForm3::TForm3(const QPoint& position, QWidget* parent)
     connect(OK, &QPushButton::clicked, this, &TForm3::OKClick);
 
     FormCreate();
+    platform::follow_zoom(this, false);
 }
 
 void TForm3::FormCreate() {

@@ -41,27 +41,31 @@ bool pattern_on(PenStyle style, int index) {
 Canvas::Canvas(int width, int height, Colour background, double scale)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      scale_(std::isfinite(scale) && scale > 1.0 ? scale : 1.0),
+      scale_(effective_scale(scale)),
       unit_scale_(scale_ == 1.0),
       device_width_(device_edge(width_)),
       device_height_(device_edge(height_)),
       pixels_(static_cast<std::size_t>(device_width_) * static_cast<std::size_t>(device_height_),
               opaque | (background & 0xFFFFFFu)) {}
 
-int Canvas::device_edge(int v) const {
-    if (unit_scale_)
-        return v;
-    return static_cast<int>(std::floor(v * scale_ + 0.5));
+double effective_scale(double scale) {
+    return std::isfinite(scale) && scale > 1.0 ? scale : 1.0;
 }
 
-int Canvas::picture_coordinate(int d) const {
-    if (unit_scale_)
+int device_edge(double scale, int v) {
+    if (effective_scale(scale) == 1.0)
+        return v;
+    return static_cast<int>(std::floor(v * scale + 0.5));
+}
+
+int picture_coordinate(double scale, int d) {
+    if (effective_scale(scale) == 1.0)
         return d;
     // The largest v with device_edge(v) <= d.
-    int v = static_cast<int>(std::floor((d + 0.5) / scale_));
-    while (device_edge(v) > d)
+    int v = static_cast<int>(std::floor((d + 0.5) / scale));
+    while (device_edge(scale, v) > d)
         --v;
-    while (device_edge(v + 1) <= d)
+    while (device_edge(scale, v + 1) <= d)
         ++v;
     return v;
 }

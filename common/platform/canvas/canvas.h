@@ -25,6 +25,14 @@ namespace platform {
 
 enum class PenStyle { solid, dash, dot, clear };
 
+// The scale a canvas asked for `scale` takes: scales below 1, and anything not a finite
+// number, keep one device pixel per picture pixel.
+double effective_scale(double scale);
+// At `scale` device pixels per picture pixel: the first device column (or row) of picture
+// column (or row) v, and the picture column (or row) that device column d belongs to.
+int device_edge(double scale, int v);
+int picture_coordinate(double scale, int d);
+
 // A rectangle of picture pixels, right and bottom edge excluded.
 struct Area {
     int left = 0;
@@ -63,9 +71,11 @@ class Canvas {
     int device_width() const { return device_width_; }
     int device_height() const { return device_height_; }
     // The first device column (or row) of picture column (or row) v.
-    int device_edge(int v) const;
+    int device_edge(int v) const { return unit_scale_ ? v : platform::device_edge(scale_, v); }
     // The picture column (or row) that device column (or row) d belongs to.
-    int picture_coordinate(int d) const;
+    int picture_coordinate(int d) const {
+        return unit_scale_ ? d : platform::picture_coordinate(scale_, d);
+    }
 
     void set_pen_colour(Colour c) { pen_colour_ = c; }
     Colour pen_colour() const { return pen_colour_; }
