@@ -181,8 +181,10 @@ class WindowZoom : public QObject {
         }
         if (b.own_font) {
             w->setFont(zoomed_font(b.font, zoom_));
-        } else if (w->isWindow()) {
-            // A window of its own (a menu) takes the application's font, not its parent's.
+        } else if (b.ours || w->isWindow()) {
+            // Given its font outright: a window of its own (a menu) takes the application's
+            // font, not its parent's, and a control under a style sheet keeps the font it was
+            // polished with. Back at 100 % it inherits again.
             w->setFont(zoom_ == 1.0 ? QFont() : zoomed_font(b.font, zoom_));
         }
         if (!b.style_sheet.isEmpty()) {
@@ -239,12 +241,14 @@ double zoom_factor() {
     return zoom_percent() / 100.0;
 }
 
-void set_zoom_percent(int percent) {
+void set_zoom_percent(int percent, bool remember) {
     ZoomState& state = zoom_state();
     state.percent = nearest_step(percent);
-    QSettings settings(QString::fromLatin1(settings_organisation),
-                       QString::fromLatin1(settings_application));
-    settings.setValue(QString::fromLatin1(zoom_key), state.percent);
+    if (remember) {
+        QSettings settings(QString::fromLatin1(settings_organisation),
+                           QString::fromLatin1(settings_application));
+        settings.setValue(QString::fromLatin1(zoom_key), state.percent);
+    }
     const double zoom = zoom_factor();
     state.windows.erase(std::remove(state.windows.begin(), state.windows.end(), nullptr),
                         state.windows.end());

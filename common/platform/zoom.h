@@ -26,9 +26,9 @@ constexpr std::array<int, 7> zoom_steps = {100, 125, 150, 175, 200, 250, 300};
 int zoom_percent();
 // The program's zoom as a factor (1.0 .. 3.0).
 double zoom_factor();
-// Sets the zoom to the step nearest `percent`, applies it to every window that follows it
-// and remembers it.
-void set_zoom_percent(int percent);
+// Sets the zoom to the step nearest `percent` and applies it to every window that follows
+// it; remembered for the next run unless `remember` is false.
+void set_zoom_percent(int percent, bool remember = true);
 // One step up or down (nothing beyond 100 % and 300 %), and back to 100 %.
 void zoom_in();
 void zoom_out();

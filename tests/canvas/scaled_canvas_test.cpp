@@ -8,8 +8,9 @@
 
 #include <functional>
 #include <limits>
-#include <string>
 #include <vector>
+
+#include "tests/support/enlarged.h"
 
 namespace {
 
@@ -107,24 +108,6 @@ Canvas drawn(double scale, const std::function<void(Canvas&)>& extra) {
     return c;
 }
 
-// Where the canvas at a scale is not the scale-1 canvas enlarged: the first device pixel
-// that differs, or "" when every block carries its picture pixel's colour.
-std::string first_difference(const Canvas& one, const Canvas& scaled) {
-    if (scaled.width() != one.width() || scaled.height() != one.height())
-        return "size";
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            for (int dy = scaled.device_edge(y); dy < scaled.device_edge(y + 1); ++dy) {
-                for (int dx = scaled.device_edge(x); dx < scaled.device_edge(x + 1); ++dx) {
-                    if (scaled.device_pixel(dx, dy) != one.pixel(x, y))
-                        return "picture pixel " + std::to_string(x) + "," + std::to_string(y);
-                }
-            }
-        }
-    }
-    return "";
-}
-
 TEST(ScaledCanvas, BlocksTileTheDeviceExactly) {
     for (double s : scales) {
         SCOPED_TRACE(testing::Message() << "scale " << s);
@@ -153,7 +136,7 @@ TEST(ScaledCanvas, EveryDrawingIsTheScaleOnePictureEnlarged) {
         const Canvas one = drawn(1.0, d.draw);
         for (double s : scales) {
             SCOPED_TRACE(testing::Message() << "scale " << s);
-            EXPECT_EQ(first_difference(one, drawn(s, d.draw)), "");
+            EXPECT_EQ(pck_test::first_enlargement_error(one, drawn(s, d.draw)), "");
         }
     }
 }
