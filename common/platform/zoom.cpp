@@ -179,12 +179,13 @@ class WindowZoom : public QObject {
                           QPoint(edge(g.left() + g.width()) - 1, edge(g.top() + g.height()) - 1)));
             }
         }
-        if (b.own_font) {
+        if (b.own_font || (b.ours && !w->isWindow())) {
+            // Given its font outright also where it inherited it: a control under a style
+            // sheet keeps the font it was polished with when its parent's font changes.
             w->setFont(zoomed_font(b.font, zoom_));
-        } else if (b.ours || w->isWindow()) {
-            // Given its font outright: a window of its own (a menu) takes the application's
-            // font, not its parent's, and a control under a style sheet keeps the font it was
-            // polished with. Back at 100 % it inherits again.
+        } else if (w->isWindow()) {
+            // A window of its own (a menu) takes the application's font, not its parent's;
+            // back at 100 % it does so again.
             w->setFont(zoom_ == 1.0 ? QFont() : zoomed_font(b.font, zoom_));
         }
         if (!b.style_sheet.isEmpty()) {
