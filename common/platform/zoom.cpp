@@ -254,7 +254,9 @@ void set_zoom_percent(int percent, bool remember) {
     state.windows.erase(std::remove(state.windows.begin(), state.windows.end(), nullptr),
                         state.windows.end());
     for (const QPointer<WindowZoom>& w : state.windows) {
-        w->apply(zoom);
+        if (WindowZoom* window = w.data()) {
+            window->apply(zoom);
+        }
     }
 }
 
