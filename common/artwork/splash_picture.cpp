@@ -12,29 +12,36 @@
 
 namespace artwork {
 
+namespace {
+
+// The two title lines, in the bold face the big word uses too.
+constexpr int title_pixel_size = 19;
+
+}  // namespace
+
 int fitting_pixel_size(const QString& word, int room) {
     constexpr int largest = 64;
     constexpr int smallest = 13;
-    QFont font = label_font(largest, true);
+    QFont font = label_font(title_pixel_size, true);
     auto width_at = [&](int size) {
         font.setPixelSize(size);
         return QFontMetrics(font).horizontalAdvance(word);
     };
-    const int widest = width_at(largest);
-    if (widest <= room)
-        return largest;
-    // The width grows about in proportion to the size: start there, then step to the
-    // exact size, so that only two or three sizes of the font are ever loaded.
-    int size = std::clamp(largest * room / std::max(widest, 1), smallest, largest - 1);
+    // The width grows about in proportion to the size. Estimated from the size the titles
+    // have loaded already, the search then loads only the size it ends on and one more.
+    int size = std::clamp(title_pixel_size * room / std::max(width_at(title_pixel_size), 1),
+                          smallest, largest);
     if (width_at(size) <= room) {
-        while (size + 1 < largest && width_at(size + 1) <= room)
+        while (size < largest && width_at(size + 1) <= room)
             ++size;
-    } else {
-        while (size > smallest && width_at(size - 1) > room)
-            --size;
-        size = std::max(smallest, size - 1);
+        return size;
     }
-    return size;
+    while (size > smallest) {
+        --size;
+        if (width_at(size) <= room)
+            return size;
+    }
+    return smallest;
 }
 
 platform::Canvas make_splash_picture(const QString& big_word, double scale) {
@@ -48,7 +55,7 @@ platform::Canvas make_splash_picture(const QString& big_word, double scale) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    p.setFont(label_font(19, true));
+    p.setFont(label_font(title_pixel_size, true));
     p.setPen(Qt::white);
     p.drawText(QRect(0, 14, splash_width, 26), Qt::AlignCenter,
                QStringLiteral("Программа моделирования работы"));
