@@ -1,4 +1,4 @@
-// morvelin_screenshots OUTDIR [--all] [--lang en]
+// morvelin_screenshots OUTDIR [--all] [--zoom PERCENT] [--lang en]
 //
 // Starts the decoder trainer's windows, walks through a session the way a student does and
 // saves screenshots of the whole screen at its telling moments, as PNG into OUTDIR:
@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -40,6 +41,7 @@
 #include "common/platform/picture_widget.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
+#include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
 #include "decoder/form1.h"
@@ -243,6 +245,9 @@ int main(int argc, char** argv) {
             // language: the README's pictures show the programs in their own language.
             platform::set_language(platform::Language::english);
             ++i;
+        } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+            // The windows zoomed, as Ctrl++ does, without remembering it for the programs.
+            platform::set_zoom_percent(std::atoi(argv[++i]), false);
         } else if (out == nullptr && argv[i][0] != '-') {
             out = argv[i];
         } else {
@@ -251,7 +256,8 @@ int main(int argc, char** argv) {
         }
     }
     if (out == nullptr) {
-        std::fprintf(stderr, "usage: morvelin_screenshots OUTDIR [--all] [--lang en]\n");
+        std::fprintf(stderr,
+                     "usage: morvelin_screenshots OUTDIR [--all] [--zoom PERCENT] [--lang en]\n");
         return 2;
     }
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {

@@ -1,4 +1,4 @@
-// tessaril_screenshots OUTDIR [--all] [--lang en]
+// tessaril_screenshots OUTDIR [--all] [--zoom PERCENT] [--lang en]
 //
 // Walks the encoder trainer's main window through one run of encoder 1 with parallel input
 // (g(x) = x^3 + x + 1, information symbols 1 0 0 1) and writes the README's pictures into
@@ -30,6 +30,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "common/platform/message_box.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
+#include "common/platform/zoom.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
 #include "encoder/model/input.h"
@@ -221,6 +223,9 @@ int main(int argc, char** argv) {
             // language: the README's pictures show the programs in their own language.
             platform::set_language(platform::Language::english);
             ++i;
+        } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+            // The windows zoomed, as Ctrl++ does, without remembering it for the programs.
+            platform::set_zoom_percent(std::atoi(argv[++i]), false);
         } else if (out == nullptr && argv[i][0] != '-') {
             out = argv[i];
         } else {
@@ -229,7 +234,8 @@ int main(int argc, char** argv) {
         }
     }
     if (out == nullptr) {
-        std::fprintf(stderr, "usage: tessaril_screenshots OUTDIR [--all] [--lang en]\n");
+        std::fprintf(stderr,
+                     "usage: tessaril_screenshots OUTDIR [--all] [--zoom PERCENT] [--lang en]\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(out));
