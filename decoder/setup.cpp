@@ -94,7 +94,7 @@ void TForm1::Button1Click() {
         N4->setEnabled(true);
         Image1->setEnabled(false);
         Image2->setEnabled(false);
-        set_status(3, QStringLiteral("Переходите к вводу кодовой комбинации"));
+        set_status(3, tr("Переходите к вводу кодовой комбинации"));
     }
 }
 

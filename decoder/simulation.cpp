@@ -12,6 +12,7 @@
 #include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/form1.h"
@@ -24,7 +25,7 @@ namespace morvelin {
 
 void TForm1::N5Click() {
     N5->setEnabled(false);
-    set_status(3, QStringLiteral("Моделирование работы схемы"));
+    set_status(3, tr("Моделирование работы схемы"));
     // A polynomial chosen after the input was accepted leaves "Моделирование" enabled with
     // the setup open again: the run closes the setup, so that the step button never lies
     // over "Закончить настройку" and the jumpers cannot change under a running decoder.
@@ -33,7 +34,7 @@ void TForm1::N5Click() {
     Image1->setEnabled(false);
     Image2->setEnabled(false);
     Button3->show();
-    Button3->setText(QString::fromUtf8(initial_step_caption));
+    Button3->setText(platform::model_text(initial_step_caption));
     if (decoder::schems* s = state_.selected()) {
         decoder::start_run(*s);
     }
@@ -50,7 +51,8 @@ void TForm1::Button3Click() {
     const int steps_done = s->step;
     decoder::decode_step(state_);
     refresh_scheme(state_.selected_decoder);
-    Button3->setText(QString::fromStdString(step_caption(steps_done)));
+    Button3->setText(platform::model_text(step_caption_prefix) +
+                     QString::fromStdString(step_number_text(steps_done)));
     if (decoder::run_finished(*s)) {
         end_of_run();
     }
@@ -65,15 +67,15 @@ void TForm1::end_of_run() {
             show_lamp(p->canvas());
         }
     }
-    const int answer = platform::message_box(QString::fromUtf8(decoder::run_finished_text),
-                                             QString::fromUtf8(decoder::run_finished_caption),
+    const int answer = platform::message_box(platform::model_text(decoder::run_finished_text),
+                                             platform::model_text(decoder::run_finished_caption),
                                              platform::Buttons::ok);
     if (answer == 0) {
         return;  // no box could be shown: the final state stays on the screen
     }
     decoder::close_run(state_);
     refresh_scheme(state_.selected_decoder);
-    set_status(3, QStringLiteral("Моделирование закончено"));
+    set_status(3, tr("Моделирование закончено"));
     show_fields(decoder::shown_cells(decoder::Stage::run_ended, state_.selected_code));
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
 #include "encoder/artwork/layout.h"
@@ -41,7 +42,7 @@ void TForm1::select_scheme(int n) {
     // A setup, input or run in progress is left without a question; the circuit keeps its
     // jumpers, cells and keys, and shows them again when it is chosen again.
     state_.scheme_no = n;
-    setWindowTitle(QString::fromUtf8(encoder::scheme_caption(n)));
+    setWindowTitle(platform::model_text(encoder::scheme_caption(n)));
     reset_controls();
     for (int i = 1; i <= 6; ++i) {
         image(i)->setVisible(i == n);

@@ -8,6 +8,7 @@
 #include "common/artwork/primitives.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/artwork/layout.h"
 #include "encoder/artwork/shapes.h"
@@ -22,7 +23,7 @@ void TForm1::N2Click() {
         return;
     }
     begin_stage_action();
-    set_status_text(QStringLiteral("Настройте схему и переходите к вводу информационных символов"));
+    set_status_text(tr("Настройте схему и переходите к вводу информационных символов"));
     Button1->show();
     Button2->hide();
     Button3->hide();
@@ -100,8 +101,8 @@ void TForm1::Button1Click() {
     settle_setup_picture(n);
     image(n)->setEnabled(false);
     const encoder::AssemblyVerdict verdict = encoder::check_assembly(*s);
-    platform::message_box(QString::fromStdString(verdict.text),
-                          QString::fromStdString(verdict.caption), platform::Buttons::ok);
+    platform::message_box(platform::model_text(verdict.text), platform::model_text(verdict.caption),
+                          platform::Buttons::ok);
     if (!still_current(action)) {
         return;
     }
@@ -113,7 +114,7 @@ void TForm1::Button1Click() {
     }
     N3->setEnabled(true);
     Button1->hide();
-    set_status_text(QStringLiteral("Переходите к вводу информационных символов"));
+    set_status_text(tr("Переходите к вводу информационных символов"));
 }
 
 }  // namespace tessaril

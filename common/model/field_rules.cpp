@@ -1,8 +1,10 @@
 #include "common/model/field_rules.h"
 
+#include "common/model/translatable.h"
 #include "common/model/virtual_keys.h"
 
-const char* const initial_step_caption = "Шаг моделирования - 0";
+const char* const initial_step_caption = PCK_TRANSLATABLE("model", "Шаг моделирования - 0");
+const char* const step_caption_prefix = PCK_TRANSLATABLE("model", "Шаг моделирования - ");
 
 std::string cell_text(cell c) {
     if (c == empty_cell)
@@ -30,9 +32,13 @@ bool field_accepted(const std::string& text) {
     return text == "0" || text == "1";
 }
 
-std::string step_caption(int steps_done) {
+std::string step_number_text(int steps_done) {
     std::string number = std::to_string(steps_done);
     if (number.size() < 2)
         number += ' ';
-    return "Шаг моделирования - " + number;
+    return number;
+}
+
+std::string step_caption(int steps_done) {
+    return step_caption_prefix + step_number_text(steps_done);
 }

@@ -14,6 +14,7 @@
 
 #include "common/platform/first_paint_exit.h"
 #include "common/platform/message_box.h"
+#include "common/platform/translations.h"
 
 namespace platform {
 
@@ -108,8 +109,10 @@ void report_exception(const QString& what) {
     if (!reporting) {
         reporting = true;
         const QString caption = QCoreApplication::applicationName();
-        message_box(what.isEmpty() ? QStringLiteral("Неизвестная ошибка") : what, caption,
-                    Buttons::ok);
+        message_box(what.isEmpty()
+                        ? QCoreApplication::translate("platform::Shell", "Неизвестная ошибка")
+                        : what,
+                    caption, Buttons::ok);
         reporting = false;
     }
     QCoreApplication::exit(0);
@@ -155,6 +158,8 @@ void delete_windows_left() {
 
 int run_application(int argc, char** argv, const std::function<void()>& create_windows) {
     GuardedApplication app(argc, argv);
+    // Qt has taken its own options out of the command line by now.
+    apply_language_choice(argc, argv);
     exit_after_first_paint_if_asked(app);
     try {
         create_windows();

@@ -1,9 +1,11 @@
 #include "decoder/model/simulation.h"
 
+#include "common/model/translatable.h"
+
 namespace decoder {
 
-const char* const run_finished_text = "Моделирование закончено!";
-const char* const run_finished_caption = "Сообщение";
+const char* const run_finished_text = PCK_TRANSLATABLE("model", "Моделирование закончено!");
+const char* const run_finished_caption = PCK_TRANSLATABLE("model", "Сообщение");
 
 std::optional<std::array<int, 4>> syndrome_pattern(int decoder_no, int polynomial) {
     // Decoder 1: X^6 mod g(X), coefficient of X^0 in the lowest used cell (cell 2 for the

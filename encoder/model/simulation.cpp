@@ -1,9 +1,11 @@
 #include "encoder/model/simulation.h"
 
+#include "common/model/translatable.h"
+
 namespace encoder {
 
-const char* const run_end_text = "Моделирование закончено!";
-const char* const run_end_caption = "Сообщение";
+const char* const run_end_text = PCK_TRANSLATABLE("model", "Моделирование закончено!");
+const char* const run_end_caption = PCK_TRANSLATABLE("model", "Сообщение");
 
 namespace {
 
