@@ -1,8 +1,10 @@
 // morvelin: the decoder trainer for the cyclic codes (7,4) and (7,3).
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include "common/platform/shell.h"
+#include "decoder/form1.h"
 #include "decoder/model/state.h"
 #include "decoder/program_windows.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
     decoder::ProgramState state;
     return platform::run_application(argc, argv, [&state] {
         QCoreApplication::setApplicationName(QStringLiteral("morvelin"));
-        morvelin::create_windows(state);
+        const morvelin::ProgramWindows windows = morvelin::create_windows(state);
+        // The arguments Qt has not taken for itself.
+        windows.Form1->take_command_line(QCoreApplication::arguments().mid(1));
     });
 }

@@ -174,7 +174,9 @@ TEST_F(MorvelinWindow, TheWindowAsLaidOut) {
           QStringLiteral("для g(X) = X^4 + X^3 + X^2 + 1")}},
         {QStringLiteral("Ввод"), {}},
         {QStringLiteral("Моделирование"), {}},
-        {QStringLiteral("Помощь"), {QStringLiteral("Справка"), QStringLiteral("О программе...")}},
+        {QStringLiteral("Помощь"),
+         {QStringLiteral("Подсказка"), QStringLiteral("Показать решение"),
+          QStringLiteral("Справка"), QStringLiteral("О программе...")}},
         {QStringLiteral("Кодер"), {}},
         {QStringLiteral("Выход"), {}},
     };
