@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "decoder/model/codes.h"
+#include "decoder/model/explain.h"
 #include "decoder/model/input.h"
 #include "decoder/model/setup.h"
 #include "decoder/model/simulation.h"
@@ -19,6 +20,8 @@ namespace {
 const char* const decoder_usage =
     "Usage: pcktrace decoder --decoder D --polynomial P (--received SEVEN | --sweep)\n"
     "                        [--jumpers BITS] [--switches POS] [--format md|csv] [--any]\n"
+    "       pcktrace decoder --decoder D --polynomial P [--jumpers BITS] [--switches POS]\n"
+    "                        --explain\n"
     "\n"
     "Traces syndrome decoder D clock by clock for generator polynomial P.\n"
     "  --decoder D       decoder 1 or 2\n"
@@ -37,6 +40,9 @@ const char* const decoder_usage =
     "                    (default: the admissible setup)\n"
     "  --format F        md (default) or csv\n"
     "  --any             trace a rejected setup too (the verdicts still go to stderr)\n"
+    "  --explain         instead of a run: the trainer's hint on the setup (the polynomial\n"
+    "                    the jumpers realise against P, the syndrome the switches\n"
+    "                    recognise and whether it is the right one); exit status 0\n"
     "Markdown output opens with the two verdicts of the setup check and ends with the lamp\n"
     "(lamp: blinking or lamp: off); CSV has one column per cell and key and a last column\n"
     "lamp, filled in the row of step 14.\n"
@@ -51,6 +57,7 @@ const std::vector<trace::OptionRule> decoder_options = {
     {"--switches", true, "4 digits: 0 or 1 for rows 1..3, 0, 1 or 2 for row 4"},
     {"--format", true, "md or csv"},
     {"--any", false, ""},
+    {"--explain", false, ""},
 };
 
 int bad_argument(std::ostream& err, const std::string& line) {
@@ -236,12 +243,19 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
                                      quoted(options.value("--polynomial")));
     }
     const bool sweeping = options.has("--sweep");
-    if (sweeping == options.has("--received")) {
+    const bool explaining = options.has("--explain");
+    if (explaining && (sweeping || options.has("--received") || options.has("--format") ||
+                       options.has("--any"))) {
+        return bad_argument(err,
+                            "--explain explains the setup only: it takes no --received, "
+                            "--sweep, --format or --any");
+    }
+    if (!explaining && sweeping == options.has("--received")) {
         return bad_argument(err,
                             "give exactly one of --received SEVEN (7 characters of 0/1) "
                             "and --sweep");
     }
-    if (!sweeping && !trace::is_bits(options.value("--received"), 7)) {
+    if (!explaining && !sweeping && !trace::is_bits(options.value("--received"), 7)) {
         return bad_argument(err,
                             "--received must be exactly 7 characters of 0 and 1 "
                             "(received symbols r1..r7), got " +
@@ -297,6 +311,11 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
         s.jumpers[i].placed = jumpers[i] - '0';
     for (std::size_t i = 0; i < 4; ++i)
         s.switches[i].position = switches[i] - '0';
+
+    if (explaining) {
+        out << decoder::explanation_text(decoder::explain_setup(state)) << '\n';
+        return 0;
+    }
 
     const decoder::SetupVerdict verdict = decoder::check_setup(state);
     const std::vector<std::string> verdicts = {

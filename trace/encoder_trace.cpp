@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "encoder/model/explain.h"
 #include "encoder/model/input.h"
 #include "encoder/model/setup.h"
 #include "encoder/model/simulation.h"
@@ -16,6 +17,7 @@ namespace {
 const char* const encoder_usage =
     "Usage: pcktrace encoder --scheme N (--row R | --jumpers BITS) --input SYMBOLS\n"
     "                        [--format md|csv] [--any]\n"
+    "       pcktrace encoder --scheme N (--row R | --jumpers BITS) --explain\n"
     "\n"
     "Traces one run of encoder scheme N clock by clock.\n"
     "  --scheme N       encoder scheme 1..6\n"
@@ -26,6 +28,8 @@ const char* const encoder_usage =
     "                   the (7,4) code and 3 for (7,3), as the jumpers decide\n"
     "  --format F       md (default) or csv\n"
     "  --any            trace a rejected assembly too (the rejection still goes to stderr)\n"
+    "  --explain        instead of a run: the trainer's hint on the jumpers (the polynomial\n"
+    "                   they realise, whether it is admissible and why not); exit status 0\n"
     "Exit status: 0 traced, 1 assembly rejected, 2 bad arguments.\n";
 
 const std::vector<trace::OptionRule> encoder_options = {
@@ -35,6 +39,7 @@ const std::vector<trace::OptionRule> encoder_options = {
     {"--input", true, "k characters of 0/1"},
     {"--format", true, "md or csv"},
     {"--any", false, ""},
+    {"--explain", false, ""},
 };
 
 int bad_argument(std::ostream& err, const std::string& line) {
@@ -153,6 +158,16 @@ int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
     }
     for (std::size_t i = 0; i < flags.size(); ++i)
         s.jumpers[i].placed = flags[i];
+
+    if (options.has("--explain")) {
+        if (options.has("--input") || options.has("--format") || options.has("--any")) {
+            return bad_argument(err,
+                                "--explain explains the jumpers only: it takes no --input, "
+                                "--format or --any");
+        }
+        out << encoder::explanation_text(encoder::explain_assembly(s)) << '\n';
+        return 0;
+    }
 
     // k is decided from the jumpers as the input stage decides it, accepted or not.
     const encoder::CodeSize code = encoder::decide_code(s);

@@ -12,8 +12,11 @@ const char* const usage =
     "Usage:\n"
     "  pcktrace encoder --scheme N (--row R | --jumpers BITS) --input SYMBOLS\n"
     "                   [--format md|csv] [--any]\n"
+    "  pcktrace encoder --scheme N (--row R | --jumpers BITS) --explain\n"
     "  pcktrace decoder --decoder D --polynomial P (--received SEVEN | --sweep)\n"
     "                   [--jumpers BITS] [--switches POS] [--format md|csv] [--any]\n"
+    "  pcktrace decoder --decoder D --polynomial P [--jumpers BITS] [--switches POS]\n"
+    "                   --explain\n"
     "  pcktrace encoder --help | pcktrace decoder --help\n";
 
 }  // namespace
