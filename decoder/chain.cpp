@@ -95,6 +95,7 @@ void TForm1::Button4Click() {
         edit(n)->setEnabled(false);
     }
     Button4->setEnabled(state_.channel.can_add());
+    set_status(3, QString::fromStdString(decoder::channel_prompt(state_.channel.can_add())));
 }
 
 }  // namespace morvelin

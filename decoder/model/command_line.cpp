@@ -175,13 +175,21 @@ std::string start_prompt(const ReceivedWord& word) {
 }
 
 std::string input_prompt(const ReceivedWord& word, int selected_polynomial) {
-    std::string text = "Комбинация " + origin(word);
-    const std::string details = code_and_polynomial(word);
-    if (!details.empty())
-        text += " (" + details + ")";
+    // Short enough for the prompt panel: the polynomial names the code as well.
+    std::string text = word.from_encoder ? "От кодера" : "Из командной строки";
+    if (word.polynomial != 0) {
+        text += std::string(": ") + polynomial_text(word.polynomial);
+    } else if (word.code != 0) {
+        text += std::string(": ") + code_text(word.code);
+    }
     if (word.polynomial != 0 && selected_polynomial != 0 && word.polynomial != selected_polynomial)
-        text += ", выбран другой многочлен";
+        return text + ", а выбран другой многочлен";
     return text + ". Закончите ввод или внесите ошибку";
+}
+
+std::string channel_prompt(bool more) {
+    return more ? "Ошибка внесена. Закончите ввод или внесите ещё одну ошибку"
+                : "Ошибки внесены. Закончите ввод";
 }
 
 }  // namespace decoder

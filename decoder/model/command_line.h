@@ -39,9 +39,13 @@ extern const char* const rejected_argument_caption;  // "Ошибка"
 ReceivedTexts input_texts(const std::optional<ReceivedWord>& word);
 
 // Status prompts while a handed-over combination waits: at start, and at "Ввод" (where it
-// names the origin, code and polynomial but not the symbols, which the fields show with
-// the channel's errors in them). `selected_polynomial` is the one the student chose.
+// names the origin and polynomial, or the code, but not the symbols, which the fields show
+// with the channel's errors in them; and says when the student chose another polynomial,
+// `selected_polynomial`).
 std::string start_prompt(const ReceivedWord& word);
 std::string input_prompt(const ReceivedWord& word, int selected_polynomial);
+// The prompt once the channel has made a symbol wrong (where is not said):
+// `more` tells whether it may make another.
+std::string channel_prompt(bool more);
 
 }  // namespace decoder

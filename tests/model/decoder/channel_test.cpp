@@ -182,14 +182,23 @@ TEST(CommandLine, FieldsAndPromptsOfAHandedOverCombination) {
     EXPECT_EQ(decoder::start_prompt(from_encoder),
               "Выберите ПЦК. Комбинация от кодера: ПЦК ( 7, 4 ), g(X) = X^3 + X + 1");
     EXPECT_EQ(decoder::start_prompt(typed), "Выберите ПЦК. Комбинация из командной строки");
-    EXPECT_EQ(decoder::input_prompt(from_encoder, 1),
-              "Комбинация от кодера (ПЦК ( 7, 4 ), g(X) = X^3 + X + 1). Закончите ввод или "
-              "внесите ошибку");
-    EXPECT_EQ(decoder::input_prompt(from_encoder, 2),
-              "Комбинация от кодера (ПЦК ( 7, 4 ), g(X) = X^3 + X + 1), выбран другой "
-              "многочлен. Закончите ввод или внесите ошибку");
-    EXPECT_EQ(decoder::input_prompt(typed, 3),
-              "Комбинация из командной строки. Закончите ввод или внесите ошибку");
+    const decoder::ReceivedWord code_only{{1, 1, 1, 0, 1, 0, 0}, 73, 0, false};
+    // word          chosen polynomial  prompt at "Ввод"
+    const struct {
+        const decoder::ReceivedWord& word;
+        int chosen;
+        const char* prompt;
+    } prompts[] = {
+        {from_encoder, 1, "От кодера: g(X) = X^3 + X + 1. Закончите ввод или внесите ошибку"},
+        {from_encoder, 2, "От кодера: g(X) = X^3 + X + 1, а выбран другой многочлен"},
+        {typed, 3, "Из командной строки. Закончите ввод или внесите ошибку"},
+        {code_only, 4, "Из командной строки: ПЦК ( 7, 3 ). Закончите ввод или внесите ошибку"},
+    };
+    for (const auto& p : prompts)
+        EXPECT_EQ(decoder::input_prompt(p.word, p.chosen), p.prompt);
+    EXPECT_EQ(decoder::channel_prompt(true),
+              "Ошибка внесена. Закончите ввод или внесите ещё одну ошибку");
+    EXPECT_EQ(decoder::channel_prompt(false), "Ошибки внесены. Закончите ввод");
     // The prompt at "Ввод" never shows the symbols: the fields hold them, errors and all.
     EXPECT_EQ(decoder::input_prompt(from_encoder, 1).find("0111001"), std::string::npos);
 }

@@ -49,8 +49,7 @@ TEST_F(Chain, AReceivedWordFromTheTerminalFillsTheInputFields) {
     for (int n = 1; n <= 7; ++n) {
         EXPECT_TRUE(dut.edit(n)->isEnabled());
     }
-    EXPECT_EQ(panel(3),
-              QStringLiteral("Комбинация из командной строки. Закончите ввод или внесите ошибку"));
+    EXPECT_EQ(panel(3), QStringLiteral("Из командной строки. Закончите ввод или внесите ошибку"));
     dut.Button2->click();
     EXPECT_EQ(boxes.count(), 0);
     const int loaded[] = {1, 0, 1, 1, 0, 0, 0};
@@ -74,9 +73,7 @@ TEST_F(Chain, TheEncoderWordNamesItsOriginCodeAndPolynomial) {
     prepare(2, 2);
     choose(dut.N4);
     EXPECT_EQ(fields(1, 7), QStringLiteral("0111001"));
-    EXPECT_EQ(panel(3), QStringLiteral("Комбинация от кодера (ПЦК ( 7, 4 ), g(X) = X^3 + X + 1), "
-                                       "выбран другой многочлен. Закончите ввод или внесите "
-                                       "ошибку"));
+    EXPECT_EQ(panel(3), QStringLiteral("От кодера: g(X) = X^3 + X + 1, а выбран другой многочлен"));
 }
 
 TEST_F(Chain, ABadArgumentIsNamedAndTheStartIsNormal) {
@@ -129,7 +126,12 @@ TEST_F(Chain, ChannelErrorsAreHiddenUntilTheEndOfTheRun) {
         }
         EXPECT_EQ(dut.Button4->isEnabled(), errors < 2);
         // Nothing names the positions before the end.
-        EXPECT_FALSE(panel(3).contains(QStringLiteral("разряд")));
+        EXPECT_EQ(panel(3), errors == 0 ? QStringLiteral("От кодера: g(X) = X^4 + X^2 + X + 1. "
+                                                         "Закончите ввод или внесите ошибку")
+                            : errors == 1
+                                ? QStringLiteral("Ошибка внесена. Закончите ввод или внесите ещё "
+                                                 "одну ошибку")
+                                : QStringLiteral("Ошибки внесены. Закончите ввод"));
 
         dut.Button2->click();
         EXPECT_FALSE(dut.Button4->isVisible());
