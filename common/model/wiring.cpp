@@ -13,9 +13,7 @@ bool is_placed(const std::vector<int>& placed, int spot) {
 }
 
 std::string quoted_name(const std::vector<std::string>& names, int spot) {
-    if (spot < 0 || static_cast<std::size_t>(spot) >= names.size())
-        return "«?»";
-    return "«" + names[static_cast<std::size_t>(spot)] + "»";
+    return "«" + name_at(names, spot) + "»";
 }
 
 // Characters of a UTF-8 text: every byte that does not continue a sequence.
@@ -29,6 +27,12 @@ int characters(const std::string& text) {
 }
 
 }  // namespace
+
+std::string name_at(const std::vector<std::string>& names, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size())
+        return {};
+    return names[static_cast<std::size_t>(index)];
+}
 
 std::vector<Flaw> pair_flaws(const std::vector<int>& placed, const std::vector<SpotPair>& pairs) {
     std::vector<Flaw> flaws;

@@ -42,6 +42,9 @@ inline bool operator==(const Flaw& x, const Flaw& y) {
     return x.kind == y.kind && x.a == y.a && x.b == y.b;
 }
 
+// Entry `index` of a table of spot names; empty outside it.
+std::string name_at(const std::vector<std::string>& names, int index);
+
 // The flaws of the pairs for the `placed` flags (spot 0 first), in the order of `pairs`.
 std::vector<Flaw> pair_flaws(const std::vector<int>& placed, const std::vector<SpotPair>& pairs);
 

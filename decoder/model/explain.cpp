@@ -9,15 +9,14 @@
 
 namespace decoder {
 
-const char* const hint_caption = "Подсказка";
-
 namespace {
 
 constexpr int text_width = 64;
 // The tap g0, which a three-cell register leaves out.
 constexpr int cell1_tap = 0;
 
-const char* const jumper_names[2][7] = {
+// What each jumper bridges, decoder 1 and decoder 2.
+const std::vector<std::vector<std::string>> jumper_names = {
     {"отвод g0 — сумматор ячейки 1", "отвод g1 — сумматор ячейки 2", "отвод g2 — сумматор ячейки 3",
      "отвод g3 — сумматор ячейки 4", "вход — сумматор ячейки 2", "вход — сумматор ячейки 1",
      "выход ячейки 1 — сумматор ячейки 2"},
@@ -40,16 +39,8 @@ std::vector<int> placed_flags(const schems& scheme, int decoder_no) {
     return flags;
 }
 
-std::vector<std::string> names_of(int decoder_no) {
-    std::vector<std::string> names;
-    if (decoder_no < 1 || decoder_no > 2)
-        return names;
-    for (const char* name : jumper_names[decoder_no - 1]) {
-        if (name == nullptr)
-            break;
-        names.emplace_back(name);
-    }
-    return names;
+const std::vector<std::string>& names_of(int decoder_no) {
+    return jumper_names[decoder_no == 2 ? 1 : 0];
 }
 
 std::string upper_text(unsigned p) {
@@ -153,10 +144,8 @@ SetupExplanation explain_setup(const ProgramState& state) {
 }
 
 std::string jumper_name(int decoder_no, int jumper) {
-    const std::vector<std::string> names = names_of(decoder_no);
-    if (jumper < 0 || static_cast<std::size_t>(jumper) >= names.size())
-        return {};
-    return names[static_cast<std::size_t>(jumper)];
+    return decoder_no == 1 || decoder_no == 2 ? name_at(names_of(decoder_no), jumper)
+                                              : std::string();
 }
 
 std::string explanation_text(const SetupExplanation& e) {
@@ -184,7 +173,7 @@ std::string explanation_text(const SetupExplanation& e) {
     else
         jumpers += ".";
     paragraphs.push_back(jumpers);
-    const std::vector<std::string> names = names_of(e.decoder_no);
+    const std::vector<std::string>& names = names_of(e.decoder_no);
     for (const Flaw& f : e.jumper_flaws) {
         if (f.kind == FlawKind::wrong_degree) {
             paragraphs.push_back("Выбранный многочлен имеет степень " +

@@ -68,8 +68,6 @@ std::string explanation_text(const SetupExplanation& e);
 // What a jumper bridges on the picture, e.g. "вход — сумматор ячейки 1".
 std::string jumper_name(int decoder_no, int jumper);
 
-extern const char* const hint_caption;  // "Подсказка"
-
 // "Показать решение": the jumpers and switches of the admissible setup of decoder n for
 // polynomial p. Returns false (and changes nothing) outside 1..2 / 1..4.
 bool place_solution(schems& scheme, int decoder_no, int polynomial);

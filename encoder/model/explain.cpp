@@ -8,8 +8,6 @@
 
 namespace encoder {
 
-const char* const hint_caption = "Подсказка";
-
 namespace {
 
 // Lines of the box: short enough for a message box beside the circuit picture.
@@ -20,7 +18,8 @@ constexpr int cell1_spot = 4;
 // The tap of cell 1, which a three-cell register leaves out.
 constexpr int cell1_tap = 0;
 
-const char* const spot_names[7][10] = {
+// What each spot bridges, per scheme (index 0 unused).
+const std::vector<std::vector<std::string>> spot_names = {
     {},
     {"обратная связь — вход ячейки 1 РПС", "обратная связь — сумматор ячейки 2",
      "обратная связь — сумматор ячейки 3", "обратная связь — сумматор ячейки 4",
@@ -86,16 +85,8 @@ int delay_register_cells(const schems& s) {
     return four ? 4 : three ? 3 : 0;
 }
 
-std::vector<std::string> names_of(int scheme_no) {
-    std::vector<std::string> names;
-    if (scheme_no < 1 || scheme_no > 6)
-        return names;
-    for (const char* name : spot_names[scheme_no]) {
-        if (name == nullptr)
-            break;
-        names.emplace_back(name);
-    }
-    return names;
+const std::vector<std::string>& names_of(int scheme_no) {
+    return spot_names[static_cast<std::size_t>(scheme_no >= 1 && scheme_no <= 6 ? scheme_no : 0)];
 }
 
 std::string code_name(int code) {
@@ -160,10 +151,7 @@ AssemblyExplanation explain_assembly(const schems& s) {
 }
 
 std::string spot_name(int scheme_no, int spot) {
-    const std::vector<std::string> names = names_of(scheme_no);
-    if (spot < 0 || static_cast<std::size_t>(spot) >= names.size())
-        return {};
-    return names[static_cast<std::size_t>(spot)];
+    return name_at(names_of(scheme_no), spot);
 }
 
 std::string explanation_text(const AssemblyExplanation& e) {
@@ -193,7 +181,7 @@ std::string explanation_text(const AssemblyExplanation& e) {
                          (h ? "" : "РПС ") + "собран из " + cells_text(e.cells) +
                          ", отводы задают многочлен " +
                          unbroken(name + " = " + polynomial_text(e.polynomial)) + ".");
-    const std::vector<std::string> names = names_of(e.scheme_no);
+    const std::vector<std::string>& names = names_of(e.scheme_no);
     for (const Flaw& f : e.flaws) {
         switch (f.kind) {
             case FlawKind::delay_length:

@@ -62,8 +62,6 @@ std::string explanation_text(const AssemblyExplanation& e);
 // What a spot bridges on the picture, e.g. "обратная связь — сумматор ячейки 2".
 std::string spot_name(int scheme_no, int spot);
 
-extern const char* const hint_caption;  // "Подсказка"
-
 // The assembly "Показать решение" places: the first admissible row of the circuit.
 std::vector<int> solution_jumpers(int scheme_no);
 void place_solution(schems& s);

@@ -10,19 +10,11 @@
 #include "common/model/polynomials.h"
 #include "decoder/model/explain.h"
 #include "run_helpers.h"
+#include "tests/model/explain_checks.h"
 
 namespace {
 
-unsigned remainder_of(unsigned a, unsigned b) {
-    int db = 0;
-    while ((b >> (db + 1)) != 0)
-        ++db;
-    for (int i = 31; i >= db; --i) {
-        if ((a >> i & 1u) != 0)
-            a ^= b << (i - db);
-    }
-    return a;
-}
+using model_test::remainder_of;
 
 void place(decoder::schems& s, const std::string& jumpers, const std::string& switches) {
     for (std::size_t i = 0; i < jumpers.size(); ++i)
@@ -140,15 +132,9 @@ TEST(Explanation, WrongJumpersAndTheirReasons) {
         const std::string text = hint_of(state);
         EXPECT_NE(text.find(polynomial_text(e.realised, 'X')), std::string::npos);
         EXPECT_EQ(text.find("это выбранный многочлен"), std::string::npos);
-        for (const Flaw& f : c.flaws) {
-            for (int j : {f.a, f.b}) {
-                if (j >= 0) {
-                    EXPECT_NE(text.find("«" + decoder::jumper_name(c.decoder, j) + "»"),
-                              std::string::npos)
-                        << j;
-                }
-            }
-        }
+        EXPECT_EQ(model_test::spots_not_named(
+                      text, c.flaws, [&c](int j) { return decoder::jumper_name(c.decoder, j); }),
+                  std::vector<int>{});
     }
 }
 

@@ -2,32 +2,20 @@
 // own clocked runs), the admissible ones and the reasons for every other assembly.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/model/polynomials.h"
 #include "encoder/model/explain.h"
 #include "encoder_fixtures.h"
+#include "tests/model/explain_checks.h"
 
 namespace {
 
 using encoder_test::make_scheme;
 using encoder_test::place_vector;
 using encoder_test::symbols_of;
-
-// Remainder of a by b modulo 2 (bit i the coefficient of x^i), worked out here so that the
-// runs below are checked against plain arithmetic, not the model's helpers.
-unsigned remainder_of(unsigned a, unsigned b) {
-    int db = 0;
-    while ((b >> (db + 1)) != 0)
-        ++db;
-    for (int i = 31; i >= db; --i) {
-        if ((a >> i & 1u) != 0)
-            a ^= b << (i - db);
-    }
-    return a;
-}
+using model_test::remainder_of;
 
 unsigned product_of(unsigned a, unsigned b) {
     unsigned p = 0;
@@ -201,20 +189,12 @@ TEST(Explanation, WrongAssembliesAndTheirReasons) {
         EXPECT_EQ(e.flaws, c.flaws);
         EXPECT_FALSE(e.admissible());
         EXPECT_EQ(e.code(), 0);
-        // The box breaks the lines; the names are looked for in the sentences.
-        std::string text = encoder::explanation_text(e);
-        std::replace(text.begin(), text.end(), '\n', ' ');
+        const std::string text = encoder::explanation_text(e);
         EXPECT_NE(text.find("Схема собрана неверно."), std::string::npos);
         // Every spot a reason is about is named by what it bridges.
-        for (const Flaw& f : c.flaws) {
-            for (int spot : {f.a, f.b}) {
-                if (spot >= 0) {
-                    EXPECT_NE(text.find("«" + encoder::spot_name(c.scheme, spot) + "»"),
-                              std::string::npos)
-                        << spot;
-                }
-            }
-        }
+        EXPECT_EQ(model_test::spots_not_named(
+                      text, c.flaws, [&c](int spot) { return encoder::spot_name(c.scheme, spot); }),
+                  std::vector<int>{});
     }
 }
 
