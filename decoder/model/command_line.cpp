@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "common/model/quoting.h"
 #include "common/model/wiring.h"
 
 namespace decoder {
@@ -9,9 +10,6 @@ namespace decoder {
 const char* const rejected_argument_caption = "Ошибка";
 
 namespace {
-
-// Longest argument shown in the box, in characters.
-constexpr int shown_length = 40;
 
 struct Reader {
     CommandLine result;
@@ -30,16 +28,6 @@ struct Reader {
         return false;
     }
 };
-
-bool is_bits(const std::string& text, std::size_t length) {
-    if (text.size() != length)
-        return false;
-    for (const char c : text) {
-        if (c != '0' && c != '1')
-            return false;
-    }
-    return true;
-}
 
 bool read_value(Reader& r, const std::string& name, const std::string& value) {
     const std::string shown = name + " " + value;
@@ -101,21 +89,6 @@ bool read_one(Reader& r, const std::vector<std::string>& args, std::size_t& i) {
                     "--polynomial и --from-encoder");
 }
 
-// The argument as the box shows it: no control characters, at most shown_length
-// characters.
-std::string shown_argument(const std::string& argument) {
-    std::string text;
-    int characters = 0;
-    for (const char c : argument) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool starts_character = (byte & 0xC0u) != 0x80u;
-        if (starts_character && ++characters > shown_length)
-            return text + "…";
-        text += byte < 0x20u || byte == 0x7Fu ? '?' : c;
-    }
-    return text;
-}
-
 std::string code_and_polynomial(const ReceivedWord& word) {
     std::string text;
     const int code = word.code != 0 ? word.code : code_of_polynomial(word.polynomial);
@@ -156,7 +129,7 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
 
 std::string rejected_argument_text(const CommandLine& command_line) {
     return wrapped_paragraphs(
-        {"Аргумент командной строки «" + unbroken(shown_argument(command_line.rejected)) +
+        {"Аргумент командной строки «" + unbroken(escaped(command_line.rejected)) +
              "» не принят: " + command_line.reason + ".",
          "Программа запускается без переданной комбинации."},
         64);

@@ -29,8 +29,9 @@ struct CommandLine {
 // Reads the arguments after the program name.
 CommandLine read_command_line(const std::vector<std::string>& args);
 
-// The message box for a refused argument: names it (control characters shown as "?", a
-// long one cut) and says why and that the program starts as usual.
+// The message box for a refused argument: names it as escaped() shows outside text (control
+// characters and bytes that are not UTF-8 as escapes, a long one cut) and says why and that
+// the program starts as usual.
 std::string rejected_argument_text(const CommandLine& command_line);
 extern const char* const rejected_argument_caption;  // "Ошибка"
 

@@ -163,12 +163,19 @@ TEST(CommandLine, TheBoxShowsTheArgumentHarmlessAndShort) {
     line.rejected = "--received 1\n0\x1b[31m";
     line.reason = "нужны семь символов";
     EXPECT_EQ(decoder::rejected_argument_text(line),
-              "Аргумент командной строки «--received 1?0?[31m» не принят: нужны\n"
-              "семь символов.\n"
+              "Аргумент командной строки «--received 1\\n0\\x1b[31m» не принят:\n"
+              "нужны семь символов.\n"
               "Программа запускается без переданной комбинации.");
     line.rejected = std::string("--received ") + std::string(60, '1');
     const std::string text = decoder::rejected_argument_text(line);
     EXPECT_NE(text.find("«--received " + std::string(29, '1') + "…»"), std::string::npos) << text;
+    // Bytes that are not UTF-8 and the C1 controls are escaped too; Russian stays as typed.
+    line.rejected =
+        "--code \xff\xc2\x9b"
+        "7,4 код";
+    EXPECT_NE(decoder::rejected_argument_text(line).find("«--code \\xff\\u009b7,4 код»"),
+              std::string::npos)
+        << decoder::rejected_argument_text(line);
     EXPECT_EQ(decoder::rejected_argument_caption, std::string("Ошибка"));
 }
 
