@@ -3,6 +3,7 @@
 // "Внести ошибку" lets the channel make one or two of its symbols wrong, unseen until the
 // end of the run.
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QString>
 
@@ -52,6 +53,10 @@ void TForm1::take_command_line(const QStringList& arguments) {
     if (line.word) {
         set_status(3, QString::fromStdString(decoder::start_prompt(*line.word)));
     }
+}
+
+void TForm1::take_command_line() {
+    take_command_line(QCoreApplication::arguments().mid(1));
 }
 
 void TForm1::open_received_fields() {

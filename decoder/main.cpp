@@ -1,7 +1,6 @@
 // morvelin: the decoder trainer for the cyclic codes (7,4) and (7,3).
 
 #include <QCoreApplication>
-#include <QStringList>
 
 #include "common/platform/command_line.h"
 #include "common/platform/shell.h"
@@ -25,8 +24,6 @@ int main(int argc, char** argv) {
     decoder::ProgramState state;
     return platform::run_application(argc, argv, [&state] {
         QCoreApplication::setApplicationName(QStringLiteral("morvelin"));
-        const morvelin::ProgramWindows windows = morvelin::create_windows(state);
-        // The arguments Qt has not taken for itself.
-        windows.Form1->take_command_line(QCoreApplication::arguments().mid(1));
+        morvelin::create_windows(state).Form1->take_command_line();
     });
 }

@@ -2,12 +2,93 @@
 // the input fields, and "Внести ошибку" makes one or two of its symbols wrong, named at the
 // end of the run.
 
+#include <QByteArray>
 #include <QStringList>
+#include <QTimer>
 
+#include <cstdio>
+#include <vector>
+
+#include "common/platform/message_box.h"
+#include "common/platform/shell.h"
+#include "decoder/model/codes.h"
+#include "decoder/program_windows.h"
+#include "tests/support/child_probe.h"
 #include "tests/windows/decoder/morvelin_fixture.h"
 
 namespace morvelin_test {
 namespace {
+
+// The arguments a probe starts the program with, one per line.
+constexpr const char* probe_arguments = "PCK_PROBE_ARGUMENTS";
+
+// What a probe sees goes to its standard output, one line each.
+void say(const QString& line) {
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+// The program started as from a terminal, with Qt's own options among its arguments: the
+// windows are made as at every start, then it tells what it took from its command line
+// and closes.
+PCK_CHILD_PROBE(started_from_a_terminal) {
+    std::vector<QByteArray> given = {argv[0]};
+    for (const QString& argument : qEnvironmentVariable(probe_arguments).split(QLatin1Char('\n')))
+        given.push_back(argument.toUtf8());
+    std::vector<char*> pointers;
+    for (QByteArray& argument : given)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    int count = static_cast<int>(given.size());
+
+    platform::set_message_box_answerer([](const platform::MessageBoxRequest& box) {
+        say(QStringLiteral("box: %1 | %2").arg(box.text, box.caption));
+        return platform::IDOK;
+    });
+    decoder::ProgramState state;
+    return platform::run_application(count, pointers.data(), [&state] {
+        morvelin::TForm1* form1 = morvelin::create_windows(state).Form1;
+        form1->take_command_line();
+        say(QStringLiteral("status: ") + form1->status_panel(3)->text());
+        say(QStringLiteral("received: ") +
+            (state.received_word
+                 ? QString::fromStdString(decoder::combination_text(state.received_word->symbols))
+                 : QStringLiteral("none")));
+        QTimer::singleShot(0, form1, [form1] { form1->close(); });
+    });
+}
+
+pck_test::ChildResult start_from_a_terminal(const QStringList& arguments) {
+    qputenv(probe_arguments, arguments.join(QLatin1Char('\n')).toUtf8());
+    const pck_test::ChildResult child = pck_test::run_child_probe("started_from_a_terminal");
+    qunsetenv(probe_arguments);
+    return child;
+}
+
+TEST(ChainStart, TheCommandLineReachesTheWindowPastQtsOwnOptions) {
+    const pck_test::ChildResult good =
+        start_from_a_terminal({"-style", "fusion", "--received", "1011000", "--polynomial=3"});
+    ASSERT_TRUE(good.finished) << good.output.toStdString();
+    EXPECT_EQ(good.exit_code, 0) << good.output.toStdString();
+    EXPECT_FALSE(good.output.contains("box:")) << good.output.toStdString();
+    EXPECT_TRUE(
+        good.output.contains("status: Выберите ПЦК. Комбинация из командной строки: ПЦК ( 7, 3 ), "
+                             "g(X) = X^4 + X^2 + X + 1\n"))
+        << good.output.toStdString();
+    EXPECT_TRUE(good.output.contains("received: 1011000\n")) << good.output.toStdString();
+
+    // A refused argument is named, harmless, in one box, and the start goes on as usual.
+    const pck_test::ChildResult bad =
+        start_from_a_terminal({"-style", "fusion", "--received", "10\x1b]0;x\a11000"});
+    ASSERT_TRUE(bad.finished) << bad.output.toStdString();
+    EXPECT_EQ(bad.exit_code, 0) << bad.output.toStdString();
+    EXPECT_EQ(bad.output.count("box:"), 1) << bad.output.toStdString();
+    EXPECT_TRUE(bad.output.contains("«--received 10\\x1b]0;x\\x0711000»"))
+        << bad.output.toStdString();
+    EXPECT_TRUE(bad.output.contains("| Ошибка\n")) << bad.output.toStdString();
+    EXPECT_TRUE(bad.output.contains("status: Выберите ПЦК\n")) << bad.output.toStdString();
+    EXPECT_TRUE(bad.output.contains("received: none\n")) << bad.output.toStdString();
+}
 
 class Chain : public MorvelinWindow {
   protected:
