@@ -89,14 +89,14 @@ bool read_one(Reader& r, const std::vector<std::string>& args, std::size_t& i) {
                     "--polynomial и --from-encoder");
 }
 
-std::string code_and_polynomial(const ReceivedWord& word) {
-    std::string text;
-    const int code = word.code != 0 ? word.code : code_of_polynomial(word.polynomial);
-    if (code != 0)
-        text += code_text(code);
+// What the combination was encoded with, as short as the prompt panel needs it: the
+// polynomial, which names the code as well, or else the code; empty when neither was given.
+std::string encoded_with(const ReceivedWord& word) {
     if (word.polynomial != 0)
-        text += (text.empty() ? "" : ", ") + std::string(polynomial_text(word.polynomial));
-    return text;
+        return polynomial_text(word.polynomial);
+    if (word.code != 0)
+        return code_text(word.code);
+    return {};
 }
 
 std::string origin(const ReceivedWord& word) {
@@ -143,21 +143,22 @@ ReceivedTexts input_texts(const std::optional<ReceivedWord>& word) {
 }
 
 std::string start_prompt(const ReceivedWord& word) {
-    const std::string details = code_and_polynomial(word);
-    return "Выберите ПЦК. Комбинация " + origin(word) + (details.empty() ? "" : ": " + details);
+    // The code to choose now; a polynomial too would not fit the prompt panel.
+    const int code = word.code != 0 ? word.code : code_of_polynomial(word.polynomial);
+    return "Выберите ПЦК. Комбинация " + origin(word) +
+           (code != 0 ? std::string(": ") + code_text(code) : "");
 }
 
 std::string input_prompt(const ReceivedWord& word, int selected_polynomial) {
-    // Short enough for the prompt panel: the polynomial names the code as well.
-    std::string text = word.from_encoder ? "От кодера" : "Из командной строки";
-    if (word.polynomial != 0) {
-        text += std::string(": ") + polynomial_text(word.polynomial);
-    } else if (word.code != 0) {
-        text += std::string(": ") + code_text(word.code);
-    }
-    if (word.polynomial != 0 && selected_polynomial != 0 && word.polynomial != selected_polynomial)
-        return text + ", а выбран другой многочлен";
-    return text + ". Закончите ввод или внесите ошибку";
+    const std::string origin_text = word.from_encoder ? "От кодера" : "Из командной строки";
+    // The chosen polynomial shows in its own panel: only one that differs is worth words.
+    const bool other = word.polynomial != 0
+                           ? selected_polynomial != 0 && selected_polynomial != word.polynomial
+                           : word.code != 0 && selected_polynomial != 0 &&
+                                 code_of_polynomial(selected_polynomial) != word.code;
+    if (other)
+        return origin_text + ": " + encoded_with(word) + ", а выбран другой";
+    return origin_text + ". Закончите ввод или внесите ошибку";
 }
 
 std::string channel_prompt(bool more) {

@@ -39,10 +39,11 @@ extern const char* const rejected_argument_caption;  // "Ошибка"
 // or "0" in every field without one.
 ReceivedTexts input_texts(const std::optional<ReceivedWord>& word);
 
-// Status prompts while a handed-over combination waits: at start, and at "Ввод" (where it
-// names the origin and polynomial, or the code, but not the symbols, which the fields show
-// with the channel's errors in them; and says when the student chose another polynomial,
-// `selected_polynomial`).
+// Status prompts while a handed-over combination waits, short enough for the prompt panel:
+// at start (the origin, and the code it was encoded with, which is the first choice), and
+// at "Ввод" (the origin; the polynomial, or else the code, it was encoded with only when
+// the student chose another one, `selected_polynomial`). Neither shows the symbols: the fields hold
+// them, with the channel's errors in them.
 std::string start_prompt(const ReceivedWord& word);
 std::string input_prompt(const ReceivedWord& word, int selected_polynomial);
 // The prompt once the channel has made a symbol wrong (where is not said):

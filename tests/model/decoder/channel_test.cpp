@@ -186,23 +186,30 @@ TEST(CommandLine, FieldsAndPromptsOfAHandedOverCombination) {
               (decoder::ReceivedTexts{"0", "1", "1", "1", "0", "0", "1"}));
     EXPECT_EQ(decoder::input_texts(std::nullopt),
               (decoder::ReceivedTexts{"0", "0", "0", "0", "0", "0", "0"}));
-    EXPECT_EQ(decoder::start_prompt(from_encoder),
-              "Выберите ПЦК. Комбинация от кодера: ПЦК ( 7, 4 ), g(X) = X^3 + X + 1");
-    EXPECT_EQ(decoder::start_prompt(typed), "Выберите ПЦК. Комбинация из командной строки");
     const decoder::ReceivedWord code_only{{1, 1, 1, 0, 1, 0, 0}, 73, 0, false};
+    EXPECT_EQ(decoder::start_prompt(from_encoder),
+              "Выберите ПЦК. Комбинация от кодера: ПЦК ( 7, 4 )");
+    EXPECT_EQ(decoder::start_prompt(typed), "Выберите ПЦК. Комбинация из командной строки");
+    EXPECT_EQ(decoder::start_prompt(code_only),
+              "Выберите ПЦК. Комбинация из командной строки: ПЦК ( 7, 3 )");
     // word          chosen polynomial  prompt at "Ввод"
     const struct {
         const decoder::ReceivedWord& word;
         int chosen;
         const char* prompt;
     } prompts[] = {
-        {from_encoder, 1, "От кодера: g(X) = X^3 + X + 1. Закончите ввод или внесите ошибку"},
-        {from_encoder, 2, "От кодера: g(X) = X^3 + X + 1, а выбран другой многочлен"},
+        {from_encoder, 1, "От кодера. Закончите ввод или внесите ошибку"},
+        {from_encoder, 2, "От кодера: g(X) = X^3 + X + 1, а выбран другой"},
+        {from_encoder, 3, "От кодера: g(X) = X^3 + X + 1, а выбран другой"},
         {typed, 3, "Из командной строки. Закончите ввод или внесите ошибку"},
-        {code_only, 4, "Из командной строки: ПЦК ( 7, 3 ). Закончите ввод или внесите ошибку"},
+        {code_only, 4, "Из командной строки. Закончите ввод или внесите ошибку"},
+        {code_only, 1, "Из командной строки: ПЦК ( 7, 3 ), а выбран другой"},
     };
     for (const auto& p : prompts)
         EXPECT_EQ(decoder::input_prompt(p.word, p.chosen), p.prompt);
+    // A polynomial alone names its code.
+    EXPECT_EQ(decoder::start_prompt({{}, 0, 4, false}),
+              "Выберите ПЦК. Комбинация из командной строки: ПЦК ( 7, 3 )");
     EXPECT_EQ(decoder::channel_prompt(true),
               "Ошибка внесена. Закончите ввод или внесите ещё одну ошибку");
     EXPECT_EQ(decoder::channel_prompt(false), "Ошибки внесены. Закончите ввод");

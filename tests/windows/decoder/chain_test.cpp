@@ -12,6 +12,7 @@
 #include "common/platform/message_box.h"
 #include "common/platform/shell.h"
 #include "decoder/model/codes.h"
+#include "decoder/model/command_line.h"
 #include "decoder/program_windows.h"
 #include "tests/support/child_probe.h"
 #include "tests/windows/decoder/morvelin_fixture.h"
@@ -71,9 +72,8 @@ TEST(ChainStart, TheCommandLineReachesTheWindowPastQtsOwnOptions) {
     ASSERT_TRUE(good.finished) << good.output.toStdString();
     EXPECT_EQ(good.exit_code, 0) << good.output.toStdString();
     EXPECT_FALSE(good.output.contains("box:")) << good.output.toStdString();
-    EXPECT_TRUE(
-        good.output.contains("status: Выберите ПЦК. Комбинация из командной строки: ПЦК ( 7, 3 ), "
-                             "g(X) = X^4 + X^2 + X + 1\n"))
+    EXPECT_TRUE(good.output.contains(
+        "status: Выберите ПЦК. Комбинация из командной строки: ПЦК ( 7, 3 )\n"))
         << good.output.toStdString();
     EXPECT_TRUE(good.output.contains("received: 1011000\n")) << good.output.toStdString();
 
@@ -149,12 +149,39 @@ TEST_F(Chain, AReceivedWordFromTheTerminalFillsTheInputFields) {
 TEST_F(Chain, TheEncoderWordNamesItsOriginCodeAndPolynomial) {
     dut.take_command_line(
         {"--received", "0111001", "--code", "7,4", "--polynomial", "1", "--from-encoder"});
-    EXPECT_EQ(panel(3), QStringLiteral("Выберите ПЦК. Комбинация от кодера: ПЦК ( 7, 4 ), "
-                                       "g(X) = X^3 + X + 1"));
+    EXPECT_EQ(panel(3), QStringLiteral("Выберите ПЦК. Комбинация от кодера: ПЦК ( 7, 4 )"));
     prepare(2, 2);
     choose(dut.N4);
     EXPECT_EQ(fields(1, 7), QStringLiteral("0111001"));
-    EXPECT_EQ(panel(3), QStringLiteral("От кодера: g(X) = X^3 + X + 1, а выбран другой многочлен"));
+    EXPECT_EQ(panel(3), QStringLiteral("От кодера: g(X) = X^3 + X + 1, а выбран другой"));
+}
+
+TEST_F(Chain, EveryPromptOfAHandedOverWordFitsThePromptPanel) {
+    // A longer text would widen the window past its 800 pixels.
+    const int room = dut.status_panel(3)->width();
+    const int window_width = dut.width();
+    QStringList prompts;
+    for (const bool from_encoder : {false, true}) {
+        for (int polynomial = 0; polynomial <= 4; ++polynomial) {
+            for (const int code : {0, 74, 73}) {
+                if (polynomial != 0 && code != 0 && decoder::code_of_polynomial(polynomial) != code)
+                    continue;
+                const decoder::ReceivedWord word{
+                    {1, 0, 1, 1, 0, 0, 0}, code, polynomial, from_encoder};
+                prompts << QString::fromStdString(decoder::start_prompt(word));
+                for (int chosen = 1; chosen <= 4; ++chosen)
+                    prompts << QString::fromStdString(decoder::input_prompt(word, chosen));
+            }
+        }
+    }
+    prompts << QString::fromStdString(decoder::channel_prompt(true))
+            << QString::fromStdString(decoder::channel_prompt(false));
+    for (const QString& prompt : prompts) {
+        dut.status_panel(3)->setText(prompt);
+        EXPECT_LE(dut.status_panel(3)->sizeHint().width(), room) << prompt.toStdString();
+    }
+    dut.status_panel(3)->setText(QString());
+    EXPECT_EQ(dut.width(), window_width);
 }
 
 TEST_F(Chain, ABadArgumentIsNamedAndTheStartIsNormal) {
@@ -207,10 +234,9 @@ TEST_F(Chain, ChannelErrorsAreHiddenUntilTheEndOfTheRun) {
         }
         EXPECT_EQ(dut.Button4->isEnabled(), errors < 2);
         // Nothing names the positions before the end.
-        EXPECT_EQ(panel(3), errors == 0 ? QStringLiteral("От кодера: g(X) = X^4 + X^2 + X + 1. "
-                                                         "Закончите ввод или внесите ошибку")
-                            : errors == 1
-                                ? QStringLiteral("Ошибка внесена. Закончите ввод или внесите ещё "
+        EXPECT_EQ(panel(3),
+                  errors == 0   ? QStringLiteral("От кодера. Закончите ввод или внесите ошибку")
+                  : errors == 1 ? QStringLiteral("Ошибка внесена. Закончите ввод или внесите ещё "
                                                  "одну ошибку")
                                 : QStringLiteral("Ошибки внесены. Закончите ввод"));
 
