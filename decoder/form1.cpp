@@ -68,6 +68,8 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     setCentralWidget(client);
     build_client(client);
     build_status_bar();
+    build_help_items();
+    build_channel_button(client);
     // Neither resizable nor maximisable: the controls sit at fixed picture coordinates.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();

@@ -13,8 +13,10 @@
 // the shell items), selection.cpp, setup.cpp, input.cpp, simulation.cpp and refresh.cpp.
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
+#include <random>
 
 class QAction;
 class QFrame;
@@ -89,6 +91,14 @@ class TForm1 : public QMainWindow {
     void N5Click();       // "Моделирование"
     void Button3Click();  // one clock
     void Timer1Timer();   // blinking of the error lamp
+    void N61Click();      // "Подсказка"
+    void N62Click();      // "Показать решение"
+    void Button4Click();  // "Внести ошибку"
+    // The arguments after the program name: a combination handed over at start, filled in
+    // at every "Ввод"; a refused argument is named in a box and the start goes on as usual.
+    void take_command_line(const QStringList& arguments);
+    // The same for the arguments of this program's start that Qt has not taken for itself.
+    void take_command_line();
     // The mouse handlers of Image1 and Image2 are one routine applied to decoder n.
     void image_mouse_down(int n, int x, int y);
     void image_mouse_move(int n, int x, int y);
@@ -129,6 +139,7 @@ class TForm1 : public QMainWindow {
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;  // "Внести ошибку", in the input stage
     QTimer* Timer1 = nullptr;
 
     // Menu bar: the menus "ПЦК" (N1), "Выбор" (N2), "Настройка" (N3), "Помощь" (N6), and
@@ -156,6 +167,8 @@ class TForm1 : public QMainWindow {
     QAction* X14 = nullptr;
     QAction* N11 = nullptr;
     QAction* N12 = nullptr;
+    QAction* N61 = nullptr;  // "Подсказка", first item of "Помощь"
+    QAction* N62 = nullptr;  // "Показать решение"
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -164,6 +177,11 @@ class TForm1 : public QMainWindow {
     void build_menu();
     void build_client(QWidget* client);
     void build_status_bar();
+    void build_help_items();
+    void build_channel_button(QWidget* client);
+    // "Ввод": the seven fields open, holding "0" or the combination handed over at start,
+    // and the status prompt for it.
+    void open_received_fields();
     void choose_code(int code);
     void choose_decoder(int n);
     void choose_polynomial(int polynomial);
@@ -186,6 +204,8 @@ class TForm1 : public QMainWindow {
     QWidget* splash_ = nullptr;
     std::array<platform::KeyEdit*, 23> edits_{};
     std::array<QLabel*, 4> panels_{};
+    // Which symbols the channel makes wrong.
+    std::mt19937 channel_random_;
 };
 
 }  // namespace morvelin

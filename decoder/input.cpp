@@ -23,14 +23,12 @@ void TForm1::N4Click() {
     show_fields(decoder::shown_cells(decoder::Stage::input, state_.selected_code));
     decoder::begin_input(state_);
     refresh_scheme(state_.selected_decoder);
-    for (int n = 1; n <= 7; ++n) {
-        edit(n)->setText(QStringLiteral("0"));
-        edit(n)->setEnabled(true);
-    }
     Button2->show();
     Button3->hide();
     N5->setEnabled(false);
-    set_status(3, tr("Введите кодовую комбинацию"));
+    // The fields open with "0" each, or with the combination handed over at start, and the
+    // status says which.
+    open_received_fields();
 }
 
 void TForm1::edit_key_up(int field, int virtual_key) {

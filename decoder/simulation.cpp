@@ -67,9 +67,10 @@ void TForm1::end_of_run() {
             show_lamp(p->canvas());
         }
     }
-    const int answer = platform::message_box(platform::model_text(decoder::run_finished_text),
-                                             platform::model_text(decoder::run_finished_caption),
-                                             platform::Buttons::ok);
+    // Errors the channel made are named now that the decoder has had its say.
+    const int answer = platform::message_box(
+        platform::model_text(decoder::run_finished_message(state_.channel.positions())),
+        platform::model_text(decoder::run_finished_caption), platform::Buttons::ok);
     if (answer == 0) {
         return;  // no box could be shown: the final state stays on the screen
     }

@@ -64,6 +64,7 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     setWindowIcon(QIcon(QPixmap::fromImage(encoder::make_icon_image(32))));
     build_menu();
     build_client();
+    build_help_items();
     FormCreate();
     // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
     platform::follow_zoom(this, true);
@@ -270,8 +271,13 @@ void TForm1::N6Click() {
     if (platform::message_box(tr("Вы действительно хотите перейти к декодеру?"),
                               tr("Предупреждение"), platform::Buttons::yes_no) == platform::IDYES) {
         // Whether the decoder trainer could be started or not, this program closes: the
-        // student asked to leave it.
-        platform::hand_over(QStringLiteral("morvelin"), this);
+        // student asked to leave it. The code word of the last finished run goes along.
+        QStringList arguments;
+        if (state_.produced_word) {
+            for (const std::string& argument : encoder::decoder_arguments(*state_.produced_word))
+                arguments << QString::fromStdString(argument);
+        }
+        platform::hand_over(QStringLiteral("morvelin"), arguments, this);
     }
 }
 

@@ -66,6 +66,8 @@ class TForm1 : public QMainWindow {
     void N7Click();
     void N8Click();
     void N9Click();
+    void N51Click();  // "Подсказка"
+    void N52Click();  // "Показать решение"
     void Button1Click();
     void Button2Click();
     void Button3Click();
@@ -89,10 +91,12 @@ class TForm1 : public QMainWindow {
     QAction* N22 = nullptr;
     QAction* N31 = nullptr;
     QAction* N32 = nullptr;
-    QAction* N2 = nullptr;  // "Настройка"
-    QAction* N3 = nullptr;  // "Ввод"
-    QAction* N4 = nullptr;  // "Моделирование"
-    QMenu* N5 = nullptr;    // "Помощь"
+    QAction* N2 = nullptr;   // "Настройка"
+    QAction* N3 = nullptr;   // "Ввод"
+    QAction* N4 = nullptr;   // "Моделирование"
+    QMenu* N5 = nullptr;     // "Помощь"
+    QAction* N51 = nullptr;  // "Подсказка"
+    QAction* N52 = nullptr;  // "Показать решение"
     QAction* N8 = nullptr;
     QAction* N9 = nullptr;
     QAction* N6 = nullptr;  // "Декодер"
@@ -133,6 +137,7 @@ class TForm1 : public QMainWindow {
     void build_menu();
     void build_client();
     void build_pictures(QWidget* client);
+    void build_help_items();
     void select_scheme(int n);
     // Every jumper of scheme n as it is set (blue) or not (the picture's gap), without the
     // hover marks: for a picture that stops following the mouse.

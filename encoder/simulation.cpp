@@ -9,6 +9,7 @@
 #include "common/platform/message_box.h"
 #include "common/platform/translations.h"
 #include "encoder/form1.h"
+#include "encoder/model/hand_over.h"
 #include "encoder/model/simulation.h"
 
 namespace tessaril {
@@ -46,6 +47,8 @@ void TForm1::Button3Click() {
     }
 
     Button3->hide();
+    // The word is there to hand to the decoder trainer from now on.
+    state_.produced_word = encoder::produced_word(*s);
     // The box does not block the window: the code word stays readable in its fields while
     // it is open.
     platform::message_box(platform::model_text(encoder::run_end_text),

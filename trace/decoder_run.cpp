@@ -1,5 +1,6 @@
 #include "trace/decoder_run.h"
 
+#include "decoder/model/explain.h"
 #include "decoder/model/input.h"
 #include "decoder/model/simulation.h"
 
@@ -71,6 +72,10 @@ DecoderBench::DecoderBench(const DecoderSetup& setup) : setup_(setup) {
 std::vector<std::string> DecoderBench::verdict_lines() const {
     return {std::string(decoder::jumper_verdict_label) + decoder::verdict_text(verdict_.jumpers),
             std::string(decoder::switch_verdict_label) + decoder::verdict_text(verdict_.switches)};
+}
+
+std::string DecoderBench::explanation() const {
+    return decoder::explanation_text(decoder::explain_setup(state_));
 }
 
 DecoderRun DecoderBench::run(const decoder::Combination& received) {

@@ -51,6 +51,8 @@ class DecoderBench {
     decoder::SetupVerdict verdict() const { return verdict_; }
     // The two lines of the setup-result dialog.
     std::vector<std::string> verdict_lines() const;
+    // The trainer's hint ("Подсказка") on this setup.
+    std::string explanation() const;
     int code() const { return state_.selected_code; }
     int information_count() const { return decoder::information_count(code()); }
 

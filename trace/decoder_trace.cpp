@@ -15,6 +15,8 @@ namespace {
 const char* const decoder_usage =
     "Usage: pcktrace decoder --decoder D --polynomial P (--received SEVEN | --sweep [--summary])\n"
     "                        [--jumpers BITS] [--switches POS] [--format md|csv] [--any]\n"
+    "       pcktrace decoder --decoder D --polynomial P [--jumpers BITS] [--switches POS]\n"
+    "                        --explain\n"
     "\n"
     "Traces syndrome decoder D clock by clock for generator polynomial P.\n"
     "  --decoder D       decoder 1 or 2\n"
@@ -35,6 +37,9 @@ const char* const decoder_usage =
     "                    (default: the admissible setup)\n"
     "  --format F        md (default) or csv\n"
     "  --any             trace a rejected setup too (the verdicts still go to stderr)\n"
+    "  --explain         instead of a run: the trainer's hint on the setup (the polynomial\n"
+    "                    the jumpers realise against P, the syndrome the switches\n"
+    "                    recognise and whether it is the right one); exit status 0\n"
     "Markdown output opens with the two verdicts of the setup check, lines its tables up in\n"
     "columns and ends a run with the lamp (lamp: blinking or lamp: off). CSV has a header\n"
     "and the columns decoder, accepted, n, k and polynomial on every line; a run adds\n"
@@ -54,6 +59,7 @@ const std::vector<trace::OptionRule> decoder_options = {
     {"--switches", true, "4 digits: 0 or 1 for rows 1..3, 0, 1 or 2 for row 4"},
     {"--format", true, "md or csv"},
     {"--any", false, ""},
+    {"--explain", false, ""},
 };
 
 int bad_argument(std::ostream& err, const std::string& line) {
@@ -113,12 +119,19 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
                                      quoted(options.value("--polynomial")));
     }
     const bool sweeping = options.has("--sweep");
-    if (sweeping == options.has("--received")) {
+    const bool explaining = options.has("--explain");
+    if (explaining && (sweeping || options.has("--received") || options.has("--format") ||
+                       options.has("--any"))) {
+        return bad_argument(err,
+                            "--explain explains the setup only: it takes no --received, "
+                            "--sweep, --format or --any");
+    }
+    if (!explaining && sweeping == options.has("--received")) {
         return bad_argument(err,
                             "give exactly one of --received SEVEN (7 characters of 0/1) "
                             "and --sweep");
     }
-    if (!sweeping && !trace::is_bits(options.value("--received"), 7)) {
+    if (!explaining && !sweeping && !trace::is_bits(options.value("--received"), 7)) {
         return bad_argument(err,
                             "--received must be exactly 7 characters of 0 and 1 "
                             "(received symbols r1..r7), got " +
@@ -160,6 +173,10 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
     }
 
     trace::DecoderBench bench(setup);
+    if (explaining) {
+        out << bench.explanation() << '\n';
+        return 0;
+    }
     if (!bench.verdict().accepted()) {
         write_lines(err, bench.verdict_lines());
         if (!options.has("--any"))

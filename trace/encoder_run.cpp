@@ -1,5 +1,6 @@
 #include "trace/encoder_run.h"
 
+#include "encoder/model/explain.h"
 #include "encoder/model/simulation.h"
 #include "encoder/model/state.h"
 
@@ -32,6 +33,13 @@ encoder::CodeSize encoder_code(int scheme_no, const std::vector<int>& jumpers) {
     state.scheme_no = scheme_no;
     place_jumpers(*state.selected(), jumpers);
     return encoder::decide_code(*state.selected());
+}
+
+std::string encoder_explanation(int scheme_no, const std::vector<int>& jumpers) {
+    encoder::ProgramState state;
+    state.scheme_no = scheme_no;
+    place_jumpers(*state.selected(), jumpers);
+    return encoder::explanation_text(encoder::explain_assembly(*state.selected()));
 }
 
 EncoderRun run_encoder(int scheme_no, const std::vector<int>& jumpers,

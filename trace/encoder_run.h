@@ -24,6 +24,9 @@ struct EncoderRun {
 // The code that the jumpers of scheme 1..6 decide (flags: one per spot, spot 0 first).
 encoder::CodeSize encoder_code(int scheme_no, const std::vector<int>& jumpers);
 
+// The trainer's hint ("Подсказка") on these jumpers of scheme 1..6.
+std::string encoder_explanation(int scheme_no, const std::vector<int>& jumpers);
+
 // Runs scheme 1..6 with the jumpers placed as given on `input` (k symbols of the code the
 // jumpers decide), from the loading to the last clock.
 EncoderRun run_encoder(int scheme_no, const std::vector<int>& jumpers,

@@ -13,6 +13,7 @@ namespace {
 const char* const encoder_usage =
     "Usage: pcktrace encoder --scheme N (--row R | --jumpers BITS) --input SYMBOLS\n"
     "                        [--format md|csv] [--any]\n"
+    "       pcktrace encoder --scheme N (--row R | --jumpers BITS) --explain\n"
     "\n"
     "Traces one run of encoder scheme N clock by clock.\n"
     "  --scheme N       encoder scheme 1..6\n"
@@ -27,6 +28,8 @@ const char* const encoder_usage =
     "                   on every line, then step, one column per key (1 closed, 0 open)\n"
     "                   and one per register cell (empty for an empty cell)\n"
     "  --any            trace a rejected assembly too (the rejection still goes to stderr)\n"
+    "  --explain        instead of a run: the trainer's hint on the jumpers (the polynomial\n"
+    "                   they realise, whether it is admissible and why not); exit status 0\n"
     "Exit status: 0 traced, 1 assembly rejected, 2 bad arguments, 3 output not written.\n";
 
 const std::vector<trace::OptionRule> encoder_options = {
@@ -36,6 +39,7 @@ const std::vector<trace::OptionRule> encoder_options = {
     {"--input", true, "k characters of 0/1"},
     {"--format", true, "md or csv"},
     {"--any", false, ""},
+    {"--explain", false, ""},
 };
 
 int bad_argument(std::ostream& err, const std::string& line) {
@@ -90,6 +94,16 @@ int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
                          " (one per jumper spot, spot 0 first), got " + quoted(bits));
         }
         flags = trace::digits_of(bits);
+    }
+
+    if (options.has("--explain")) {
+        if (options.has("--input") || options.has("--format") || options.has("--any")) {
+            return bad_argument(err,
+                                "--explain explains the jumpers only: it takes no --input, "
+                                "--format or --any");
+        }
+        out << trace::encoder_explanation(scheme_no, flags) << '\n';
+        return 0;
     }
 
     // k is decided from the jumpers as the input stage decides it, accepted or not.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/model/quoting.h"
+
 namespace trace {
 
 using TableRow = std::vector<std::string>;
@@ -63,13 +65,8 @@ std::string parse_choice(const ParsedOptions& options, const std::string& name,
 // A whole decimal number in [low, high]; false for anything else.
 bool parse_int_in(const std::string& text, int low, int high, int& value);
 
-// What was given, in single quotes, fit to stand in a one-line message on a terminal: line
-// breaks and other control characters, bytes that are not UTF-8, a backslash and a single
-// quote are written as escapes (\n, \t, \x1b, \u0085, \\, \'), and a text longer than
-// quoted_length_limit characters is cut there and ends in "…". Russian and other printable
-// UTF-8 text stays as typed.
-std::string quoted(const std::string& text);
-constexpr std::size_t quoted_length_limit = 40;
+// A bad argument named in a one-line message: see common/model/quoting.h.
+using ::quoted;
 
 // Writes the one line "pcktrace SUB_COMMAND: LINE" on `err` and returns the exit status of
 // a bad argument, 2.
@@ -78,7 +75,6 @@ int bad_argument(std::ostream& err, const std::string& sub_command, const std::s
 // The digits of a text of digits ("0102" -> 0, 1, 0, 2).
 std::vector<int> digits_of(const std::string& text);
 
-// True when `text` has exactly `length` characters, each '0' or '1'.
-bool is_bits(const std::string& text, std::size_t length);
+using ::is_bits;
 
 }  // namespace trace

@@ -15,9 +15,12 @@ std::string cell_text(cell c) {
 // The field has already applied the key press; the release normalises whatever it left.
 std::string key_up_text(int virtual_key, const std::string& text) {
     switch (virtual_key) {
+        // The keypad's 0 and 1 are the same symbols as the main keyboard's.
         case vk::main_0:
+        case vk::keypad_0:
             return "0";
         case vk::main_1:
+        case vk::keypad_1:
             return "1";
         case vk::back:
         case vk::tab:

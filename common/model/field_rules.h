@@ -10,9 +10,9 @@
 std::string cell_text(cell c);
 
 // New text of an input field after the key `virtual_key` was released, given the text the
-// key press left in it: main-keyboard 0 and 1 give "0" and "1"; Backspace, Tab and Enter
-// leave the text as it is; every other key (other digits, keypad digits, letters,
-// modifiers, arrows) gives "0".
+// key press left in it: 0 and 1, of the main keyboard or the keypad, give "0" and "1";
+// Backspace, Tab and Enter leave the text as it is; every other key (other digits of
+// either keyboard, letters, modifiers, arrows) gives "0".
 std::string key_up_text(int virtual_key, const std::string& text);
 
 // A field passes the input check when its whole text is "0" or "1".

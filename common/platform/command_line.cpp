@@ -14,17 +14,18 @@ namespace platform {
 
 namespace {
 
-std::string usage(const char* program, const char* description) {
+std::string usage(const char* program, const char* description, const char* options) {
     const std::string name = program;
     return "Usage: " + name + " [--lang en|ru] [--help | --version]\n\n" + description +
            "\n\n"
            "  --lang en|ru  the language of the window: English or Russian\n"
            "  --help        show this help and exit\n"
-           "  --version     show the version and exit\n\n"
+           "  --version     show the version and exit\n" +
+           options +
+           "\n"
            "Without --lang the window is in English when the desktop's language is\n"
            "English, and in Russian otherwise. Other arguments go to Qt (for example\n"
-           "-platform offscreen). The menu \"Помощь\" (Help) opens the help. Nothing is\n"
-           "saved.\n"
+           "-platform offscreen). The menu \"Помощь\" (Help) opens the help.\n"
            "See also: " +
            name + "(1), pcktrace(1).\n";
 }
@@ -32,14 +33,14 @@ std::string usage(const char* program, const char* description) {
 }  // namespace
 
 int answer_command_line(int argc, const char* const* argv, const char* program,
-                        const char* description) {
+                        const char* description, const char* options) {
     std::string text;
     for (int i = 1; i < argc && text.empty(); ++i) {
         const std::string arg = argv[i];
         if (arg == "--")
             break;
         if (arg == "--help" || arg == "-h")
-            text = usage(program, description);
+            text = usage(program, description, options);
         else if (arg == "--version")
             text = std::string(program) + " (pck-trainers) " + PCK_VERSION + "\n";
     }

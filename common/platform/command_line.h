@@ -10,6 +10,6 @@ namespace platform {
 // neither was given, so that the program starts as usual. Arguments after "--" are not
 // looked at; all others are left to Qt.
 int answer_command_line(int argc, const char* const* argv, const char* program,
-                        const char* description);
+                        const char* description, const char* options = "");
 
 }  // namespace platform

@@ -34,15 +34,20 @@ QString executable_file_name(QString name) {
     return name;
 }
 
-bool start_detached(const QString& path) {
-    // The program itself, no command interpreter: nothing in the name is interpreted, and
-    // this program does not wait for the sibling to end.
-    return QProcess::startDetached(path, QStringList());
+bool start_detached(const QString& path, const QStringList& arguments) {
+    // The program itself, no command interpreter: nothing in the name or the arguments is
+    // interpreted, and this program does not wait for the sibling to end.
+    return QProcess::startDetached(path, arguments);
 }
 
 }  // namespace
 
 bool start_sibling(const QString& program_name, const QStringList& search_dirs) {
+    return start_sibling(program_name, QStringList(), search_dirs);
+}
+
+bool start_sibling(const QString& program_name, const QStringList& arguments,
+                   const QStringList& search_dirs) {
     // A bare name only: a path would skip the search and start whatever it points at.
     if (program_name.isEmpty() || program_name.contains(QLatin1Char('/')) ||
         program_name.contains(QLatin1Char('\\'))) {
@@ -54,12 +59,13 @@ bool start_sibling(const QString& program_name, const QStringList& search_dirs) 
             continue;
         }
         const QFileInfo info(QDir(dir).filePath(file_name));
-        if (info.isFile() && info.isExecutable() && start_detached(info.absoluteFilePath())) {
+        if (info.isFile() && info.isExecutable() &&
+            start_detached(info.absoluteFilePath(), arguments)) {
             return true;
         }
     }
     const QString on_path = QStandardPaths::findExecutable(file_name);
-    return !on_path.isEmpty() && start_detached(on_path);
+    return !on_path.isEmpty() && start_detached(on_path, arguments);
 }
 
 bool start_sibling(const QString& program_name) {
@@ -85,15 +91,40 @@ SiblingStarter& replaced_starter() {
     return starter;
 }
 
+SiblingStarterWithArguments& replaced_starter_with_arguments() {
+    static SiblingStarterWithArguments starter;
+    return starter;
+}
+
+// The sibling as the hand-over starts it, or as a test's recorder sees it.
+bool start_for_hand_over(const QString& program_name, const QStringList& arguments) {
+    if (const SiblingStarterWithArguments& recorder = replaced_starter_with_arguments()) {
+        return recorder(program_name, arguments);
+    }
+    if (const SiblingStarter& replaced = replaced_starter()) {
+        return replaced(program_name);
+    }
+    return start_sibling(program_name, arguments,
+                         QStringList{QCoreApplication::applicationDirPath()});
+}
+
 }  // namespace
 
 SiblingStarter set_sibling_starter(SiblingStarter starter) {
     return std::exchange(replaced_starter(), std::move(starter));
 }
 
+SiblingStarterWithArguments set_sibling_starter_with_arguments(
+    SiblingStarterWithArguments starter) {
+    return std::exchange(replaced_starter_with_arguments(), std::move(starter));
+}
+
 bool hand_over(const QString& program_name, QWidget* main_window) {
-    const SiblingStarter& replaced = replaced_starter();
-    const bool started = replaced ? replaced(program_name) : start_sibling(program_name);
+    return hand_over(program_name, QStringList(), main_window);
+}
+
+bool hand_over(const QString& program_name, const QStringList& arguments, QWidget* main_window) {
+    const bool started = start_for_hand_over(program_name, arguments);
     if (main_window != nullptr) {
         main_window->close();
     }

@@ -24,17 +24,28 @@ bool start_sibling(const QString& program_name);
 // The same, looking in the given folders (in order) in place of the executable's folder
 // before PATH.
 bool start_sibling(const QString& program_name, const QStringList& search_dirs);
+// The same, handing the sibling `arguments`: each reaches it as one argument, exactly as
+// given (no command interpreter splits, expands or runs anything in them).
+bool start_sibling(const QString& program_name, const QStringList& arguments,
+                   const QStringList& search_dirs);
 
 // The hand-over itself: starts the sibling, then closes the calling program's main window
 // whatever came of the start (a missing sibling neither blocks nor keeps this program
 // open). Returns whether the sibling was started.
 bool hand_over(const QString& program_name, QWidget* main_window);
+// The same, handing the sibling `arguments` (as start_sibling does).
+bool hand_over(const QString& program_name, const QStringList& arguments, QWidget* main_window);
 
 // What hand_over calls to start the sibling: start_sibling, unless a window test has put a
 // recorder here to see the hand-over without starting a program. Returns the starter it
 // replaces (empty for start_sibling); an empty starter puts start_sibling back.
 using SiblingStarter = std::function<bool(const QString& program_name)>;
 SiblingStarter set_sibling_starter(SiblingStarter starter);
+// The same for a recorder that also sees the arguments of the hand-over; it is asked before
+// a SiblingStarter.
+using SiblingStarterWithArguments =
+    std::function<bool(const QString& program_name, const QStringList& arguments)>;
+SiblingStarterWithArguments set_sibling_starter_with_arguments(SiblingStarterWithArguments starter);
 
 // Shows a window if hidden and brings it in front of the others (where the windowing system
 // lets a program do so).

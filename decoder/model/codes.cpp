@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/model/polynomials.h"
 #include "common/model/translatable.h"
 
 namespace decoder {
@@ -28,13 +29,6 @@ const Polynomial* find(int polynomial) {
     if (polynomial < 1 || polynomial > polynomial_count)
         return nullptr;
     return &polynomials[polynomial - 1];
-}
-
-int degree(unsigned bits) {
-    int d = -1;
-    for (int i = 0; bits >> i != 0; ++i)
-        d = i;
-    return d;
 }
 
 }  // namespace
@@ -91,14 +85,8 @@ std::vector<Combination> code_words(int polynomial) {
     const unsigned g = generator_bits(polynomial);
     if (g == 0)
         return words;
-    const int r = degree(g);
     for (unsigned w = 0; w < 128; ++w) {
-        unsigned rest = w;
-        for (int i = 6; i >= r; --i) {
-            if ((rest >> i & 1u) != 0)
-                rest ^= g << (i - r);
-        }
-        if (rest != 0)
+        if (divide_polynomials(w, g).remainder != 0)
             continue;
         Combination word{};
         for (std::size_t i = 0; i < word.size(); ++i)

@@ -28,6 +28,8 @@ bool load_received(schems& scheme, const ReceivedTexts& texts) {
 
 void begin_input(ProgramState& state) {
     state.error_detected = 0;
+    // A new combination: the channel has made no symbol of it wrong yet.
+    state.channel.clear();
     if (schems* scheme = state.selected())
         scheme->reset();
 }

@@ -22,7 +22,8 @@ int first_rejected_field(const ReceivedTexts& texts);
 // when every field passes; otherwise writes nothing and returns false.
 bool load_received(schems& scheme, const ReceivedTexts& texts);
 
-// What "Ввод" does to the model: error_detected := 0, reset of the selected decoder.
+// What "Ввод" does to the model: error_detected := 0, no channel errors, reset of the
+// selected decoder.
 void begin_input(ProgramState& state);
 
 // The message box of a rejected input.

@@ -2,6 +2,9 @@
 // The decoder trainer's program state: the two circuits and the selections every stage
 // shares. One object per program run, built before the main window and handed to it.
 
+#include <optional>
+
+#include "decoder/model/channel.h"
 #include "decoder/model/schemes.h"
 
 namespace decoder {
@@ -22,6 +25,10 @@ struct ProgramState {
     int lamp_phase = 0;
     // Half-size in pixels of the mouse hit rectangles.
     int hit_tolerance = 20;
+    // The combination handed over at start, pre-filled at every "Ввод".
+    std::optional<ReceivedWord> received_word;
+    // The symbols the channel made wrong in the combination now being entered.
+    ChannelErrors channel;
 
     // The circuit of decoder n, nullptr outside 1..2.
     schems* scheme(int n);

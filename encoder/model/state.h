@@ -2,6 +2,9 @@
 // The encoder trainer's program state: the six circuits and the counts every stage
 // shares. One object per program run, built before the main window and handed to it.
 
+#include <optional>
+
+#include "encoder/model/hand_over.h"
 #include "encoder/model/schemes.h"
 
 namespace encoder {
@@ -21,6 +24,8 @@ struct ProgramState {
     int check_count = 0;
     // Half-width of the hit rectangle around a jumper spot, in pixels.
     int hit_tolerance = 20;
+    // The code word of the last run that reached its end, for the decoder trainer.
+    std::optional<ProducedWord> produced_word;
 
     // The circuit of scheme number n, nullptr outside 1..6.
     schems* scheme(int n);

@@ -47,6 +47,9 @@ TEST(TrainersCommandLine, VersionAndHelpWithoutADisplay) {
     // The other program's help describes the other trainer.
     EXPECT_NE(run_without_display(TESSARIL_PATH, "--help").out.find("encoders"), std::string::npos);
     EXPECT_NE(run_without_display(MORVELIN_PATH, "--help").out.find("decoders"), std::string::npos);
+    // The decoder trainer also takes a received combination to start with.
+    EXPECT_NE(run_without_display(MORVELIN_PATH, "--help").out.find("  --received SEVEN  "),
+              std::string::npos);
 }
 
 }  // namespace

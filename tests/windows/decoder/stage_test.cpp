@@ -174,7 +174,9 @@ TEST_F(MorvelinWindow, TheWindowAsLaidOut) {
           QStringLiteral("для g(X) = X^4 + X^3 + X^2 + 1")}},
         {QStringLiteral("Ввод"), {}},
         {QStringLiteral("Моделирование"), {}},
-        {QStringLiteral("Помощь"), {QStringLiteral("Справка"), QStringLiteral("О программе...")}},
+        {QStringLiteral("Помощь"),
+         {QStringLiteral("Подсказка"), QStringLiteral("Показать решение"),
+          QStringLiteral("Справка"), QStringLiteral("О программе...")}},
         {QStringLiteral("Кодер"), {}},
         {QStringLiteral("Выход"), {}},
     };
@@ -300,7 +302,10 @@ TEST_F(MorvelinWindow, KeyReleasesNormaliseTheFields) {
     } keys[] = {
         {Qt::Key_1, {}, "0", "1"},
         {Qt::Key_0, {}, "1", "0"},
-        {Qt::Key_1, Qt::KeypadModifier, "0", "0"},  // keypad digits do not count
+        {Qt::Key_1, Qt::KeypadModifier, "0", "1"},  // the keypad's 0 and 1 count too
+        {Qt::Key_0, Qt::KeypadModifier, "1", "0"},
+        {Qt::Key_1, Qt::KeypadModifier, "0", "1"},
+        {Qt::Key_7, Qt::KeypadModifier, "1", "0"},  // its other digits do not
         {Qt::Key_1, {}, "0", "1"},
         {Qt::Key_Tab, {}, "1", "1"},
         {Qt::Key_Return, {}, "1", "1"},

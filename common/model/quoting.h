@@ -1,0 +1,25 @@
+#pragma once
+// Outside text (a command-line argument) made safe to show in a one-line message, on a
+// terminal or in a message box, and the strict check of a string of symbols 0/1.
+
+#include <cstddef>
+#include <string>
+
+// The code point of the UTF-8 sequence at text[at] and its length in bytes; -1 (length 1)
+// for a byte that starts no well-formed sequence (a stray continuation byte, a cut or
+// overlong sequence, a surrogate, a value past U+10FFFF).
+long next_code_point(const std::string& text, std::size_t at, std::size_t& length);
+
+// What was given, fit to stand in a one-line message: line breaks and other control
+// characters, bytes that are not UTF-8, a backslash and a single quote are written as
+// escapes (\n, \t, \x1b, \u0085, \\, \'), and a text longer than escaped_length_limit
+// characters is cut there and ends in "…". Russian and other printable UTF-8 text stays as
+// typed.
+std::string escaped(const std::string& text);
+constexpr std::size_t escaped_length_limit = 40;
+
+// escaped(text) in single quotes, as a terminal message names a bad argument.
+std::string quoted(const std::string& text);
+
+// True when `text` has exactly `length` characters, each '0' or '1'.
+bool is_bits(const std::string& text, std::size_t length);

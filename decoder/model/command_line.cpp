@@ -1,0 +1,169 @@
+#include "decoder/model/command_line.h"
+
+#include <cstddef>
+
+#include "common/model/quoting.h"
+#include "common/model/wiring.h"
+
+namespace decoder {
+
+const char* const rejected_argument_caption = "Ошибка";
+
+namespace {
+
+struct Reader {
+    CommandLine result;
+    ReceivedWord word;
+    bool received = false;
+    bool code = false;
+    bool polynomial = false;
+    bool from_encoder = false;
+    std::string first_without_received;
+
+    bool reject(const std::string& argument, const std::string& reason) {
+        if (result.accepted()) {
+            result.rejected = argument;
+            result.reason = reason;
+        }
+        return false;
+    }
+};
+
+bool read_value(Reader& r, const std::string& name, const std::string& value) {
+    const std::string shown = name + " " + value;
+    bool& seen = name == "--received" ? r.received : name == "--code" ? r.code : r.polynomial;
+    if (seen)
+        return r.reject(shown, "этот параметр задан дважды");
+    seen = true;
+    if (name == "--received") {
+        if (!is_bits(value, 7)) {
+            return r.reject(shown,
+                            "после --received нужны ровно семь символов 0 или 1 — "
+                            "принятые символы r1 … r7 слева направо");
+        }
+        for (std::size_t i = 0; i < 7; ++i)
+            r.word.symbols[i] = value[i] - '0';
+        return true;
+    }
+    if (r.first_without_received.empty())
+        r.first_without_received = shown;
+    if (name == "--code") {
+        if (value != "7,4" && value != "7,3")
+            return r.reject(shown, "код задаётся как 7,4 или 7,3");
+        r.word.code = value == "7,4" ? 74 : 73;
+        return true;
+    }
+    if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
+        return r.reject(shown,
+                        "многочлен задаётся номером от 1 до 4: 1 и 2 — многочлены кода "
+                        "(7,4), 3 и 4 — кода (7,3)");
+    }
+    r.word.polynomial = value[0] - '0';
+    return true;
+}
+
+bool read_one(Reader& r, const std::vector<std::string>& args, std::size_t& i) {
+    const std::string& arg = args[i];
+    const std::size_t equals = arg.rfind("--", 0) == 0 ? arg.find('=') : std::string::npos;
+    const std::string name = arg.substr(0, equals);
+    if (name == "--received" || name == "--code" || name == "--polynomial") {
+        if (equals != std::string::npos)
+            return read_value(r, name, arg.substr(equals + 1));
+        if (i + 1 >= args.size())
+            return r.reject(arg, "после него нужно значение");
+        return read_value(r, name, args[++i]);
+    }
+    if (name == "--from-encoder") {
+        if (equals != std::string::npos)
+            return r.reject(arg, "этот параметр пишется без значения");
+        if (r.from_encoder)
+            return r.reject(arg, "этот параметр задан дважды");
+        r.from_encoder = true;
+        if (r.first_without_received.empty())
+            r.first_without_received = arg;
+        r.word.from_encoder = true;
+        return true;
+    }
+    return r.reject(arg,
+                    "такого параметра нет; программа понимает --received, --code, "
+                    "--polynomial и --from-encoder");
+}
+
+// What the combination was encoded with, as short as the prompt panel needs it: the
+// polynomial, which names the code as well, or else the code; empty when neither was given.
+std::string encoded_with(const ReceivedWord& word) {
+    if (word.polynomial != 0)
+        return polynomial_text(word.polynomial);
+    if (word.code != 0)
+        return code_text(word.code);
+    return {};
+}
+
+std::string origin(const ReceivedWord& word) {
+    return word.from_encoder ? "от кодера" : "из командной строки";
+}
+
+}  // namespace
+
+CommandLine read_command_line(const std::vector<std::string>& args) {
+    Reader r;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!read_one(r, args, i))
+            return r.result;
+    }
+    if (!r.received && !r.first_without_received.empty()) {
+        r.reject(r.first_without_received,
+                 "--code, --polynomial и --from-encoder действуют только вместе с --received");
+        return r.result;
+    }
+    if (r.word.code != 0 && r.word.polynomial != 0 &&
+        code_of_polynomial(r.word.polynomial) != r.word.code) {
+        r.reject("--polynomial " + std::to_string(r.word.polynomial),
+                 "этот многочлен не принадлежит коду, заданному --code");
+        return r.result;
+    }
+    if (r.received)
+        r.result.word = r.word;
+    return r.result;
+}
+
+std::string rejected_argument_text(const CommandLine& command_line) {
+    return wrapped_paragraphs(
+        {"Аргумент командной строки «" + unbroken(escaped(command_line.rejected)) +
+             "» не принят: " + command_line.reason + ".",
+         "Программа запускается без переданной комбинации."},
+        64);
+}
+
+ReceivedTexts input_texts(const std::optional<ReceivedWord>& word) {
+    ReceivedTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = word && word->symbols[i] == 1 ? "1" : "0";
+    return texts;
+}
+
+std::string start_prompt(const ReceivedWord& word) {
+    // The code to choose now; a polynomial too would not fit the prompt panel.
+    const int code = word.code != 0 ? word.code : code_of_polynomial(word.polynomial);
+    return "Выберите ПЦК. Комбинация " + origin(word) +
+           (code != 0 ? std::string(": ") + code_text(code) : "");
+}
+
+std::string input_prompt(const ReceivedWord& word, int selected_polynomial) {
+    const std::string origin_text = word.from_encoder ? "От кодера" : "Из командной строки";
+    // The chosen polynomial shows in its own panel: only one that differs is worth words.
+    const bool other = word.polynomial != 0
+                           ? selected_polynomial != 0 && selected_polynomial != word.polynomial
+                           : word.code != 0 && selected_polynomial != 0 &&
+                                 code_of_polynomial(selected_polynomial) != word.code;
+    if (other)
+        return origin_text + ": " + encoded_with(word) + ", а выбран другой";
+    return origin_text + ". Закончите ввод или внесите ошибку";
+}
+
+std::string channel_prompt(bool more) {
+    return more ? "Ошибка внесена. Закончите ввод или внесите ещё одну ошибку"
+                : "Ошибки внесены. Закончите ввод";
+}
+
+}  // namespace decoder

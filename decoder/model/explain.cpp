@@ -1,0 +1,222 @@
+#include "decoder/model/explain.h"
+
+#include <cstddef>
+
+#include "common/model/polynomials.h"
+#include "decoder/model/codes.h"
+#include "decoder/model/setup.h"
+#include "decoder/model/simulation.h"
+
+namespace decoder {
+
+namespace {
+
+constexpr int text_width = 64;
+// The tap g0, which a three-cell register leaves out.
+constexpr int cell1_tap = 0;
+
+// What each jumper bridges, decoder 1 and decoder 2.
+const std::vector<std::vector<std::string>> jumper_names = {
+    {"отвод g0 — сумматор ячейки 1", "отвод g1 — сумматор ячейки 2", "отвод g2 — сумматор ячейки 3",
+     "отвод g3 — сумматор ячейки 4", "вход — сумматор ячейки 2", "вход — сумматор ячейки 1",
+     "выход ячейки 1 — сумматор ячейки 2"},
+    {"отвод g0 — ячейка 1", "отвод g1 — сумматор ячейки 2", "отвод g2 — сумматор ячейки 3",
+     "отвод g3 — сумматор ячейки 4", "выход ячейки 1 — сумматор ячейки 2"},
+};
+
+// Decoder 1: the received symbols enter cell 1 (jumper 5) exactly when cell 1 passes them
+// on (jumper 6), and either cell 1 or, past it, cell 2 (jumper 4) takes them.
+const std::vector<SpotPair> decoder1_pairs = {{PairRule::together, 5, 6}, {PairRule::one_of, 4, 5}};
+
+int cell1_link(int decoder_no) {
+    return decoder_no == 1 ? 6 : 4;
+}
+
+std::vector<int> placed_flags(const schems& scheme, int decoder_no) {
+    std::vector<int> flags;
+    for (int i = 0; i < jumper_count(decoder_no); ++i)
+        flags.push_back(scheme.jumpers[i].placed == 1 ? 1 : 0);
+    return flags;
+}
+
+const std::vector<std::string>& names_of(int decoder_no) {
+    return jumper_names[decoder_no == 2 ? 1 : 0];
+}
+
+std::string upper_text(unsigned p) {
+    return unbroken("g(X) = " + ::polynomial_text(p, 'X'));
+}
+
+std::string cells_text(int cells) {
+    return unbroken(cells == 4 ? "4 ячеек (1–4)" : "3 ячеек (2–4)");
+}
+
+std::string recognised_text(const std::array<int, 4>& cells) {
+    std::string text = "Переключатели распознают синдром: ";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += "ячейка " + std::to_string(i + 1) + " — ";
+        text += cells[i] == not_checked ? "не проверяется" : std::to_string(cells[i]);
+    }
+    return text + ".";
+}
+
+}  // namespace
+
+int register_cells(const schems& scheme, int decoder_no) {
+    const int link = cell1_link(decoder_no);
+    return scheme.jumpers[link].placed == 1 ? 4 : 3;
+}
+
+unsigned realised_polynomial(const schems& scheme, int decoder_no) {
+    const int cells = register_cells(scheme, decoder_no);
+    unsigned p = 1u << cells;
+    for (int i = 0; i < cells; ++i) {
+        if (scheme.jumpers[4 - cells + i].placed == 1)
+            p |= 1u << i;
+    }
+    return p;
+}
+
+std::array<int, 4> recognised_syndrome(const schems& scheme) {
+    std::array<int, 4> cells{};
+    for (int row = 0; row < 4; ++row) {
+        const int position = scheme.switches[row].position;
+        // Row 1 reads cell 4, row 4 cell 1.
+        cells[static_cast<std::size_t>(3 - row)] = position == 0   ? 1
+                                                   : position == 1 ? 0
+                                                                   : not_checked;
+    }
+    return cells;
+}
+
+SetupExplanation explain_setup(const schems& scheme, int decoder_no, int polynomial) {
+    SetupExplanation e;
+    e.decoder_no = decoder_no;
+    e.polynomial = generator_bits(polynomial) != 0 ? polynomial : 0;
+    const std::vector<int> flags = placed_flags(scheme, decoder_no);
+    for (int f : flags)
+        e.any_placed = e.any_placed || f == 1;
+    e.cells = register_cells(scheme, decoder_no);
+    e.realised = realised_polynomial(scheme, decoder_no);
+    e.recognised = recognised_syndrome(scheme);
+
+    if (decoder_no == 1)
+        e.jumper_flaws = pair_flaws(flags, decoder1_pairs);
+    if (e.cells == 3 && flags[cell1_tap] == 1)
+        e.jumper_flaws.push_back({FlawKind::outside_register, cell1_tap});
+    if (e.polynomial == 0)
+        return e;
+
+    const unsigned chosen = generator_bits(e.polynomial);
+    const int degree = polynomial_degree(chosen);
+    if (e.cells != degree) {
+        e.jumper_flaws.push_back({FlawKind::wrong_degree});
+    } else if (e.realised != chosen) {
+        e.jumper_flaws.push_back({FlawKind::other_polynomial});
+    }
+
+    // The pattern of an error in the symbol leaving the buffer; a three-cell register leaves
+    // cell 1 empty, and the gate must not look at it.
+    const std::array<int, 4> wanted = *syndrome_pattern(decoder_no, e.polynomial);
+    if (degree == 4 && e.recognised[0] == not_checked)
+        e.switch_flaws.push_back(SwitchFlaw::cell1_not_checked);
+    if (degree == 3 && e.recognised[0] != not_checked)
+        e.switch_flaws.push_back(SwitchFlaw::cell1_checked);
+    for (std::size_t i = degree == 4 ? 0 : 1; i < 4; ++i) {
+        if (e.recognised[i] != not_checked && e.recognised[i] != wanted[i]) {
+            e.switch_flaws.push_back(SwitchFlaw::other_syndrome);
+            break;
+        }
+    }
+    return e;
+}
+
+SetupExplanation explain_setup(const ProgramState& state) {
+    const schems* scheme = state.selected();
+    if (scheme == nullptr)
+        return SetupExplanation{};
+    const int polynomial = polynomial_offered(state.selected_code, state.selected_polynomial)
+                               ? state.selected_polynomial
+                               : 0;
+    return explain_setup(*scheme, state.selected_decoder, polynomial);
+}
+
+std::string jumper_name(int decoder_no, int jumper) {
+    return decoder_no == 1 || decoder_no == 2 ? name_at(names_of(decoder_no), jumper)
+                                              : std::string();
+}
+
+std::string explanation_text(const SetupExplanation& e) {
+    std::vector<std::string> paragraphs;
+    const std::string chosen =
+        e.polynomial != 0 ? upper_text(generator_bits(e.polynomial)) : std::string();
+    paragraphs.push_back("Декодер " + std::to_string(e.decoder_no) +
+                         (e.polynomial != 0 ? ", выбран многочлен " + chosen + "."
+                                            : ": многочлен ещё не выбран — выберите его в "
+                                              "меню «Настройка»."));
+    if (!e.any_placed) {
+        paragraphs.push_back("Перемычки ещё не поставлены.");
+        paragraphs.push_back(
+            "Сначала поставьте перемычки регистра синдрома: степень многочлена — это число "
+            "его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по "
+            "переключателям блока КЛС задайте синдром ошибки в символе, который покидает "
+            "буфер, и нажмите «Закончить настройку».");
+        return wrapped_paragraphs(paragraphs, text_width);
+    }
+
+    std::string jumpers = "Перемычки: регистр синдрома собран из " + cells_text(e.cells) +
+                          ", отводы задают многочлен " + upper_text(e.realised);
+    if (e.polynomial != 0)
+        jumpers += e.jumpers_right() ? " — это выбранный многочлен." : ".";
+    else
+        jumpers += ".";
+    paragraphs.push_back(jumpers);
+    const std::vector<std::string>& names = names_of(e.decoder_no);
+    for (const Flaw& f : e.jumper_flaws) {
+        if (f.kind == FlawKind::wrong_degree) {
+            paragraphs.push_back("Выбранный многочлен имеет степень " +
+                                 std::to_string(polynomial_degree(generator_bits(e.polynomial))) +
+                                 ", а регистр из " + std::to_string(e.cells) +
+                                 " ячеек даёт многочлен степени " + std::to_string(e.cells) + ".");
+        } else if (f.kind == FlawKind::other_polynomial) {
+            paragraphs.push_back(
+                "Это не выбранный многочлен: отводы не соответствуют его "
+                "коэффициентам.");
+        } else {
+            paragraphs.push_back(wiring_flaw_text(f, names));
+        }
+    }
+
+    paragraphs.push_back(recognised_text(e.recognised));
+    if (e.polynomial == 0)
+        return wrapped_paragraphs(paragraphs, text_width);
+    for (SwitchFlaw f : e.switch_flaws) {
+        if (f == SwitchFlaw::cell1_not_checked) {
+            paragraphs.push_back(
+                "Ячейка 1 не проверяется, а при многочлене степени 4 она "
+                "входит в регистр синдрома.");
+        } else if (f == SwitchFlaw::cell1_checked) {
+            paragraphs.push_back(
+                "Ячейка 1 проверяется, а при многочлене степени 3 она в "
+                "регистр синдрома не входит и всегда пуста.");
+        }
+    }
+    paragraphs.push_back(std::string(e.switches_right() ? "Это" : "Это не") +
+                         " синдром ошибки в символе, покидающем буфер, для " + chosen + ".");
+    return wrapped_paragraphs(paragraphs, text_width);
+}
+
+bool place_solution(schems& scheme, int decoder_no, int polynomial) {
+    const AdmissibleSetup* setup = admissible_setup(decoder_no, polynomial);
+    if (setup == nullptr)
+        return false;
+    for (int i = 0; i < setup->jumper_count; ++i)
+        scheme.jumpers[i].placed = setup->jumpers[static_cast<std::size_t>(i)];
+    for (int row = 0; row < 4; ++row)
+        scheme.switches[row].position = setup->switches[static_cast<std::size_t>(row)];
+    return true;
+}
+
+}  // namespace decoder
