@@ -2,6 +2,8 @@
 // The decoder trainer's program state: the two circuits and the selections every stage
 // shares. One object per program run, built before the main window and handed to it.
 
+#include "common/model/self_check.h"
+#include "decoder/model/run_state.h"
 #include "decoder/model/schemes.h"
 
 namespace decoder {
@@ -22,6 +24,8 @@ struct ProgramState {
     int lamp_phase = 0;
     // Half-size in pixels of the mouse hit rectangles.
     int hit_tolerance = 20;
+    // The run in progress: the states before its clocks and the first try at each clock.
+    RunRecord<RunState> run_record;
 
     // The circuit of decoder n, nullptr outside 1..2.
     schems* scheme(int n);

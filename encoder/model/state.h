@@ -2,6 +2,8 @@
 // The encoder trainer's program state: the six circuits and the counts every stage
 // shares. One object per program run, built before the main window and handed to it.
 
+#include "common/model/self_check.h"
+#include "encoder/model/run_state.h"
 #include "encoder/model/schemes.h"
 
 namespace encoder {
@@ -21,6 +23,8 @@ struct ProgramState {
     int check_count = 0;
     // Half-width of the hit rectangle around a jumper spot, in pixels.
     int hit_tolerance = 20;
+    // The run in progress: the states before its clocks and the first try at each clock.
+    RunRecord<RunState> run_record;
 
     // The circuit of scheme number n, nullptr outside 1..6.
     schems* scheme(int n);

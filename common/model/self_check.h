@@ -1,0 +1,188 @@
+#pragma once
+// Self-check and step back, as both trainers have them. In self-check the student types
+// the state the circuit will have after the coming clock before the step button applies
+// it; the trainer compares the prediction with the clock's result and counts the clocks
+// predicted right at the first try. In either mode a run can be taken back clock by
+// clock to the state it was loaded with.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/model/types.h"
+
+// How the step button runs a circuit.
+enum class RunMode {
+    demonstration,  // every press applies the clock at once
+    self_check,     // the student predicts the state after the clock, the press checks it
+};
+
+// The cell a field's text predicts: "" an empty cell, "0" and "1" the symbols. Any other
+// text gives unreadable_cell, a value no cell holds, so that it is never a right guess.
+constexpr cell unreadable_cell = 2;
+cell predicted_cell(const std::string& text);
+
+// The form of a Russian noun that follows the number n: `one` after 1, 21, 31...; `few`
+// after 2-4, 22-24...; `many` after 0, 5-20, 25-30... ("ошибка", "ошибки", "ошибок").
+const char* russian_plural(int n, const char* one, const char* few, const char* many);
+
+extern const char* const prediction_right_text;  // "Верно"
+
+// The verdict on a prediction with `wrong` wrong fields:
+// "Неверно: 2 ошибки. Исправьте или нажмите «Показать»".
+std::string prediction_wrong_text(int wrong);
+
+// The score line of a self-check run: "Самопроверка: верно 5 из 7 тактов".
+std::string score_text(int right, int steps);
+
+// How the first try at a clock went: predicted right, predicted wrong (the clock then
+// counts as missed, also when it is shown), or only watched in the demonstration mode.
+enum class FirstTry { right, wrong, watched };
+
+// The record of one run: the state before every clock applied so far, so that the run can
+// be taken back, and the first try at every clock of the run, for the score. A clock taken
+// back and applied again keeps the first try it had.
+template <class State>
+class RunRecord {
+  public:
+    // A run of `step_count` clocks starts: nothing applied, nothing tried.
+    void start(int step_count) {
+        before_.clear();
+        first_tries_.assign(static_cast<std::size_t>(step_count > 0 ? step_count : 0), untried);
+    }
+
+    // No run: nothing to take back, nothing tried.
+    void clear() { start(0); }
+
+    // The state before a clock that is applied now.
+    void push(const State& before) { before_.push_back(before); }
+    bool can_step_back() const { return !before_.empty(); }
+    // How many clocks are applied (and can be taken back).
+    int depth() const { return static_cast<int>(before_.size()); }
+    // Takes the last applied clock out of the record and returns the state before it; only
+    // while can_step_back().
+    State pop() {
+        State last = before_.back();
+        before_.pop_back();
+        return last;
+    }
+
+    // Records the first try at clock `step` (1..step_count); a later try changes nothing.
+    void try_clock(int step, FirstTry how) {
+        if (step < 1 || step > steps())
+            return;
+        int& entry = first_tries_[static_cast<std::size_t>(step - 1)];
+        if (entry == untried)
+            entry = static_cast<int>(how);
+    }
+    bool tried(int step) const {
+        return step >= 1 && step <= steps() &&
+               first_tries_[static_cast<std::size_t>(step - 1)] != untried;
+    }
+    // The clocks of the run, and those predicted right at the first try.
+    int steps() const { return static_cast<int>(first_tries_.size()); }
+    int right() const {
+        int count = 0;
+        for (int entry : first_tries_) {
+            if (entry == static_cast<int>(FirstTry::right))
+                ++count;
+        }
+        return count;
+    }
+
+  private:
+    static constexpr int untried = -1;
+    std::vector<State> before_;
+    std::vector<int> first_tries_;
+};
+
+// The verdict on a prediction: the wrong cells among those predicted.
+template <class CellSet>
+struct Verdict {
+    CellSet wrong{};
+    int wrong_count = 0;
+    bool right() const { return wrong_count == 0; }
+};
+
+// One register of a prediction: wrong[i] where cell i is compared and the predicted value
+// differs from the actual one.
+template <std::size_t N>
+void compare_register(std::array<bool, N>& wrong, const std::array<cell, N>& predicted,
+                      const std::array<cell, N>& actual, const std::array<bool, N>& compared) {
+    for (std::size_t i = 0; i < N; ++i)
+        wrong[i] = compared[i] && predicted[i] != actual[i];
+}
+
+template <std::size_t N>
+int flag_count(const std::array<bool, N>& flags) {
+    int count = 0;
+    for (bool flag : flags)
+        count += flag ? 1 : 0;
+    return count;
+}
+
+// The clocks of a run with their record, written once for both trainers. Each trainer's
+// model supplies, in the namespace of its ProgramState (found by argument-dependent lookup),
+//     bool has_clock(const ProgramState&)       a run with a clock still to come
+//     RunState capture(const ProgramState&)     the selected circuit's state now
+//     void restore(ProgramState&, const RunState&)
+//     void apply_step(ProgramState&)            the coming clock of the selected circuit
+//     CellSet predicted_cells(const ProgramState&)
+//     CellSet wrong_cells(const RunState& predicted, const RunState& actual, const CellSet&)
+//     int cell_count(const CellSet&)
+// and keeps a RunRecord<RunState> in ProgramState::run_record.
+namespace run_clocks {
+
+// The state after the coming clock; the circuit stays as it is.
+template <class ProgramState>
+auto state_after(ProgramState& state) {
+    using RunState = decltype(capture(state));
+    if (!has_clock(state))
+        return RunState{};
+    const RunState now = capture(state);
+    apply_step(state);
+    const RunState after = capture(state);
+    restore(state, now);
+    return after;
+}
+
+// The coming clock applied and kept in the record, its first try recorded as `how`.
+template <class ProgramState>
+void apply(ProgramState& state, FirstTry how) {
+    if (!has_clock(state))
+        return;
+    const auto before = capture(state);
+    state.run_record.try_clock(before.step, how);
+    state.run_record.push(before);
+    apply_step(state);
+}
+
+// Compares the prediction with the state after the coming clock over the predicted cells;
+// a right one applies the clock. The first try at the clock is recorded either way.
+template <class ProgramState, class RunState>
+auto check(ProgramState& state, const RunState& predicted) {
+    using CellSet = decltype(predicted_cells(state));
+    Verdict<CellSet> verdict;
+    if (!has_clock(state))
+        return verdict;
+    verdict.wrong = wrong_cells(predicted, state_after(state), predicted_cells(state));
+    verdict.wrong_count = cell_count(verdict.wrong);
+    if (verdict.right()) {
+        apply(state, FirstTry::right);
+    } else {
+        state.run_record.try_clock(capture(state).step, FirstTry::wrong);
+    }
+    return verdict;
+}
+
+// The state before the last clock applied put back; false at the loaded state.
+template <class ProgramState>
+bool back(ProgramState& state) {
+    if (!state.run_record.can_step_back())
+        return false;
+    restore(state, state.run_record.pop());
+    return true;
+}
+
+}  // namespace run_clocks
