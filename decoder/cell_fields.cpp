@@ -23,6 +23,8 @@ std::vector<int> fields_of(const decoder::CellSet& cells) {
     add_row<4>(fields, syndrome_row, &cells.syndrome[1]);
     add_row<7>(fields, buffer_row, cells.buffer.data());
     add_row<4>(fields, output_row, cells.output.data());
+    if (cells.correction)
+        fields.push_back(correction_field);
     return fields;
 }
 

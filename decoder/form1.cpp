@@ -63,6 +63,7 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     setCentralWidget(client);
     build_client(client);
     build_status_bar();
+    build_self_check();
     // Neither resizable nor maximisable: the controls sit at fixed picture coordinates.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
@@ -148,7 +149,7 @@ void TForm1::build_client(QWidget* client) {
     platform::KeyEdit** const named[] = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,
                                          &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12,
                                          &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18,
-                                         &Edit19, &Edit20, &Edit21, &Edit22};
+                                         &Edit19, &Edit20, &Edit21, &Edit22, &Edit23};
     for (int n = 1; n <= field_count; ++n) {
         auto* field = new platform::KeyEdit(client);
         field->setObjectName(QStringLiteral("Edit%1").arg(n));
@@ -157,7 +158,8 @@ void TForm1::build_client(QWidget* client) {
         field->setFixedSize(place.width, place.height);
         field->setFont(platform::sans_serif_font(decoder::edit_field_font_height(n - 1)));
         field->setFrame(false);
-        field->setStyleSheet(QString::fromLatin1(field_style));
+        field->setStyleSheet(QString::fromLatin1(field_style) +
+                             QString::fromLatin1(wrong_field_style));
         field->setAlignment(Qt::AlignCenter);
         field->setTextMargins(0, 0, 0, 0);
         // Only the received combination is typed; every register field just shows a cell.

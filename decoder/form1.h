@@ -15,6 +15,11 @@
 #include <QMainWindow>
 
 #include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "common/windows/self_check_controls.h"
 
 class QAction;
 class QFrame;
@@ -60,7 +65,7 @@ class TForm1 : public QMainWindow {
     platform::PictureWidget* image(int n) const {
         return n == 1 ? Image1 : n == 2 ? Image2 : nullptr;
     }
-    // Edit1..Edit22 by number, nullptr outside 1..22.
+    // Edit1..Edit22 and the correction field (23) by number, nullptr outside 1..23.
     platform::KeyEdit* edit(int n) const {
         return n >= 1 && n < static_cast<int>(edits_.size()) ? edits_[static_cast<std::size_t>(n)]
                                                              : nullptr;
@@ -99,6 +104,14 @@ class TForm1 : public QMainWindow {
     // into its picture; nothing for any other n. The only writer of cells into the fields.
     void refresh_scheme(int n);
 
+    // Self-check and step back (self_check.cpp). The mode the menu "Режим" is set to; a
+    // step takes the mode that is set when it opens.
+    RunMode run_mode() const { return checked_mode(mode_); }
+    void step_back_button_click();  // "Шаг назад"
+    void show_button_click();       // "Показать"
+    // Whether field n is marked as wrongly predicted.
+    bool field_marked(int n) const;
+
     // Controls, in the order of the window's resource.
     QFrame* Bevel1 = nullptr;
     platform::PictureWidget* Image1 = nullptr;
@@ -126,6 +139,8 @@ class TForm1 : public QMainWindow {
     platform::KeyEdit* Edit20 = nullptr;
     platform::KeyEdit* Edit21 = nullptr;
     platform::KeyEdit* Edit22 = nullptr;
+    // The correction signal e, beside the "e" of the picture (field 23).
+    platform::KeyEdit* Edit23 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
@@ -156,6 +171,13 @@ class TForm1 : public QMainWindow {
     QAction* X14 = nullptr;
     QAction* N11 = nullptr;
     QAction* N12 = nullptr;
+    // The menu "Режим" with "Демонстрация" and "Самопроверка", and the buttons
+    // "Шаг назад" and "Показать" beside the step button.
+    QMenu* mode_menu = nullptr;
+    QAction* demonstration_item = nullptr;
+    QAction* self_check_item = nullptr;
+    QPushButton* step_back_button = nullptr;
+    QPushButton* show_button = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -179,13 +201,37 @@ class TForm1 : public QMainWindow {
     // Shows the fields that stand on the given cells and hides every other one.
     void show_fields(const decoder::CellSet& cells);
     void set_status(int panel, const QString& text);
+    // Self-check and step back (self_check.cpp).
+    void build_self_check();
+    // Opens the coming clock: "Шаг назад" as the run record allows it and, when the step is
+    // self-checked, the fields of the predicted cells open for typing. `verdict` is the
+    // status after a right prediction, empty otherwise.
+    void open_step(const QString& verdict);
+    // A clock has been applied: the decoder shown, the caption counted on, then the next
+    // step or the end of the run.
+    void show_clock(const QString& verdict);
+    // Reads the prediction from the open fields and has it checked: true when it was right
+    // and the clock is applied; otherwise the wrong fields are marked.
+    bool check_step();
+    // The open fields closed again (disabled, unmarked, as long as before).
+    void close_prediction();
+    // The run's own controls gone: for the end of a run and for every stage that leaves it.
+    void leave_run();
 
     decoder::ProgramState& state_;
     TForm2* setup_result_ = nullptr;
     TForm3* about_ = nullptr;
     QWidget* splash_ = nullptr;
-    std::array<platform::KeyEdit*, 23> edits_{};
+    std::array<platform::KeyEdit*, 24> edits_{};
     std::array<QLabel*, 4> panels_{};
+    ModeMenu mode_;
+    // Whether the open step is self-checked, and its fields open for the prediction with
+    // the length each had before.
+    bool step_predicted_ = false;
+    std::vector<std::pair<int, int>> open_fields_;
+    // Counts the clocks applied and taken back: the end of a run whose closing message was
+    // answered after the student took a clock back is no end any more.
+    std::uint64_t run_actions_ = 0;
 };
 
 }  // namespace morvelin

@@ -16,6 +16,7 @@
 #include "decoder/artwork/primitives.h"
 #include "decoder/form1.h"
 #include "decoder/model/lamp.h"
+#include "decoder/model/self_check.h"
 #include "decoder/model/shown_cells.h"
 #include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
@@ -34,29 +35,44 @@ void TForm1::N5Click() {
     Image2->setEnabled(false);
     Button3->show();
     Button3->setText(QString::fromUtf8(initial_step_caption));
-    if (decoder::schems* s = state_.selected()) {
-        decoder::start_run(*s);
-    }
+    decoder::start_run(state_);
     // The received combination is back in view even where a polynomial chosen after the
     // input hid it.
     show_fields(decoder::shown_cells(decoder::Stage::run, state_.selected_code));
+    leave_run();
+    open_step({});
 }
 
 void TForm1::Button3Click() {
-    decoder::schems* s = state_.selected();
-    if (s == nullptr) {
+    if (state_.selected() == nullptr) {
         return;
     }
-    const int steps_done = s->step;
-    decoder::decode_step(state_);
-    refresh_scheme(state_.selected_decoder);
-    Button3->setText(QString::fromStdString(step_caption(steps_done)));
-    if (decoder::run_finished(*s)) {
-        end_of_run();
+    if (!step_predicted_) {
+        decoder::clock(state_);
+    } else if (!check_step()) {
+        return;  // a wrong prediction applies nothing
     }
+    show_clock(step_predicted_ ? QString::fromUtf8(prediction_right_text) : QString());
+}
+
+void TForm1::show_clock(const QString& verdict) {
+    decoder::schems* s = state_.selected();
+    ++run_actions_;
+    close_prediction();
+    refresh_scheme(state_.selected_decoder);
+    Button3->setText(QString::fromStdString(step_caption(s->step - 1)));
+    if (!decoder::run_finished(*s)) {
+        open_step(verdict);
+        return;
+    }
+    if (!verdict.isEmpty()) {
+        set_status(3, verdict);
+    }
+    end_of_run();
 }
 
 void TForm1::end_of_run() {
+    const std::uint64_t run_action = run_actions_;
     Button3->hide();
     if (decoder::finish_run(state_)) {
         // An uncorrectable error of the code (7,3): the lamp starts blinking at once and goes
@@ -65,16 +81,25 @@ void TForm1::end_of_run() {
             show_lamp(p->canvas());
         }
     }
-    const int answer = platform::message_box(QString::fromUtf8(decoder::run_finished_text),
+    // The last clock can still be taken back while the message is open.
+    std::string text = decoder::run_finished_text;
+    if (run_mode() == RunMode::self_check) {
+        text += "\n" + score_text(state_.run_record.right(), state_.run_record.steps());
+    }
+    const int answer = platform::message_box(QString::fromStdString(text),
                                              QString::fromUtf8(decoder::run_finished_caption),
                                              platform::Buttons::ok);
     if (answer == 0) {
         return;  // no box could be shown: the final state stays on the screen
     }
+    if (run_action != run_actions_) {
+        return;  // a clock was taken back meanwhile: the run goes on
+    }
     decoder::close_run(state_);
     refresh_scheme(state_.selected_decoder);
     set_status(3, QStringLiteral("Моделирование закончено"));
     show_fields(decoder::shown_cells(decoder::Stage::run_ended, state_.selected_code));
+    leave_run();
 }
 
 void TForm1::Timer1Timer() {

@@ -60,6 +60,7 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     setWindowIcon(QIcon(QPixmap::fromImage(encoder::make_icon_image(32))));
     build_menu();
     build_client();
+    build_self_check();
     FormCreate();
 }
 
@@ -151,7 +152,7 @@ void TForm1::build_client() {
         e->setObjectName(QStringLiteral("Edit%1").arg(n));
         e->setFont(platform::sans_serif_font(16));
         e->setFrame(false);
-        e->setStyleSheet(QString::fromLatin1(edit_style));
+        e->setStyleSheet(QString::fromLatin1(edit_style) + QString::fromLatin1(wrong_field_style));
         e->setAlignment(Qt::AlignCenter);
         e->setContextMenuPolicy(Qt::NoContextMenu);
         e->resize(encoder::field_width, encoder::field_height);

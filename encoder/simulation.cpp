@@ -8,6 +8,7 @@
 #include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
 #include "encoder/form1.h"
+#include "encoder/model/self_check.h"
 #include "encoder/model/simulation.h"
 
 namespace tessaril {
@@ -27,30 +28,49 @@ void TForm1::N4Click() {
     // The fields show what the loading wrote; only the cells of the assembled register
     // lengths and the k symbols of the input row are opened.
     show_fields(encoder::shown_cells(encoder::Stage::run, n, encoder::assembled_code(state_)));
+    leave_run();
+    open_step({});
 }
 
 void TForm1::Button3Click() {
-    const int n = state_.scheme_no;
-    encoder::schems* s = state_.scheme(n);
-    if (s == nullptr || Button3->isHidden()) {
+    if (state_.selected() == nullptr || Button3->isHidden()) {
         return;
     }
+    if (!step_predicted_) {
+        encoder::clock(state_);
+    } else if (!check_step()) {
+        return;  // a wrong prediction applies nothing
+    }
+    show_clock(step_predicted_ ? QString::fromUtf8(prediction_right_text) : QString());
+}
+
+void TForm1::show_clock(const QString& verdict) {
+    const int n = state_.scheme_no;
+    encoder::schems* s = state_.scheme(n);
     const std::uint64_t action = begin_stage_action();
-    encoder::run_step(state_);
+    close_prediction();
     refresh_scheme(n);
     Button3->setText(QString::fromStdString(step_caption(s->step - 1)));
     if (!encoder::run_finished(*s)) {
+        open_step(verdict);
         return;
     }
 
     Button3->hide();
+    if (!verdict.isEmpty()) {
+        set_status_text(verdict);
+    }
     // The box does not block the window: the code word stays readable in its fields while
-    // it is open.
-    platform::message_box(QString::fromUtf8(encoder::run_end_text),
-                          QString::fromUtf8(encoder::run_end_caption), platform::Buttons::ok);
+    // it is open, and the last clock can still be taken back.
+    std::string text = encoder::run_end_text;
+    if (run_mode() == RunMode::self_check) {
+        text += "\n" + score_text(state_.run_record.right(), state_.run_record.steps());
+    }
+    platform::message_box(QString::fromStdString(text), QString::fromUtf8(encoder::run_end_caption),
+                          platform::Buttons::ok);
     if (!still_current(action)) {
-        // The student started something else meanwhile (new input, another circuit):
-        // that stage owns the circuit and the fields now.
+        // The student started something else meanwhile (new input, another circuit, a
+        // clock taken back): that owns the circuit and the fields now.
         return;
     }
     encoder::finish_run(*s);
@@ -58,6 +78,7 @@ void TForm1::Button3Click() {
     set_status_text(QStringLiteral("Моделирование закончено"));
     show_fields(
         encoder::shown_cells(encoder::Stage::run_ended, n, encoder::assembled_code(state_)));
+    leave_run();
 }
 
 }  // namespace tessaril
