@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "decoder/model/run_state.h"
 #include "decoder/model/shown_cells.h"
 
 namespace morvelin {
@@ -21,5 +22,9 @@ constexpr int correction_field = 23;  // the correction signal e
 
 // The numbers of the fields that stand on the given cells, in increasing order.
 std::vector<int> fields_of(const decoder::CellSet& cells);
+
+// The cell of `state` that field n stands on (the correction signal for its field);
+// nullptr outside 1..field_count.
+cell* run_cell(decoder::RunState& state, int field);
 
 }  // namespace morvelin

@@ -90,17 +90,11 @@ void TForm1::leave_run() {
 
 bool TForm1::check_step() {
     decoder::RunState predicted = decoder::capture(state_);
-    auto read_row = [this](int first, auto& cells, std::size_t from, std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            cells[from + i] =
-                predicted_cell(edit(first + static_cast<int>(i))->text().toStdString());
+    for (const auto& open : open_fields_) {
+        if (cell* c = run_cell(predicted, open.first)) {
+            *c = predicted_cell(edit(open.first)->text().toStdString());
         }
-    };
-    read_row(input_row, predicted.input, 0, 7);
-    read_row(syndrome_row, predicted.syndrome, 1, 4);
-    read_row(buffer_row, predicted.buffer, 0, 7);
-    read_row(output_row, predicted.output, 0, 4);
-    predicted.correction = predicted_cell(edit(correction_field)->text().toStdString());
+    }
 
     const auto verdict = decoder::check_prediction(state_, predicted);
     if (verdict.right()) {

@@ -35,11 +35,11 @@ void TForm1::N5Click() {
     Image2->setEnabled(false);
     Button3->show();
     Button3->setText(QString::fromUtf8(initial_step_caption));
+    leave_run();
     decoder::start_run(state_);
     // The received combination is back in view even where a polynomial chosen after the
     // input hid it.
     show_fields(decoder::shown_cells(decoder::Stage::run, state_.selected_code));
-    leave_run();
     open_step({});
 }
 

@@ -92,20 +92,11 @@ void TForm1::leave_run() {
 bool TForm1::check_step() {
     const int n = state_.scheme_no;
     encoder::RunState predicted = encoder::capture(state_);
-    auto read_row = [this](int first, auto& cells, std::size_t from, std::size_t count) {
-        if (first == 0) {
-            return;
+    for (const auto& open : open_fields_) {
+        if (cell* c = run_cell(predicted, n, open.first)) {
+            *c = predicted_cell(edit(open.first)->text().toStdString());
         }
-        for (std::size_t i = 0; i < count; ++i) {
-            cells[from + i] =
-                predicted_cell(edit(first + static_cast<int>(i))->text().toStdString());
-        }
-    };
-    const FieldRows rows = field_rows(n);
-    read_row(rows.check, predicted.check, 1, 4);
-    read_row(rows.info, predicted.info, 0, 4);
-    read_row(rows.delay, predicted.delay, 0, 4);
-    read_row(code_row, predicted.code, 0, 7);
+    }
 
     const auto verdict = encoder::check_prediction(state_, predicted);
     if (verdict.right()) {

@@ -24,11 +24,11 @@ void TForm1::N4Click() {
     set_status_text(QStringLiteral("Моделирование работы схемы"));
     Button3->show();
     Button3->setText(QString::fromUtf8(initial_step_caption));
+    leave_run();
     encoder::start_run(state_);
     // The fields show what the loading wrote; only the cells of the assembled register
     // lengths and the k symbols of the input row are opened.
     show_fields(encoder::shown_cells(encoder::Stage::run, n, encoder::assembled_code(state_)));
-    leave_run();
     open_step({});
 }
 
