@@ -15,33 +15,8 @@
 
 namespace {
 
+using decoder_test::cells_of;
 using decoder_test::StepRow;
-
-// The cells of a register written as digits and '·' for empty.
-template <std::size_t N>
-void read_cells(const std::string& text, std::array<cell, N>& cells, std::size_t first) {
-    std::size_t i = first;
-    for (std::size_t at = 0; at < text.size(); ++i) {
-        if (text[at] == '0' || text[at] == '1') {
-            cells.at(i) = text[at] - '0';
-            ++at;
-        } else {
-            cells.at(i) = empty_cell;  // the two bytes of '·'
-            at += 2;
-        }
-    }
-}
-
-// A table row as a prediction: every cell and e; the keys are not predicted.
-decoder::RunState cells_of(const StepRow& row) {
-    decoder::RunState state;
-    read_cells(row.input, state.input, 0);
-    read_cells(row.syndrome, state.syndrome, 1);
-    read_cells(row.buffer, state.buffer, 0);
-    read_cells(row.output, state.output, 0);
-    state.correction = row.e;
-    return state;
-}
 
 cell other_than(cell c) {
     return c == 0 ? 1 : 0;

@@ -1,8 +1,11 @@
 #pragma once
 // The two worked decoding runs given clock by clock, as decoder_test::run tables them.
 
+#include <array>
+#include <string>
 #include <vector>
 
+#include "decoder/model/run_state.h"
 #include "tests/model/decoder/run_helpers.h"
 
 namespace decoder_test {
@@ -46,5 +49,31 @@ inline const std::vector<StepRow> decoder2_code73_rows = {
     {13, 0, "·······", "0000", "······0", "101·", "0 1 0"},
     {14, 0, "·······", "0000", "·······", "101·", "0 1 0"},
 };
+
+// The cells of a register written as digits and '·' for empty.
+template <std::size_t N>
+inline void read_cells(const std::string& text, std::array<cell, N>& cells, std::size_t first) {
+    std::size_t i = first;
+    for (std::size_t at = 0; at < text.size(); ++i) {
+        if (text[at] == '0' || text[at] == '1') {
+            cells.at(i) = text[at] - '0';
+            ++at;
+        } else {
+            cells.at(i) = empty_cell;  // the two bytes of '·'
+            at += 2;
+        }
+    }
+}
+
+// A table row as a prediction: every cell and e; the keys are not predicted.
+inline decoder::RunState cells_of(const StepRow& row) {
+    decoder::RunState state;
+    read_cells(row.input, state.input, 0);
+    read_cells(row.syndrome, state.syndrome, 1);
+    read_cells(row.buffer, state.buffer, 0);
+    read_cells(row.output, state.output, 0);
+    state.correction = row.e;
+    return state;
+}
 
 }  // namespace decoder_test

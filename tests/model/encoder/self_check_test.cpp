@@ -16,39 +16,10 @@
 
 namespace {
 
+using encoder_test::cells_of;
 using encoder_test::Row;
 using encoder_test::worked_tables;
 using encoder_test::WorkedTable;
-
-// The cells of a table row ("CCO | ·001 | 1001 | ·······"): digits and '·' for empty,
-// group by group; the keys are left at 0.
-encoder::RunState cells_of(const std::string& row, int scheme) {
-    std::vector<std::vector<cell>> groups(1);
-    for (std::size_t i = row.find(" | ") + 3; i < row.size();) {
-        if (row.compare(i, 3, " | ") == 0) {
-            groups.emplace_back();
-            i += 3;
-        } else if (row[i] == '0' || row[i] == '1') {
-            groups.back().push_back(row[i] - '0');
-            ++i;
-        } else {
-            groups.back().push_back(empty_cell);  // the two bytes of '·'
-            i += 2;
-        }
-    }
-    encoder::RunState state;
-    const std::vector<cell>& check = groups.at(0);
-    std::copy(check.begin(), check.end(), state.check.begin() + 1);
-    const std::vector<cell>& info = groups.at(1);
-    std::copy(info.begin(), info.end(), state.info.begin());
-    if (scheme == 2) {
-        const std::vector<cell>& delay = groups.at(2);
-        std::copy(delay.begin(), delay.end(), state.delay.begin());
-    }
-    const std::vector<cell>& code = groups.back();
-    std::copy(code.begin(), code.end(), state.code.begin());
-    return state;
-}
 
 // Another value than c: 1 for 0, 0 for 1 and for an empty cell.
 cell other_than(cell c) {

@@ -3,8 +3,11 @@
 // the placed spots, the typed symbols and every row from the loaded state on, written as
 // encoder::table_row writes them.
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "encoder/model/run_state.h"
 
 namespace encoder_test {
 
@@ -47,6 +50,36 @@ inline std::vector<int> example_spots(int scheme, int k) {
         default:
             return {0, 1, 2, 4};
     }
+}
+
+// The cells of a table row ("CCO | ·001 | 1001 | ·······"): digits and '·' for empty,
+// group by group; the keys are left at 0.
+inline encoder::RunState cells_of(const std::string& row, int scheme) {
+    std::vector<std::vector<cell>> groups(1);
+    for (std::size_t i = row.find(" | ") + 3; i < row.size();) {
+        if (row.compare(i, 3, " | ") == 0) {
+            groups.emplace_back();
+            i += 3;
+        } else if (row[i] == '0' || row[i] == '1') {
+            groups.back().push_back(row[i] - '0');
+            ++i;
+        } else {
+            groups.back().push_back(empty_cell);  // the two bytes of '·'
+            i += 2;
+        }
+    }
+    encoder::RunState state;
+    const std::vector<cell>& check = groups.at(0);
+    std::copy(check.begin(), check.end(), state.check.begin() + 1);
+    const std::vector<cell>& info = groups.at(1);
+    std::copy(info.begin(), info.end(), state.info.begin());
+    if (scheme == 2) {
+        const std::vector<cell>& delay = groups.at(2);
+        std::copy(delay.begin(), delay.end(), state.delay.begin());
+    }
+    const std::vector<cell>& code = groups.back();
+    std::copy(code.begin(), code.end(), state.code.begin());
+    return state;
 }
 
 // clang-format off
