@@ -16,8 +16,7 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
-#include <vector>
+#include <memory>
 
 #include "common/windows/self_check_controls.h"
 
@@ -106,7 +105,7 @@ class TForm1 : public QMainWindow {
 
     // Self-check and step back (self_check.cpp). The mode the menu "Режим" is set to; a
     // step takes the mode that is set when it opens.
-    RunMode run_mode() const { return checked_mode(mode_); }
+    RunMode run_mode() const { return self_check_->mode(); }
     void step_back_button_click();  // "Шаг назад"
     void show_button_click();       // "Показать"
     // Whether field n is marked as wrongly predicted.
@@ -203,19 +202,16 @@ class TForm1 : public QMainWindow {
     void set_status(int panel, const QString& text);
     // Self-check and step back (self_check.cpp).
     void build_self_check();
-    // Opens the coming clock: "Шаг назад" as the run record allows it and, when the step is
-    // self-checked, the fields of the predicted cells open for typing. `verdict` is the
-    // status after a right prediction, empty otherwise.
+    // Opens the coming clock, self-checked or not as the menu says. `verdict` is the status
+    // after a right prediction, empty otherwise.
     void open_step(const QString& verdict);
-    // A clock has been applied: the decoder shown, the caption counted on, then the next
+    // A clock has been applied: the circuit shown, the caption counted on, then the next
     // step or the end of the run.
     void show_clock(const QString& verdict);
-    // Reads the prediction from the open fields and has it checked: true when it was right
-    // and the clock is applied; otherwise the wrong fields are marked.
+    // Has the prediction in the open fields checked: true when it was right and the clock
+    // is applied; otherwise the wrong fields are marked.
     bool check_step();
-    // The open fields closed again (disabled, unmarked, as long as before).
-    void close_prediction();
-    // The run's own controls gone: for the end of a run and for every stage that leaves it.
+    // The run's own controls gone and its record with them.
     void leave_run();
 
     decoder::ProgramState& state_;
@@ -224,11 +220,7 @@ class TForm1 : public QMainWindow {
     QWidget* splash_ = nullptr;
     std::array<platform::KeyEdit*, 24> edits_{};
     std::array<QLabel*, 4> panels_{};
-    ModeMenu mode_;
-    // Whether the open step is self-checked, and its fields open for the prediction with
-    // the length each had before.
-    bool step_predicted_ = false;
-    std::vector<std::pair<int, int>> open_fields_;
+    std::unique_ptr<SelfCheckControls> self_check_;
     // Counts the clocks applied and taken back: the end of a run whose closing message was
     // answered after the student took a clock back is no end any more.
     std::uint64_t run_actions_ = 0;

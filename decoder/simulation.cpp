@@ -47,18 +47,19 @@ void TForm1::Button3Click() {
     if (state_.selected() == nullptr) {
         return;
     }
-    if (!step_predicted_) {
-        decoder::clock(state_);
+    const bool predicted = self_check_->step_predicted();
+    if (!predicted) {
+        run_clocks::clock(state_);
     } else if (!check_step()) {
         return;  // a wrong prediction applies nothing
     }
-    show_clock(step_predicted_ ? QString::fromUtf8(prediction_right_text) : QString());
+    show_clock(predicted ? QString::fromUtf8(prediction_right_text) : QString());
 }
 
 void TForm1::show_clock(const QString& verdict) {
     decoder::schems* s = state_.selected();
     ++run_actions_;
-    close_prediction();
+    self_check_->close_prediction();
     refresh_scheme(state_.selected_decoder);
     Button3->setText(QString::fromStdString(step_caption(s->step - 1)));
     if (!decoder::run_finished(*s)) {

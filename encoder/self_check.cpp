@@ -19,22 +19,13 @@
 
 namespace tessaril {
 
-namespace {
-
-// The status of a self-checked step that follows no verdict.
-const char* const predict_prompt = "Самопроверка: введите состояние после такта";
-const char* const run_status = "Моделирование работы схемы";
-
-}  // namespace
-
 void TForm1::build_self_check() {
-    mode_ = add_mode_menu(menuBar(), N5->menuAction());
-    mode_menu = mode_.menu;
-    demonstration_item = mode_.demonstration;
-    self_check_item = mode_.self_check;
-    const RunButtons buttons = add_run_buttons(Button3);
-    step_back_button = buttons.step_back;
-    show_button = buttons.show;
+    self_check_ = std::make_unique<SelfCheckControls>(menuBar(), N5->menuAction(), Button3);
+    mode_menu = self_check_->menu;
+    demonstration_item = self_check_->demonstration;
+    self_check_item = self_check_->self_check;
+    step_back_button = self_check_->step_back;
+    show_button = self_check_->show;
     connect(step_back_button, &QPushButton::clicked, this, [this] { step_back_button_click(); });
     connect(show_button, &QPushButton::clicked, this, [this] { show_button_click(); });
     // The fields that only show cells take a prediction by the same key rule as the
@@ -53,61 +44,36 @@ bool TForm1::field_marked(int n) const {
 }
 
 void TForm1::open_step(const QString& verdict) {
-    step_predicted_ = run_mode() == RunMode::self_check;
-    step_back_button->show();
-    step_back_button->setEnabled(encoder::can_step_back(state_));
-    show_button->hide();
-    if (!step_predicted_) {
-        set_status_text(QString::fromUtf8(run_status));
-        return;
-    }
     // The fields hold the cells as the last refresh wrote them.
-    for (int field : fields_of(state_.scheme_no, encoder::predicted_cells(state_))) {
-        platform::KeyEdit* e = edit(field);
-        open_fields_.emplace_back(field, e->maxLength());
-        e->setMaxLength(1);
-        e->setEnabled(true);
+    std::vector<SelfCheckControls::Field> fields;
+    for (int n : fields_of(state_.scheme_no, encoder::predicted_cells(state_))) {
+        fields.push_back({n, edit(n)});
     }
-    set_status_text(verdict.isEmpty() ? QString::fromUtf8(predict_prompt) : verdict);
-}
-
-void TForm1::close_prediction() {
-    for (const auto& [field, length] : open_fields_) {
-        platform::KeyEdit* e = edit(field);
-        mark_wrong(e, false);
-        e->setEnabled(false);
-        e->setMaxLength(length);
+    if (self_check_->open_step(run_clocks::can_step_back(state_), fields)) {
+        set_status_text(verdict.isEmpty() ? QString::fromUtf8(prediction_prompt_text) : verdict);
+    } else {
+        set_status_text(QStringLiteral("Моделирование работы схемы"));
     }
-    open_fields_.clear();
-    show_button->hide();
 }
 
 void TForm1::leave_run() {
-    close_prediction();
-    step_predicted_ = false;
-    step_back_button->hide();
+    self_check_->leave_run();
     state_.run_record.clear();
 }
 
 bool TForm1::check_step() {
     const int n = state_.scheme_no;
     encoder::RunState predicted = encoder::capture(state_);
-    for (const auto& open : open_fields_) {
-        if (cell* c = run_cell(predicted, n, open.first)) {
-            *c = predicted_cell(edit(open.first)->text().toStdString());
+    for (const SelfCheckControls::Field& f : self_check_->open_fields()) {
+        if (cell* c = run_cell(predicted, n, f.number)) {
+            *c = predicted_cell(f.edit->text().toStdString());
         }
     }
-
-    const auto verdict = encoder::check_prediction(state_, predicted);
+    const auto verdict = run_clocks::check(state_, predicted);
     if (verdict.right()) {
         return true;
     }
-    const std::vector<int> wrong = fields_of(n, verdict.wrong);
-    for (const auto& open : open_fields_) {
-        mark_wrong(edit(open.first),
-                   std::find(wrong.begin(), wrong.end(), open.first) != wrong.end());
-    }
-    show_button->show();
+    self_check_->show_wrong(fields_of(n, verdict.wrong));
     set_status_text(QString::fromStdString(prediction_wrong_text(verdict.wrong_count)));
     return false;
 }
@@ -115,12 +81,11 @@ bool TForm1::check_step() {
 void TForm1::step_back_button_click() {
     const int n = state_.scheme_no;
     encoder::schems* s = state_.scheme(n);
-    if (s == nullptr || step_back_button->isHidden() || !encoder::step_back(state_)) {
+    if (s == nullptr || step_back_button->isHidden() || !run_clocks::step_back(state_)) {
         return;
     }
     // A closing message of the run still open no longer ends it.
     begin_stage_action();
-    close_prediction();
     refresh_scheme(n);
     Button3->setText(s->step == 1 ? QString::fromUtf8(initial_step_caption)
                                   : QString::fromStdString(step_caption(s->step - 1)));
@@ -132,7 +97,7 @@ void TForm1::show_button_click() {
     if (state_.selected() == nullptr || show_button->isHidden()) {
         return;
     }
-    encoder::reveal(state_);
+    run_clocks::reveal(state_);
     show_clock({});
 }
 

@@ -36,19 +36,20 @@ void TForm1::Button3Click() {
     if (state_.selected() == nullptr || Button3->isHidden()) {
         return;
     }
-    if (!step_predicted_) {
-        encoder::clock(state_);
+    const bool predicted = self_check_->step_predicted();
+    if (!predicted) {
+        run_clocks::clock(state_);
     } else if (!check_step()) {
         return;  // a wrong prediction applies nothing
     }
-    show_clock(step_predicted_ ? QString::fromUtf8(prediction_right_text) : QString());
+    show_clock(predicted ? QString::fromUtf8(prediction_right_text) : QString());
 }
 
 void TForm1::show_clock(const QString& verdict) {
     const int n = state_.scheme_no;
     encoder::schems* s = state_.scheme(n);
     const std::uint64_t action = begin_stage_action();
-    close_prediction();
+    self_check_->close_prediction();
     refresh_scheme(n);
     Button3->setText(QString::fromStdString(step_caption(s->step - 1)));
     if (!encoder::run_finished(*s)) {

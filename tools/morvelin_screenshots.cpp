@@ -200,10 +200,10 @@ class Tour {
         enter("1001001");
         dut_.N5->trigger();
         for (int i = 0; i < 8; ++i) {
-            predict(decoder::state_after_clock(state_));
+            predict(run_clocks::state_after(state_));
             dut_.Button3->click();
         }
-        decoder::RunState guess = decoder::state_after_clock(state_);
+        decoder::RunState guess = run_clocks::state_after(state_);
         guess.correction = 0;
         guess.output[0] = state_.selected()->buffer_cells[6];
         predict(guess);
@@ -211,7 +211,7 @@ class Tour {
         shot("morvelin-selfcheck");
         dut_.show_button->click();
         while (dut_.Button3->isVisible()) {
-            predict(decoder::state_after_clock(state_));
+            predict(run_clocks::state_after(state_));
             dut_.Button3->click();
         }
         dut_.demonstration_item->trigger();

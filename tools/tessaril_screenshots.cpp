@@ -106,11 +106,11 @@ class Tour {
         form_.Button2->click();
         form_.N4->trigger();
         for (int i = 0; i < 2; ++i) {
-            predict(encoder::state_after_clock(state_));
+            predict(run_clocks::state_after(state_));
             form_.Button3->click();
         }
         // Clock 3: the feedback into the register is missed in cell 3.
-        encoder::RunState guess = encoder::state_after_clock(state_);
+        encoder::RunState guess = run_clocks::state_after(state_);
         guess.check[3] = guess.check[3] == 1 ? 0 : 1;
         predict(guess);
         form_.Button3->click();
@@ -118,7 +118,7 @@ class Tour {
         form_.show_button->click();
         box_shot_ = QStringLiteral("tessaril-selfcheck-end");
         while (form_.Button3->isVisible()) {
-            predict(encoder::state_after_clock(state_));
+            predict(run_clocks::state_after(state_));
             form_.Button3->click();
         }
         form_.demonstration_item->trigger();

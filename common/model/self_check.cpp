@@ -23,6 +23,7 @@ const char* russian_plural(int n, const char* one, const char* few, const char* 
 }
 
 const char* const prediction_right_text = "Верно";
+const char* const prediction_prompt_text = "Самопроверка: введите состояние после такта";
 
 std::string prediction_wrong_text(int wrong) {
     return "Неверно: " + std::to_string(wrong) + " " +

@@ -28,6 +28,9 @@ cell predicted_cell(const std::string& text);
 const char* russian_plural(int n, const char* one, const char* few, const char* many);
 
 extern const char* const prediction_right_text;  // "Верно"
+// The status of a self-checked clock that follows no verdict:
+// "Самопроверка: введите состояние после такта".
+extern const char* const prediction_prompt_text;
 
 // The verdict on a prediction with `wrong` wrong fields:
 // "Неверно: 2 ошибки. Исправьте или нажмите «Показать»".
@@ -131,10 +134,12 @@ int flag_count(const std::array<bool, N>& flags) {
 //     CellSet predicted_cells(const ProgramState&)
 //     CellSet wrong_cells(const RunState& predicted, const RunState& actual, const CellSet&)
 //     int cell_count(const CellSet&)
-// and keeps a RunRecord<RunState> in ProgramState::run_record.
+// and keeps a RunRecord<RunState> in ProgramState::run_record. Outside a run with a clock
+// to come nothing is applied.
 namespace run_clocks {
 
-// The state after the coming clock; the circuit stays as it is.
+// The state after the coming clock; the circuit stays as it is. A default state when no
+// clock is to come.
 template <class ProgramState>
 auto state_after(ProgramState& state) {
     using RunState = decltype(capture(state));
@@ -158,8 +163,15 @@ void apply(ProgramState& state, FirstTry how) {
     apply_step(state);
 }
 
-// Compares the prediction with the state after the coming clock over the predicted cells;
-// a right one applies the clock. The first try at the clock is recorded either way.
+// Demonstration: the coming clock applied, watched.
+template <class ProgramState>
+void clock(ProgramState& state) {
+    apply(state, FirstTry::watched);
+}
+
+// Self-check: compares the prediction with the state after the coming clock over the
+// predicted cells. Right: the clock is applied. Wrong: nothing is applied. Either way the
+// first try at the clock is recorded.
 template <class ProgramState, class RunState>
 auto check(ProgramState& state, const RunState& predicted) {
     using CellSet = decltype(predicted_cells(state));
@@ -176,9 +188,22 @@ auto check(ProgramState& state, const RunState& predicted) {
     return verdict;
 }
 
-// The state before the last clock applied put back; false at the loaded state.
+// "Показать": the coming clock applied, counted as missed.
 template <class ProgramState>
-bool back(ProgramState& state) {
+void reveal(ProgramState& state) {
+    apply(state, FirstTry::wrong);
+}
+
+// Whether a clock can be taken back: the run is past its loaded state.
+template <class ProgramState>
+bool can_step_back(const ProgramState& state) {
+    return state.run_record.can_step_back();
+}
+
+// The state before the last clock applied put back; false, and nothing changes, at the
+// loaded state.
+template <class ProgramState>
+bool step_back(ProgramState& state) {
     if (!state.run_record.can_step_back())
         return false;
     restore(state, state.run_record.pop());

@@ -32,28 +32,4 @@ void apply_step(ProgramState& state) {
     run_step(state);
 }
 
-RunState state_after_clock(ProgramState& state) {
-    return run_clocks::state_after(state);
-}
-
-void clock(ProgramState& state) {
-    run_clocks::apply(state, FirstTry::watched);
-}
-
-Verdict<CellSet> check_prediction(ProgramState& state, const RunState& predicted) {
-    return run_clocks::check(state, predicted);
-}
-
-void reveal(ProgramState& state) {
-    run_clocks::apply(state, FirstTry::wrong);
-}
-
-bool can_step_back(const ProgramState& state) {
-    return state.run_record.can_step_back();
-}
-
-bool step_back(ProgramState& state) {
-    return run_clocks::back(state);
-}
-
 }  // namespace encoder

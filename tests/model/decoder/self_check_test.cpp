@@ -17,23 +17,11 @@ namespace {
 
 using decoder_test::cells_of;
 using decoder_test::StepRow;
+using decoder_test::WorkedRun;
 
 cell other_than(cell c) {
     return c == 0 ? 1 : 0;
 }
-
-struct WorkedRun {
-    const char* name;
-    int decoder_no;
-    int polynomial;
-    const char* received;
-    const std::vector<StepRow>* rows;
-};
-
-const WorkedRun runs[] = {
-    {"decoder1_code74", 1, 1, "1001001", &decoder_test::decoder1_code74_rows},
-    {"decoder2_code73", 2, 3, "0011001", &decoder_test::decoder2_code73_rows},
-};
 
 class Worked : public ::testing::TestWithParam<WorkedRun> {
   protected:
@@ -78,7 +66,7 @@ TEST_P(Worked, TheCorrectionSignalIsKeptFromClockToClock) {
 TEST_P(Worked, TheRowsArePredictedRightAndScoreEveryClock) {
     for (int n = 1; n <= decoder::run_steps; ++n) {
         SCOPED_TRACE("clock " + std::to_string(n));
-        const auto verdict = decoder::check_prediction(state, cells_of(row(n)));
+        const auto verdict = run_clocks::check(state, cells_of(row(n)));
         EXPECT_TRUE(verdict.right()) << verdict.wrong_count << " wrong";
         expect_row(n);
     }
@@ -95,7 +83,7 @@ TEST_P(Worked, OneWrongCellIsTheOnlyWrongOneAndNothingIsApplied) {
         int changes = 0;
         auto try_one = [&](decoder::CellSet one, decoder::RunState changed) {
             ++changes;
-            const auto verdict = decoder::check_prediction(state, changed);
+            const auto verdict = run_clocks::check(state, changed);
             EXPECT_EQ(verdict.wrong_count, 1);
             EXPECT_EQ(verdict.wrong, one);
             EXPECT_EQ(decoder::capture(state), before) << "nothing applied";
@@ -136,7 +124,7 @@ TEST_P(Worked, OneWrongCellIsTheOnlyWrongOneAndNothingIsApplied) {
         changed.correction = other_than(right.correction);
         try_one(one, changed);
         EXPECT_EQ(changes, decoder::cell_count(predicted));
-        ASSERT_TRUE(decoder::check_prediction(state, right).right());
+        ASSERT_TRUE(run_clocks::check(state, right).right());
     }
     EXPECT_EQ(state.run_record.right(), 0);
 }
@@ -152,7 +140,7 @@ TEST_P(Worked, EveryShownCellWrongIsMarkedWhole) {
         c = other_than(c);
     all_wrong.correction = other_than(all_wrong.correction);
     const decoder::RunState loaded = decoder::capture(state);
-    const auto verdict = decoder::check_prediction(state, all_wrong);
+    const auto verdict = run_clocks::check(state, all_wrong);
     EXPECT_EQ(verdict.wrong, decoder::predicted_cells(state));
     EXPECT_EQ(verdict.wrong_count, decoder::cell_count(decoder::predicted_cells(state)));
     EXPECT_EQ(decoder::capture(state), loaded);
@@ -160,26 +148,26 @@ TEST_P(Worked, EveryShownCellWrongIsMarkedWhole) {
 
 TEST_P(Worked, BackToTheLoadedStateAndForwardAgainPassesEveryRow) {
     const decoder::RunState loaded = decoder::capture(state);
-    EXPECT_FALSE(decoder::step_back(state));
+    EXPECT_FALSE(run_clocks::step_back(state));
     for (int n = 1; n <= decoder::run_steps; ++n)
-        decoder::clock(state);
+        run_clocks::clock(state);
     for (int n = decoder::run_steps - 1; n >= 1; --n) {
         SCOPED_TRACE("back to clock " + std::to_string(n));
-        ASSERT_TRUE(decoder::step_back(state));
+        ASSERT_TRUE(run_clocks::step_back(state));
         expect_row(n);
         EXPECT_EQ(state.selected()->step, n + 1);
     }
-    ASSERT_TRUE(decoder::step_back(state));
+    ASSERT_TRUE(run_clocks::step_back(state));
     EXPECT_EQ(decoder::capture(state), loaded);
-    EXPECT_FALSE(decoder::can_step_back(state));
+    EXPECT_FALSE(run_clocks::can_step_back(state));
     for (int n = 1; n <= decoder::run_steps; ++n) {
         SCOPED_TRACE("forward to clock " + std::to_string(n));
-        decoder::clock(state);
+        run_clocks::clock(state);
         expect_row(n);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, Worked, ::testing::ValuesIn(runs),
+INSTANTIATE_TEST_SUITE_P(Runs, Worked, ::testing::ValuesIn(decoder_test::worked_runs),
                          [](const ::testing::TestParamInfo<WorkedRun>& p) {
                              return std::string(p.param.name);
                          });
@@ -202,17 +190,17 @@ TEST(StepBack, TakesTheLampBackWithTheLastClock) {
     decoder::start_run(state);
     state.lamp_phase = 1;  // left so by an earlier run
     for (int n = 1; n <= decoder::run_steps; ++n)
-        decoder::clock(state);
+        run_clocks::clock(state);
     const decoder::RunState last = decoder::capture(state);
     ASSERT_TRUE(decoder::finish_run(state));
     ASSERT_TRUE(decoder::advance_lamp(state)->blinking);
     EXPECT_EQ(state.lamp_phase, 0);
 
-    ASSERT_TRUE(decoder::step_back(state));
+    ASSERT_TRUE(run_clocks::step_back(state));
     EXPECT_EQ(state.error_detected, 0);
     EXPECT_EQ(state.lamp_phase, 1);
     EXPECT_FALSE(decoder::advance_lamp(state)->blinking);
-    decoder::clock(state);
+    run_clocks::clock(state);
     EXPECT_EQ(decoder::capture(state), last);
     EXPECT_TRUE(decoder::finish_run(state));
 }

@@ -50,6 +50,21 @@ inline const std::vector<StepRow> decoder2_code73_rows = {
     {14, 0, "·······", "0000", "·······", "101·", "0 1 0"},
 };
 
+// A worked run: the decoder set up for the polynomial, the received symbols r1..r7 as
+// typed, and its table.
+struct WorkedRun {
+    const char* name;
+    int decoder_no;
+    int polynomial;
+    const char* received;
+    const std::vector<StepRow>* rows;
+};
+
+inline const WorkedRun worked_runs[] = {
+    {"decoder1_code74", 1, 1, "1001001", &decoder1_code74_rows},
+    {"decoder2_code73", 2, 3, "0011001", &decoder2_code73_rows},
+};
+
 // The cells of a register written as digits and '·' for empty.
 template <std::size_t N>
 inline void read_cells(const std::string& text, std::array<cell, N>& cells, std::size_t first) {

@@ -83,8 +83,7 @@ TEST_P(WorkedRun, TheTablesRowsArePredictedRightAndScoreEveryClock) {
     for (int n = 1; n <= clocks(); ++n) {
         SCOPED_TRACE("clock " + std::to_string(n));
         const Row& row = rows()[static_cast<std::size_t>(n)];
-        const auto verdict =
-            encoder::check_prediction(state, cells_of(row.state, GetParam().scheme));
+        const auto verdict = run_clocks::check(state, cells_of(row.state, GetParam().scheme));
         EXPECT_TRUE(verdict.right()) << verdict.wrong_count << " wrong";
         EXPECT_EQ(encoder::table_row(scheme()), row.state);
     }
@@ -103,12 +102,12 @@ TEST_P(WorkedRun, OneWrongCellIsTheOnlyWrongOneAndNothingIsApplied) {
         const std::vector<OneCell> changes = one_cell_changes(right, predicted);
         ASSERT_FALSE(changes.empty());
         for (const OneCell& one : changes) {
-            const auto verdict = encoder::check_prediction(state, one.changed);
+            const auto verdict = run_clocks::check(state, one.changed);
             EXPECT_EQ(verdict.wrong_count, 1);
             EXPECT_EQ(verdict.wrong, one.cell);
             ASSERT_EQ(encoder::table_row(scheme()), before.state) << "nothing applied";
         }
-        ASSERT_TRUE(encoder::check_prediction(state, right).right());
+        ASSERT_TRUE(run_clocks::check(state, right).right());
     }
     // Every clock was first tried wrong: the right tries after it do not count.
     EXPECT_EQ(state.run_record.right(), 0);
@@ -125,30 +124,30 @@ TEST_P(WorkedRun, EveryShownCellWrongIsMarkedWhole) {
         c = other_than(c);
     for (auto& c : all_wrong.code)
         c = other_than(c);
-    const auto verdict = encoder::check_prediction(state, all_wrong);
+    const auto verdict = run_clocks::check(state, all_wrong);
     EXPECT_EQ(verdict.wrong, predicted);
     EXPECT_EQ(verdict.wrong_count, encoder::cell_count(predicted));
     EXPECT_EQ(encoder::table_row(scheme()), rows().front().state);
 }
 
 TEST_P(WorkedRun, BackToTheLoadedStateAndForwardAgainPassesEveryRow) {
-    EXPECT_FALSE(encoder::can_step_back(state));
-    EXPECT_FALSE(encoder::step_back(state));
+    EXPECT_FALSE(run_clocks::can_step_back(state));
+    EXPECT_FALSE(run_clocks::step_back(state));
     for (int n = 1; n <= clocks(); ++n)
-        encoder::clock(state);
+        run_clocks::clock(state);
     EXPECT_TRUE(encoder::run_finished(scheme()));
     for (int n = clocks() - 1; n >= 0; --n) {
         SCOPED_TRACE("back to row " + rows()[static_cast<std::size_t>(n)].step);
-        ASSERT_TRUE(encoder::can_step_back(state));
-        ASSERT_TRUE(encoder::step_back(state));
+        ASSERT_TRUE(run_clocks::can_step_back(state));
+        ASSERT_TRUE(run_clocks::step_back(state));
         EXPECT_EQ(encoder::table_row(scheme()), rows()[static_cast<std::size_t>(n)].state);
         EXPECT_EQ(scheme().step, n + 1);
     }
-    EXPECT_FALSE(encoder::can_step_back(state));
-    EXPECT_FALSE(encoder::step_back(state));
+    EXPECT_FALSE(run_clocks::can_step_back(state));
+    EXPECT_FALSE(run_clocks::step_back(state));
     for (int n = 1; n <= clocks(); ++n) {
         SCOPED_TRACE("forward to row " + std::to_string(n));
-        encoder::clock(state);
+        run_clocks::clock(state);
         EXPECT_EQ(encoder::table_row(scheme()), rows()[static_cast<std::size_t>(n)].state);
     }
     // Watched clocks are no right predictions.
@@ -177,26 +176,26 @@ TEST(SelfCheckScore, OnlyFirstTriesCount) {
     wrong.code[0] = other_than(wrong.code[0]);
 
     // clock 1: right at once; taken back, then wrong: still right at the first try
-    ASSERT_TRUE(encoder::check_prediction(state, row(1)).right());
-    ASSERT_TRUE(encoder::step_back(state));
-    EXPECT_FALSE(encoder::check_prediction(state, wrong).right());
-    ASSERT_TRUE(encoder::check_prediction(state, row(1)).right());
+    ASSERT_TRUE(run_clocks::check(state, row(1)).right());
+    ASSERT_TRUE(run_clocks::step_back(state));
+    EXPECT_FALSE(run_clocks::check(state, wrong).right());
+    ASSERT_TRUE(run_clocks::check(state, row(1)).right());
     // clock 2: wrong, then right          -> missed
     encoder::RunState wrong2 = row(2);
     wrong2.check[4] = other_than(wrong2.check[4]);
-    EXPECT_FALSE(encoder::check_prediction(state, wrong2).right());
-    ASSERT_TRUE(encoder::check_prediction(state, row(2)).right());
+    EXPECT_FALSE(run_clocks::check(state, wrong2).right());
+    ASSERT_TRUE(run_clocks::check(state, row(2)).right());
     // clock 3: wrong, then shown           -> missed
     encoder::RunState wrong3 = row(3);
     wrong3.info[3] = other_than(wrong3.info[3]);
-    EXPECT_FALSE(encoder::check_prediction(state, wrong3).right());
-    encoder::reveal(state);
+    EXPECT_FALSE(run_clocks::check(state, wrong3).right());
+    run_clocks::reveal(state);
     EXPECT_EQ(encoder::table_row(*state.selected()), t.rows[3].state);
     // clock 4: watched                     -> missed
-    encoder::clock(state);
+    run_clocks::clock(state);
     // clocks 5..7: right
     for (int n = 5; n <= 7; ++n)
-        ASSERT_TRUE(encoder::check_prediction(state, row(n)).right()) << "clock " << n;
+        ASSERT_TRUE(run_clocks::check(state, row(n)).right()) << "clock " << n;
     EXPECT_TRUE(encoder::run_finished(*state.selected()));
     EXPECT_EQ(state.run_record.right(), 4);
     EXPECT_EQ(score_text(state.run_record.right(), state.run_record.steps()),
@@ -204,11 +203,11 @@ TEST(SelfCheckScore, OnlyFirstTriesCount) {
 
     // After the last clock nothing is left to predict, reveal or apply.
     const encoder::RunState end = encoder::capture(state);
-    encoder::check_prediction(state, row(7));
-    encoder::reveal(state);
-    encoder::clock(state);
+    run_clocks::check(state, row(7));
+    run_clocks::reveal(state);
+    run_clocks::clock(state);
     EXPECT_EQ(encoder::capture(state), end);
-    EXPECT_EQ(encoder::state_after_clock(state), encoder::RunState{});
+    EXPECT_EQ(run_clocks::state_after(state), encoder::RunState{});
 }
 
 }  // namespace

@@ -20,22 +20,12 @@ namespace morvelin_test {
 namespace {
 
 using decoder_test::StepRow;
+using decoder_test::WorkedRun;
+
+const auto& runs = decoder_test::worked_runs;
 
 const QString end_text = QStringLiteral("Моделирование закончено!");
 const QString prompt = QStringLiteral("Самопроверка: введите состояние после такта");
-
-struct WorkedRun {
-    const char* name;
-    int decoder_no;
-    int polynomial;
-    const char* received;
-    const std::vector<StepRow>* rows;
-};
-
-const WorkedRun runs[] = {
-    {"decoder1_code74", 1, 1, "1001001", &decoder_test::decoder1_code74_rows},
-    {"decoder2_code73", 2, 3, "0011001", &decoder_test::decoder2_code73_rows},
-};
 
 class SelfCheck : public MorvelinWindow {
   protected:
@@ -89,12 +79,7 @@ class SelfCheck : public MorvelinWindow {
     void type_into(int n, const QString& text) {
         platform::KeyEdit* e = dut.edit(n);
         ASSERT_NE(e, nullptr);
-        e->setFocus();
-        if (text.isEmpty()) {
-            pck_test::type_key(e, Qt::Key_Backspace);
-        } else {
-            pck_test::type_key(e, text == QStringLiteral("1") ? Qt::Key_1 : Qt::Key_0);
-        }
+        pck_test::type_cell_text(e, text);
         ASSERT_EQ(e->text(), text) << "Edit" << n;
     }
 

@@ -66,16 +66,9 @@ class SelfCheck : public TessarilWindow {
         return open;
     }
 
-    // Types `text` ("", "0" or "1") into field n as the student does: Backspace empties it.
     void type_into(int n, const QString& text) {
-        platform::KeyEdit* e = dut->edit(n);
-        e->setFocus();
-        if (text.isEmpty()) {
-            pck_test::type_key(e, Qt::Key_Backspace);
-        } else {
-            pck_test::type_key(e, text == QStringLiteral("1") ? Qt::Key_1 : Qt::Key_0);
-        }
-        ASSERT_EQ(e->text(), text) << "Edit" << n;
+        pck_test::type_cell_text(dut->edit(n), text);
+        ASSERT_EQ(dut->edit(n)->text(), text) << "Edit" << n;
     }
 
     // Types the row into every open field.
