@@ -83,8 +83,7 @@ void TForm1::step_back_button_click() {
     ++run_actions_;
     // The refresh draws the lamp as it was before the clock, and stops its timer with it.
     refresh_scheme(state_.selected_decoder);
-    Button3->setText(s->step == 1 ? QString::fromUtf8(initial_step_caption)
-                                  : QString::fromStdString(step_caption(s->step - 1)));
+    Button3->setText(QString::fromStdString(caption_after_step_back(s->step - 1)));
     Button3->show();
     open_step({});
 }

@@ -23,6 +23,15 @@
 
 namespace morvelin {
 
+namespace {
+
+// The closing message of the run: its end and, after self-checked clocks, the score.
+QString run_end_message(const decoder::ProgramState& state) {
+    return QString::fromStdString(run_closing_text(decoder::run_finished_text, state.run_record));
+}
+
+}  // namespace
+
 void TForm1::N5Click() {
     N5->setEnabled(false);
     set_status(3, QStringLiteral("Моделирование работы схемы"));
@@ -83,11 +92,7 @@ void TForm1::end_of_run() {
         }
     }
     // The last clock can still be taken back while the message is open.
-    std::string text = decoder::run_finished_text;
-    if (run_mode() == RunMode::self_check) {
-        text += "\n" + score_text(state_.run_record.right(), state_.run_record.steps());
-    }
-    const int answer = platform::message_box(QString::fromStdString(text),
+    const int answer = platform::message_box(run_end_message(state_),
                                              QString::fromUtf8(decoder::run_finished_caption),
                                              platform::Buttons::ok);
     if (answer == 0) {

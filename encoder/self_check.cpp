@@ -87,8 +87,7 @@ void TForm1::step_back_button_click() {
     // A closing message of the run still open no longer ends it.
     begin_stage_action();
     refresh_scheme(n);
-    Button3->setText(s->step == 1 ? QString::fromUtf8(initial_step_caption)
-                                  : QString::fromStdString(step_caption(s->step - 1)));
+    Button3->setText(QString::fromStdString(caption_after_step_back(s->step - 1)));
     Button3->show();
     open_step({});
 }

@@ -13,6 +13,15 @@
 
 namespace tessaril {
 
+namespace {
+
+// The closing message of the run: its end and, after self-checked clocks, the score.
+QString run_end_message(const encoder::ProgramState& state) {
+    return QString::fromStdString(run_closing_text(encoder::run_end_text, state.run_record));
+}
+
+}  // namespace
+
 void TForm1::N4Click() {
     const int n = state_.scheme_no;
     if (state_.scheme(n) == nullptr) {
@@ -63,11 +72,7 @@ void TForm1::show_clock(const QString& verdict) {
     }
     // The box does not block the window: the code word stays readable in its fields while
     // it is open, and the last clock can still be taken back.
-    std::string text = encoder::run_end_text;
-    if (run_mode() == RunMode::self_check) {
-        text += "\n" + score_text(state_.run_record.right(), state_.run_record.steps());
-    }
-    platform::message_box(QString::fromStdString(text), QString::fromUtf8(encoder::run_end_caption),
+    platform::message_box(run_end_message(state_), QString::fromUtf8(encoder::run_end_caption),
                           platform::Buttons::ok);
     if (!still_current(action)) {
         // The student started something else meanwhile (new input, another circuit, a

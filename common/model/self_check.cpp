@@ -1,5 +1,7 @@
 #include "common/model/self_check.h"
 
+#include "common/model/field_rules.h"
+
 cell predicted_cell(const std::string& text) {
     if (text.empty())
         return empty_cell;
@@ -35,4 +37,8 @@ std::string score_text(int right, int steps) {
     // "из" takes the genitive: "из 1 такта", "из 7 тактов".
     return "Самопроверка: верно " + std::to_string(right) + " из " + std::to_string(steps) + " " +
            russian_plural(steps, "такта", "тактов", "тактов");
+}
+
+std::string caption_after_step_back(int steps_done) {
+    return steps_done == 0 ? std::string(initial_step_caption) : step_caption(steps_done);
 }

@@ -53,6 +53,7 @@ class RunRecord {
     void start(int step_count) {
         before_.clear();
         first_tries_.assign(static_cast<std::size_t>(step_count > 0 ? step_count : 0), untried);
+        self_checked_ = false;
     }
 
     // No run: nothing to take back, nothing tried.
@@ -71,10 +72,12 @@ class RunRecord {
         return last;
     }
 
-    // Records the first try at clock `step` (1..step_count); a later try changes nothing.
+    // Records the first try at clock `step` (1..step_count); a later try changes nothing
+    // but marks the run as self-checked when it is a prediction.
     void try_clock(int step, FirstTry how) {
         if (step < 1 || step > steps())
             return;
+        self_checked_ = self_checked_ || how != FirstTry::watched;
         int& entry = first_tries_[static_cast<std::size_t>(step - 1)];
         if (entry == untried)
             entry = static_cast<int>(how);
@@ -93,12 +96,29 @@ class RunRecord {
         }
         return count;
     }
+    // Whether any clock of the run was predicted, also one taken back and predicted again.
+    bool self_checked() const { return self_checked_; }
 
   private:
     static constexpr int untried = -1;
     std::vector<State> before_;
     std::vector<int> first_tries_;
+    bool self_checked_ = false;
 };
+
+// The closing message of a run: `ended` ("Моделирование закончено!") and, where a clock of
+// the run was self-checked, the score in a second line. A run only watched in the
+// demonstration ends with `ended` alone, as it always did.
+template <class State>
+std::string run_closing_text(const std::string& ended, const RunRecord<State>& record) {
+    if (!record.self_checked())
+        return ended;
+    return ended + "\n" + score_text(record.right(), record.steps());
+}
+
+// The caption of the step button on a run taken back to `steps_done` clocks: at the loaded
+// state the caption the run started with, "Шаг моделирования - 0", else step_caption.
+std::string caption_after_step_back(int steps_done);
 
 // The verdict on a prediction: the wrong cells among those predicted.
 template <class CellSet>

@@ -1,5 +1,6 @@
 // What both trainers share of self-check and step back: a field's text as a predicted cell,
-// the verdict and score texts with their Russian plural forms, and the run record.
+// the verdict and score texts with their Russian plural forms, the run record, the closing
+// message and the caption of a run taken back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,6 +89,35 @@ TEST(RunRecord, TakesBackInReverseOrderAndKeepsTheFirstTry) {
     dut.clear();
     EXPECT_FALSE(dut.can_step_back());
     EXPECT_EQ(dut.steps(), 0);
+}
+
+// The score line stands under the end of a run where any clock was predicted, also one
+// whose first try was only watched; a run only watched ends as it always did.
+TEST(RunClosingText, TheScoreFollowsOnlyASelfCheckedRun) {
+    const std::string ended = "Моделирование закончено!";
+    RunRecord<int> dut;
+    dut.start(7);
+    for (int step = 1; step <= 7; ++step)
+        dut.try_clock(step, FirstTry::watched);
+    EXPECT_FALSE(dut.self_checked());
+    EXPECT_EQ(run_closing_text(ended, dut), ended);
+
+    dut.try_clock(7, FirstTry::right);  // the last clock taken back and predicted
+    EXPECT_TRUE(dut.self_checked());
+    EXPECT_EQ(run_closing_text(ended, dut), ended + "\nСамопроверка: верно 0 из 7 тактов");
+
+    dut.start(14);
+    EXPECT_FALSE(dut.self_checked());
+    dut.try_clock(1, FirstTry::right);
+    dut.try_clock(2, FirstTry::wrong);  // then shown: missed
+    dut.try_clock(3, FirstTry::right);
+    EXPECT_EQ(run_closing_text(ended, dut), ended + "\nСамопроверка: верно 2 из 14 тактов");
+}
+
+TEST(CaptionAfterStepBack, TheLoadedStateHasTheRunsFirstCaption) {
+    EXPECT_EQ(caption_after_step_back(0), "Шаг моделирования - 0");
+    EXPECT_EQ(caption_after_step_back(3), "Шаг моделирования - 3 ");
+    EXPECT_EQ(caption_after_step_back(13), "Шаг моделирования - 13");
 }
 
 }  // namespace

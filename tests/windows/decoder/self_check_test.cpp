@@ -221,7 +221,15 @@ TEST_F(SelfCheck, AWrongPredictionMarksExactlyItsWrongFieldsAndShowApplies) {
     EXPECT_TRUE(marked().empty());
     EXPECT_FALSE(dut.show_button->isVisible());
     EXPECT_EQ(panel(3), prompt);
-    EXPECT_EQ(state.run_record.right(), 8);
+
+    // The clock shown counts as missed, the rest predicted right.
+    for (int n = 10; n <= decoder::run_steps; ++n) {
+        predict(run.rows->at(static_cast<std::size_t>(n - 1)));
+        dut.Button3->click();
+    }
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              end_text + QStringLiteral("\nСамопроверка: верно 13 из 14 тактов"));
 }
 
 // Two errors under the code (7,3): the last clock taken back while the closing message is

@@ -278,6 +278,15 @@ TEST_F(SelfCheck, AModeChangeDuringARunAppliesFromTheNextStep) {
     expect_row(t.rows[2], 2);
     EXPECT_EQ(dut->status_text(), QStringLiteral("Моделирование работы схемы"));
     EXPECT_TRUE(open_fields().empty());
+
+    // The run had a self-checked clock: its end gives the score, the watched clocks missed.
+    const int clocks = static_cast<int>(t.rows.size()) - 1;
+    for (int n = 3; n <= clocks; ++n) {
+        dut->Button3->click();
+    }
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text,
+              end_text + QStringLiteral("\nСамопроверка: верно 1 из %1 тактов").arg(clocks));
 }
 
 // Leaving a self-checked run for another stage takes its controls away, and the next run
