@@ -6,6 +6,8 @@ namespace morvelin {
 
 namespace {
 
+constexpr std::size_t state_none = static_cast<std::size_t>(-1);
+
 // Adds the field of every flagged cell of a row whose first field is `first`.
 template <std::size_t N>
 void add_row(std::vector<int>& fields, int first, const bool* flags) {
@@ -23,7 +25,25 @@ std::vector<int> fields_of(const decoder::CellSet& cells) {
     add_row<4>(fields, syndrome_row, &cells.syndrome[1]);
     add_row<7>(fields, buffer_row, cells.buffer.data());
     add_row<4>(fields, output_row, cells.output.data());
+    if (cells.correction)
+        fields.push_back(correction_field);
     return fields;
+}
+
+cell* run_cell(decoder::RunState& state, int field) {
+    auto index_in = [field](int first, int count) {
+        return field >= first && field < first + count ? static_cast<std::size_t>(field - first)
+                                                       : state_none;
+    };
+    if (const std::size_t i = index_in(input_row, 7); i != state_none)
+        return &state.input[i];
+    if (const std::size_t i = index_in(syndrome_row, 4); i != state_none)
+        return &state.syndrome[i + 1];
+    if (const std::size_t i = index_in(buffer_row, 7); i != state_none)
+        return &state.buffer[i];
+    if (const std::size_t i = index_in(output_row, 4); i != state_none)
+        return &state.output[i];
+    return field == correction_field ? &state.correction : nullptr;
 }
 
 }  // namespace morvelin

@@ -64,12 +64,14 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(client_width, decoder::picture_top + decoder::scheme_picture_height);
     // One style sheet for all fields, so that each field need not parse its own.
-    client->setStyleSheet(QString::fromLatin1(field_style));
+    client->setStyleSheet(QString::fromLatin1(field_style) +
+                          QString::fromLatin1(wrong_field_style));
     setCentralWidget(client);
     build_client(client);
     build_status_bar();
     build_help_items();
     build_channel_button(client);
+    build_self_check();
     // Neither resizable nor maximisable: the controls sit at fixed picture coordinates.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
@@ -162,7 +164,7 @@ void TForm1::build_client(QWidget* client) {
     platform::KeyEdit** const named[] = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,
                                          &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12,
                                          &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18,
-                                         &Edit19, &Edit20, &Edit21, &Edit22};
+                                         &Edit19, &Edit20, &Edit21, &Edit22, &Edit23};
     for (int n = 1; n <= field_count; ++n) {
         auto* field = new platform::KeyEdit(client);
         field->setObjectName(QStringLiteral("Edit%1").arg(n));

@@ -16,7 +16,11 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <random>
+
+#include "common/windows/self_check_controls.h"
 
 class QAction;
 class QFrame;
@@ -62,7 +66,7 @@ class TForm1 : public QMainWindow {
     platform::PictureWidget* image(int n) const {
         return n == 1 ? Image1 : n == 2 ? Image2 : nullptr;
     }
-    // Edit1..Edit22 by number, nullptr outside 1..22.
+    // Edit1..Edit22 and the correction field (23) by number, nullptr outside 1..23.
     platform::KeyEdit* edit(int n) const {
         return n >= 1 && n < static_cast<int>(edits_.size()) ? edits_[static_cast<std::size_t>(n)]
                                                              : nullptr;
@@ -109,6 +113,14 @@ class TForm1 : public QMainWindow {
     // into its picture; nothing for any other n. The only writer of cells into the fields.
     void refresh_scheme(int n);
 
+    // Self-check and step back (self_check.cpp). The mode the menu "Режим" is set to; a
+    // step takes the mode that is set when it opens.
+    RunMode run_mode() const { return self_check_->mode(); }
+    void step_back_button_click();  // "Шаг назад"
+    void show_button_click();       // "Показать"
+    // Whether field n is marked as wrongly predicted.
+    bool field_marked(int n) const;
+
     // Controls, in the order of the window's resource.
     QFrame* Bevel1 = nullptr;
     platform::PictureWidget* Image1 = nullptr;
@@ -136,6 +148,8 @@ class TForm1 : public QMainWindow {
     platform::KeyEdit* Edit20 = nullptr;
     platform::KeyEdit* Edit21 = nullptr;
     platform::KeyEdit* Edit22 = nullptr;
+    // The correction signal e, beside the "e" of the picture (field 23).
+    platform::KeyEdit* Edit23 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
@@ -169,6 +183,13 @@ class TForm1 : public QMainWindow {
     QAction* N12 = nullptr;
     QAction* N61 = nullptr;  // "Подсказка", first item of "Помощь"
     QAction* N62 = nullptr;  // "Показать решение"
+    // The menu "Режим" with "Демонстрация" and "Самопроверка", and the buttons
+    // "Шаг назад" and "Показать" beside the step button.
+    QMenu* mode_menu = nullptr;
+    QAction* demonstration_item = nullptr;
+    QAction* self_check_item = nullptr;
+    QPushButton* step_back_button = nullptr;
+    QPushButton* show_button = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -197,15 +218,32 @@ class TForm1 : public QMainWindow {
     // Shows the fields that stand on the given cells and hides every other one.
     void show_fields(const decoder::CellSet& cells);
     void set_status(int panel, const QString& text);
+    // Self-check and step back (self_check.cpp).
+    void build_self_check();
+    // Opens the coming clock, self-checked or not as the menu says. `verdict` is the status
+    // after a right prediction, empty otherwise.
+    void open_step(const QString& verdict);
+    // A clock has been applied: the circuit shown, the caption counted on, then the next
+    // step or the end of the run.
+    void show_clock(const QString& verdict);
+    // Has the prediction in the open fields checked: true when it was right and the clock
+    // is applied; otherwise the wrong fields are marked.
+    bool check_step();
+    // The run's own controls gone and its record with them.
+    void leave_run();
 
     decoder::ProgramState& state_;
     TForm2* setup_result_ = nullptr;
     TForm3* about_ = nullptr;
     QWidget* splash_ = nullptr;
-    std::array<platform::KeyEdit*, 23> edits_{};
+    std::array<platform::KeyEdit*, 24> edits_{};
     std::array<QLabel*, 4> panels_{};
     // Which symbols the channel makes wrong.
     std::mt19937 channel_random_;
+    std::unique_ptr<SelfCheckControls> self_check_;
+    // Counts the clocks applied and taken back: the end of a run whose closing message was
+    // answered after the student took a clock back is no end any more.
+    std::uint64_t run_actions_ = 0;
 };
 
 }  // namespace morvelin

@@ -21,6 +21,7 @@ namespace morvelin {
 void TForm1::N4Click() {
     state_.error_detected = 0;
     show_fields(decoder::shown_cells(decoder::Stage::input, state_.selected_code));
+    leave_run();
     decoder::begin_input(state_);
     refresh_scheme(state_.selected_decoder);
     Button2->show();

@@ -39,6 +39,7 @@ void TForm1::refresh_scheme(int n) {
     show_row(*this, syndrome_row, &s->syndrome_cells[1], 4);
     show_row(*this, buffer_row, s->buffer_cells, 7);
     show_row(*this, output_row, s->output_cells, 4);
+    show_row(*this, correction_field, &s->correction_signal, 1);
     for (const kluch* key : s->keys) {
         artwork::draw_key(canvas, *key, decoder::key_shape);
     }

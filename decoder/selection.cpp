@@ -44,6 +44,7 @@ void TForm1::choose_code(int code) {
         polynomial_items[p - 1]->setEnabled(decoder::polynomial_offered(code, p));
     }
     show_fields({});
+    leave_run();
     Button1->hide();
     Button2->hide();
     Button3->hide();
@@ -73,6 +74,7 @@ void TForm1::choose_decoder(int n) {
     N4->setEnabled(false);
     N5->setEnabled(false);
     show_fields({});
+    leave_run();
     refresh_scheme(n);
     set_status(3, tr("Переходите к настройке"));
     state_.error_detected = 0;
@@ -121,6 +123,7 @@ void TForm1::choose_polynomial(int polynomial) {
         p->setEnabled(true);
     }
     show_fields({});
+    leave_run();
     // "Моделирование" keeps its state: a run of the loaded combination stays possible.
     N4->setEnabled(false);
 }

@@ -17,11 +17,22 @@
 #include "decoder/artwork/primitives.h"
 #include "decoder/form1.h"
 #include "decoder/model/lamp.h"
+#include "decoder/model/self_check.h"
 #include "decoder/model/shown_cells.h"
 #include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
+
+namespace {
+
+// The closing message of the run: its end and, after self-checked clocks, the score.
+QString run_end_message(const decoder::ProgramState& state) {
+    return platform::model_text(run_closing_text(
+        decoder::run_finished_message(state.channel.positions()), state.run_record));
+}
+
+}  // namespace
 
 void TForm1::N5Click() {
     N5->setEnabled(false);
@@ -35,30 +46,46 @@ void TForm1::N5Click() {
     Image2->setEnabled(false);
     Button3->show();
     Button3->setText(platform::model_text(initial_step_caption));
-    if (decoder::schems* s = state_.selected()) {
-        decoder::start_run(*s);
-    }
+    leave_run();
+    decoder::start_run(state_);
     // The received combination is back in view even where a polynomial chosen after the
     // input hid it.
     show_fields(decoder::shown_cells(decoder::Stage::run, state_.selected_code));
+    open_step({});
 }
 
 void TForm1::Button3Click() {
-    decoder::schems* s = state_.selected();
-    if (s == nullptr) {
+    if (state_.selected() == nullptr) {
         return;
     }
-    const int steps_done = s->step;
-    decoder::decode_step(state_);
+    const bool predicted = self_check_->step_predicted();
+    if (!predicted) {
+        run_clocks::clock(state_);
+    } else if (!check_step()) {
+        return;  // a wrong prediction applies nothing
+    }
+    show_clock(predicted ? QString::fromUtf8(prediction_right_text) : QString());
+}
+
+void TForm1::show_clock(const QString& verdict) {
+    decoder::schems* s = state_.selected();
+    ++run_actions_;
+    self_check_->close_prediction();
     refresh_scheme(state_.selected_decoder);
     Button3->setText(platform::model_text(step_caption_prefix) +
-                     QString::fromStdString(step_number_text(steps_done)));
-    if (decoder::run_finished(*s)) {
-        end_of_run();
+                     QString::fromStdString(step_number_text(s->step - 1)));
+    if (!decoder::run_finished(*s)) {
+        open_step(verdict);
+        return;
     }
+    if (!verdict.isEmpty()) {
+        set_status(3, verdict);
+    }
+    end_of_run();
 }
 
 void TForm1::end_of_run() {
+    const std::uint64_t run_action = run_actions_;
     Button3->hide();
     if (decoder::finish_run(state_)) {
         // An uncorrectable error of the code (7,3): the lamp starts blinking at once and goes
@@ -67,17 +94,22 @@ void TForm1::end_of_run() {
             show_lamp(p->canvas());
         }
     }
-    // Errors the channel made are named now that the decoder has had its say.
-    const int answer = platform::message_box(
-        platform::model_text(decoder::run_finished_message(state_.channel.positions())),
-        platform::model_text(decoder::run_finished_caption), platform::Buttons::ok);
+    // Errors the channel made are named now that the decoder has had its say, and the
+    // last clock can still be taken back while the message is open.
+    const int answer = platform::message_box(run_end_message(state_),
+                                             platform::model_text(decoder::run_finished_caption),
+                                             platform::Buttons::ok);
     if (answer == 0) {
         return;  // no box could be shown: the final state stays on the screen
+    }
+    if (run_action != run_actions_) {
+        return;  // a clock was taken back meanwhile: the run goes on
     }
     decoder::close_run(state_);
     refresh_scheme(state_.selected_decoder);
     set_status(3, tr("Моделирование закончено"));
     show_fields(decoder::shown_cells(decoder::Stage::run_ended, state_.selected_code));
+    leave_run();
 }
 
 void TForm1::Timer1Timer() {

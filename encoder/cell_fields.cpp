@@ -47,4 +47,23 @@ std::vector<int> fields_of(int scheme_no, const encoder::CellSet& cells) {
     return fields;
 }
 
+cell* run_cell(encoder::RunState& state, int scheme_no, int field) {
+    if (scheme_no < 1 || scheme_no > 6)
+        return nullptr;
+    const FieldRows r = field_rows(scheme_no);
+    // Within a row of `count` fields from `first` on: the index of the field, else -1.
+    auto index_in = [field](int first, int count) {
+        return first != 0 && field >= first && field < first + count ? field - first : -1;
+    };
+    if (const int i = index_in(code_row, 7); i >= 0)
+        return &state.code[static_cast<std::size_t>(i)];
+    if (const int i = index_in(r.check, 4); i >= 0)
+        return &state.check[static_cast<std::size_t>(i + 1)];
+    if (const int i = index_in(r.info, 4); i >= 0)
+        return &state.info[static_cast<std::size_t>(i)];
+    if (const int i = index_in(r.delay, 4); i >= 0)
+        return &state.delay[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
 }  // namespace tessaril

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "encoder/model/run_state.h"
 #include "encoder/model/shown_cells.h"
 
 namespace tessaril {
@@ -31,5 +32,9 @@ constexpr std::array<int, 8> entry_fields = {5, 6, 7, 8, 16, 17, 18, 19};
 // The numbers of the fields that stand on the given cells of scheme n, in increasing order;
 // cells without a field of their own are left out.
 std::vector<int> fields_of(int scheme_no, const encoder::CellSet& cells);
+
+// The cell of `state` that field n stands on in scheme `scheme_no`; nullptr for a field that
+// stands on no cell of that circuit.
+cell* run_cell(encoder::RunState& state, int scheme_no, int field);
 
 }  // namespace tessaril

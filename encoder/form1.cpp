@@ -65,6 +65,7 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     build_menu();
     build_client();
     build_help_items();
+    build_self_check();
     FormCreate();
     // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
     platform::follow_zoom(this, true);
@@ -128,7 +129,7 @@ void TForm1::build_client() {
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(client_width, client_height_above_status);
     // One style sheet for all fields, so that each field need not parse its own.
-    client->setStyleSheet(QString::fromLatin1(edit_style));
+    client->setStyleSheet(QString::fromLatin1(edit_style) + QString::fromLatin1(wrong_field_style));
     setCentralWidget(client);
 
     build_pictures(client);

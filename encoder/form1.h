@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "common/windows/self_check_controls.h"
 #include "encoder/model/shown_cells.h"
 #include "encoder/model/state.h"
 
@@ -83,6 +85,14 @@ class TForm1 : public QMainWindow {
     void refresh_scheme(int n);
     void reset_controls();
 
+    // Self-check and step back (self_check.cpp). The mode the menu "Режим" is set to; a
+    // step takes the mode that is set when it opens.
+    RunMode run_mode() const { return self_check_->mode(); }
+    void step_back_button_click();  // "Шаг назад"
+    void show_button_click();       // "Показать"
+    // Whether field n is marked as wrongly predicted.
+    bool field_marked(int n) const;
+
     // Controls, in the order of the window's resource.
     QMenu* N1 = nullptr;  // "Выбор"
     QAction* N11 = nullptr;
@@ -132,6 +142,13 @@ class TForm1 : public QMainWindow {
     platform::KeyEdit* Edit17 = nullptr;
     platform::KeyEdit* Edit18 = nullptr;
     platform::KeyEdit* Edit19 = nullptr;
+    // The menu "Режим" with "Демонстрация" and "Самопроверка", and the buttons
+    // "Шаг назад" and "Показать" beside the step button.
+    QMenu* mode_menu = nullptr;
+    QAction* demonstration_item = nullptr;
+    QAction* self_check_item = nullptr;
+    QPushButton* step_back_button = nullptr;
+    QPushButton* show_button = nullptr;
 
   private:
     void build_menu();
@@ -146,6 +163,19 @@ class TForm1 : public QMainWindow {
     // Shows the fields that stand on the given cells of the selected scheme and hides every
     // other field; an empty set hides them all.
     void show_fields(const encoder::CellSet& cells);
+    // Self-check and step back (self_check.cpp).
+    void build_self_check();
+    // Opens the coming clock, self-checked or not as the menu says. `verdict` is the status
+    // after a right prediction, empty otherwise.
+    void open_step(const QString& verdict);
+    // A clock has been applied: the circuit shown, the caption counted on, then the next
+    // step or the end of the run.
+    void show_clock(const QString& verdict);
+    // Has the prediction in the open fields checked: true when it was right and the clock
+    // is applied; otherwise the wrong fields are marked.
+    bool check_step();
+    // The run's own controls gone and its record with them.
+    void leave_run();
     // Counts the actions that move the window to another stage. A handler that shows a
     // message box compares it before and after: when the student moved on while the box
     // was open (the box does not block the window), the rest of the handler no longer
@@ -159,6 +189,7 @@ class TForm1 : public QMainWindow {
     std::array<platform::PictureWidget*, 7> images_{};
     std::array<platform::KeyEdit*, 20> edits_{};
     std::uint64_t stage_actions_ = 0;
+    std::unique_ptr<SelfCheckControls> self_check_;
 };
 
 }  // namespace tessaril

@@ -21,6 +21,7 @@ void TForm1::N3Click() {
         return;
     }
     begin_stage_action();
+    leave_run();
     const encoder::CodeSize code = encoder::begin_input(state_);
     // With k = 3 the first field of the row stays hidden and holds the "0" that pads the
     // three symbols to the row of four.

@@ -50,6 +50,7 @@ void TForm1::reset_controls() {
     Button1->hide();
     Button2->hide();
     Button3->hide();
+    leave_run();
     N2->setEnabled(true);
     N3->setEnabled(false);
     N4->setEnabled(false);

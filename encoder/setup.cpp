@@ -27,6 +27,7 @@ void TForm1::N2Click() {
     Button1->show();
     Button2->hide();
     Button3->hide();
+    leave_run();
     image(state_.scheme_no)->setEnabled(true);
     show_fields({});
     // Any change of the jumpers has to pass the check again before input.

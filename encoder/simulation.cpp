@@ -10,9 +10,19 @@
 #include "common/platform/translations.h"
 #include "encoder/form1.h"
 #include "encoder/model/hand_over.h"
+#include "encoder/model/self_check.h"
 #include "encoder/model/simulation.h"
 
 namespace tessaril {
+
+namespace {
+
+// The closing message of the run: its end and, after self-checked clocks, the score.
+QString run_end_message(const encoder::ProgramState& state) {
+    return platform::model_text(run_closing_text(encoder::run_end_text, state.run_record));
+}
+
+}  // namespace
 
 void TForm1::N4Click() {
     const int n = state_.scheme_no;
@@ -25,37 +35,53 @@ void TForm1::N4Click() {
     set_status_text(tr("Моделирование работы схемы"));
     Button3->show();
     Button3->setText(platform::model_text(initial_step_caption));
+    leave_run();
     encoder::start_run(state_);
     // The fields show what the loading wrote; only the cells of the assembled register
     // lengths and the k symbols of the input row are opened.
     show_fields(encoder::shown_cells(encoder::Stage::run, n, encoder::assembled_code(state_)));
+    open_step({});
 }
 
 void TForm1::Button3Click() {
-    const int n = state_.scheme_no;
-    encoder::schems* s = state_.scheme(n);
-    if (s == nullptr || Button3->isHidden()) {
+    if (state_.selected() == nullptr || Button3->isHidden()) {
         return;
     }
+    const bool predicted = self_check_->step_predicted();
+    if (!predicted) {
+        run_clocks::clock(state_);
+    } else if (!check_step()) {
+        return;  // a wrong prediction applies nothing
+    }
+    show_clock(predicted ? QString::fromUtf8(prediction_right_text) : QString());
+}
+
+void TForm1::show_clock(const QString& verdict) {
+    const int n = state_.scheme_no;
+    encoder::schems* s = state_.scheme(n);
     const std::uint64_t action = begin_stage_action();
-    encoder::run_step(state_);
+    self_check_->close_prediction();
     refresh_scheme(n);
     Button3->setText(platform::model_text(step_caption_prefix) +
                      QString::fromStdString(step_number_text(s->step - 1)));
     if (!encoder::run_finished(*s)) {
+        open_step(verdict);
         return;
     }
 
     Button3->hide();
     // The word is there to hand to the decoder trainer from now on.
     state_.produced_word = encoder::produced_word(*s);
+    if (!verdict.isEmpty()) {
+        set_status_text(verdict);
+    }
     // The box does not block the window: the code word stays readable in its fields while
-    // it is open.
-    platform::message_box(platform::model_text(encoder::run_end_text),
-                          platform::model_text(encoder::run_end_caption), platform::Buttons::ok);
+    // it is open, and the last clock can still be taken back.
+    platform::message_box(run_end_message(state_), platform::model_text(encoder::run_end_caption),
+                          platform::Buttons::ok);
     if (!still_current(action)) {
-        // The student started something else meanwhile (new input, another circuit):
-        // that stage owns the circuit and the fields now.
+        // The student started something else meanwhile (new input, another circuit, a
+        // clock taken back): that owns the circuit and the fields now.
         return;
     }
     encoder::finish_run(*s);
@@ -63,6 +89,7 @@ void TForm1::Button3Click() {
     set_status_text(tr("Моделирование закончено"));
     show_fields(
         encoder::shown_cells(encoder::Stage::run_ended, n, encoder::assembled_code(state_)));
+    leave_run();
 }
 
 }  // namespace tessaril

@@ -6,6 +6,8 @@
 //   morvelin-setup.png  a switch turned one terminal too far: the dialog names the switches
 //   morvelin-run.png    the clock that recognises the syndrome and corrects the symbol
 //   morvelin-lamp.png   the error lamp lit under the real closing message
+//   morvelin-selfcheck.png  "Самопроверка": the correcting clock predicted without e, the
+//                       wrong fields marked red
 //
 // With --all also morvelin-start.png (the splash over the first stage), morvelin-menu.png
 // (the polynomials of the code (7,4) offered), morvelin-hover.png (the setup with the
@@ -37,6 +39,7 @@
 #include <cstring>
 #include <functional>
 
+#include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/translations.h"
@@ -44,9 +47,11 @@
 #include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
+#include "decoder/cell_fields.h"
 #include "decoder/form1.h"
 #include "decoder/form2.h"
 #include "decoder/model/codes.h"
+#include "decoder/model/self_check.h"
 #include "decoder/model/setup.h"
 #include "decoder/model/state.h"
 #include "decoder/program_windows.h"
@@ -132,6 +137,17 @@ class Tour {
         dut_.Button2->click();
     }
 
+    // The state typed into the fields that are open for a prediction.
+    void predict(decoder::RunState after) {
+        for (int field = 1; field <= morvelin::field_count; ++field) {
+            platform::KeyEdit* e = dut_.edit(field);
+            cell* c = morvelin::run_cell(after, field);
+            if (c != nullptr && e->isVisible() && e->isEnabled()) {
+                e->setText(QString::fromStdString(cell_text(*c)));
+            }
+        }
+    }
+
     void clocks(int count) {
         for (int i = 0; i < count; ++i) {
             dut_.Button3->click();
@@ -180,6 +196,28 @@ class Tour {
         clocks(4);
         shot("morvelin-run");
         clocks(5);
+
+        // The same word in "Самопроверка": eight clocks predicted right, then the clock that
+        // corrects received symbol 6 predicted as if the КЛС block stayed silent.
+        dut_.self_check_item->trigger();
+        enter("1001001");
+        dut_.N5->trigger();
+        for (int i = 0; i < 8; ++i) {
+            predict(run_clocks::state_after(state_));
+            dut_.Button3->click();
+        }
+        decoder::RunState guess = run_clocks::state_after(state_);
+        guess.correction = 0;
+        guess.output[0] = state_.selected()->buffer_cells[6];
+        predict(guess);
+        dut_.Button3->click();
+        shot("morvelin-selfcheck");
+        dut_.show_button->click();
+        while (dut_.Button3->isVisible()) {
+            predict(run_clocks::state_after(state_));
+            dut_.Button3->click();
+        }
+        dut_.demonstration_item->trigger();
 
         // Decoder 2, (7,3), two errors: the lamp blinks under the real closing message.
         select(2, 3);

@@ -8,6 +8,10 @@
 // (tessaril-0-start.png ... tessaril-8-after.png) and every circuit in both codes four
 // clocks into a run (tessaril-scheme1-74.png ... tessaril-scheme6-73.png).
 //
+// Then the same run in "Самопроверка": two clocks predicted right, the third with a wrong
+// check cell, marked red (tessaril-selfcheck.png); with --all also the closing message
+// with the score after "Показать" and the clocks to the end (tessaril-selfcheck-end.png).
+//
 // A developer's tool, not installed. It draws on the display it is started on; for the
 // README's pictures that is a plain X server without a window manager:
 //
@@ -35,13 +39,16 @@
 #include <string>
 #include <vector>
 
+#include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
+#include "encoder/artwork/layout.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
 #include "encoder/model/input.h"
+#include "encoder/model/self_check.h"
 #include "encoder/model/setup.h"
 #include "encoder/model/shown_cells.h"
 #include "encoder/model/state.h"
@@ -91,6 +98,35 @@ class Tour {
         save(QStringLiteral("tessaril-8-after"));
     }
 
+    void self_check_run() {
+        form_.self_check_item->trigger();
+        form_.N11->trigger();
+        form_.N2->trigger();
+        assemble(1);
+        form_.Button1->click();
+        form_.N3->trigger();
+        type_symbols("1001");
+        form_.Button2->click();
+        form_.N4->trigger();
+        for (int i = 0; i < 2; ++i) {
+            predict(run_clocks::state_after(state_));
+            form_.Button3->click();
+        }
+        // Clock 3: the feedback into the register is missed in cell 3.
+        encoder::RunState guess = run_clocks::state_after(state_);
+        guess.check[3] = guess.check[3] == 1 ? 0 : 1;
+        predict(guess);
+        form_.Button3->click();
+        save(QStringLiteral("tessaril-selfcheck"));
+        form_.show_button->click();
+        box_shot_ = QStringLiteral("tessaril-selfcheck-end");
+        while (form_.Button3->isVisible()) {
+            predict(run_clocks::state_after(state_));
+            form_.Button3->click();
+        }
+        form_.demonstration_item->trigger();
+    }
+
     void every_circuit() {
         QAction* choices[] = {form_.N11, form_.N12, form_.N21, form_.N22, form_.N31, form_.N32};
         for (int n = 1; n <= 6; ++n) {
@@ -133,6 +169,17 @@ class Tour {
         }
     }
 
+    // The state typed into the fields that are open for a prediction.
+    void predict(encoder::RunState after) {
+        for (int field = 1; field <= encoder::field_count; ++field) {
+            platform::KeyEdit* e = form_.edit(field);
+            cell* c = tessaril::run_cell(after, state_.scheme_no, field);
+            if (c != nullptr && e->isVisible() && e->isEnabled()) {
+                e->setText(QString::fromStdString(cell_text(*c)));
+            }
+        }
+    }
+
     void clocks(int count) {
         for (int i = 0; i < count; ++i) {
             form_.Button3->click();
@@ -151,9 +198,9 @@ class Tour {
     // over the middle of the window as the program builds it (no icon, the plain text with
     // its blank lines and blanks) under a title bar with its caption.
     void save(const QString& name, const platform::MessageBoxRequest* box = nullptr) {
-        const bool readme = name == QLatin1String("tessaril-setup") ||
-                            name == QLatin1String("tessaril-run") ||
-                            name == QLatin1String("tessaril-end");
+        const bool readme =
+            name == QLatin1String("tessaril-setup") || name == QLatin1String("tessaril-run") ||
+            name == QLatin1String("tessaril-end") || name == QLatin1String("tessaril-selfcheck");
         if (!readme && !all_) {
             return;
         }
@@ -245,6 +292,7 @@ int main(int argc, char** argv) {
     }
     Tour tour(dir, all);
     tour.one_run();
+    tour.self_check_run();
     if (all) {
         tour.every_circuit();
     }

@@ -62,6 +62,7 @@ void empty_every_cell(schems& s) {
     std::fill(std::begin(s.syndrome_cells), std::end(s.syndrome_cells), empty_cell);
     std::fill(std::begin(s.buffer_cells), std::end(s.buffer_cells), empty_cell);
     std::fill(std::begin(s.output_cells), std::end(s.output_cells), empty_cell);
+    s.correction_signal = empty_cell;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ class schems {
     virtual void init_jumpers() {}
     // Кл1 closed, Кл2 and Кл3 open: the keys of the first clock.
     virtual void reset_keys() {}
-    // Every input, syndrome, buffer and output cell to empty.
+    // Every input, syndrome, buffer and output cell and the correction signal to empty.
     virtual void clear_cells() {}
 
     // Keys to default, cells empty; jumpers, switches, step and step_count stay.
@@ -63,6 +63,9 @@ class schems {
     cell buffer_cells[7] = {};
     // Delivered information symbols; the newest enters at element 0.
     cell output_cells[4] = {};
+    // The correction signal e of the last clock, the output of the КЛС block that corrects
+    // the symbol leaving the buffer; empty before the first clock of a run.
+    cell correction_signal = empty_cell;
     // Кл1, Кл2, Кл3 (see kl1..kl3), built by the derived constructor; they live as long as
     // the circuit.
     kluch* keys[3] = {nullptr, nullptr, nullptr};

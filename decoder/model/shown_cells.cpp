@@ -27,6 +27,7 @@ CellSet shown_cells(Stage stage, int code) {
             // The received combination stays in view while it is shifted in.
             cells.input.fill(true);
             cells.buffer.fill(true);
+            cells.correction = true;
             const int k = information_count(code);
             if (k != 0) {
                 // The r = 7 - k check symbols fill the top r cells of the syndrome register.

@@ -10,16 +10,18 @@ namespace decoder {
 // One flag per cell of each register: the received symbols still waiting at the input
 // (input_cells 0..6), the syndrome register РС (syndrome_cells 1..4; element 0 is no cell
 // of the picture and stays false), the buffer register РПК (buffer_cells 0..6) and the
-// delivered information symbols (output_cells 0..3).
+// delivered information symbols (output_cells 0..3); and the correction signal e beside
+// the "e" of the picture.
 struct CellSet {
     std::array<bool, 7> input{};
     std::array<bool, 5> syndrome{};
     std::array<bool, 7> buffer{};
     std::array<bool, 4> output{};
+    bool correction = false;
 
     bool operator==(const CellSet& other) const {
         return input == other.input && syndrome == other.syndrome && buffer == other.buffer &&
-               output == other.output;
+               output == other.output && correction == other.correction;
     }
     bool operator!=(const CellSet& other) const { return !(*this == other); }
 };
@@ -35,7 +37,7 @@ enum class Stage {
 // The cells shown after `stage` with the code (74 or 73). A run shows every input and
 // buffer cell, syndrome cells 1..4 for (7,3), whose syndrome has four symbols, but 2..4 for
 // (7,4), and output cells 0..k-1 for the k information symbols; with no code chosen only
-// the input and buffer cells.
+// the input and buffer cells. The correction signal is shown throughout a run.
 CellSet shown_cells(Stage stage, int code);
 
 }  // namespace decoder

@@ -29,6 +29,13 @@ void start_run(schems& scheme) {
     scheme.step = 1;
 }
 
+void start_run(ProgramState& state) {
+    if (schems* scheme = state.selected()) {
+        start_run(*scheme);
+        state.run_record.start(scheme->step_count);
+    }
+}
+
 int decode_step(schems& scheme, int selected_code, int selected_decoder, int selected_polynomial) {
     const int n = scheme.step;
     kluch& k1 = *scheme.keys[kl1];
@@ -58,6 +65,7 @@ int decode_step(schems& scheme, int selected_code, int selected_decoder, int sel
 
     const auto pattern = syndrome_pattern(selected_decoder, selected_polynomial);
     const int e = pattern && *pattern == std::array<int, 4>{s1, s2, s3, s4} ? 1 : 0;
+    scheme.correction_signal = e;
 
     const bool four_cells = selected_code == 73;
     if (selected_decoder == 1) {

@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include "common/model/self_check.h"
 #include "decoder/model/channel.h"
+#include "decoder/model/run_state.h"
 #include "decoder/model/schemes.h"
 
 namespace decoder {
@@ -29,6 +31,8 @@ struct ProgramState {
     std::optional<ReceivedWord> received_word;
     // The symbols the channel made wrong in the combination now being entered.
     ChannelErrors channel;
+    // The run in progress: the states before its clocks and the first try at each clock.
+    RunRecord<RunState> run_record;
 
     // The circuit of decoder n, nullptr outside 1..2.
     schems* scheme(int n);

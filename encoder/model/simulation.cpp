@@ -201,8 +201,10 @@ void start_run(schems& s, const CodeSize& c) {
 }
 
 void start_run(ProgramState& state) {
-    if (schems* s = state.selected())
+    if (schems* s = state.selected()) {
         start_run(*s, assembled_code(state));
+        state.run_record.start(s->step_count);
+    }
 }
 
 void set_keys_for_step(schems& s, int step_no, const CodeSize& c) {

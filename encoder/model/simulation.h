@@ -16,7 +16,8 @@ int run_length(int scheme_no, const CodeSize& c);
 
 // Start of a run ("Моделирование"): step_count for the scheme and code, step = 1.
 void start_run(schems& s, const CodeSize& c);
-void start_run(ProgramState& state);  // on the selected scheme with info_count/check_count
+// The same on the selected scheme with info_count/check_count; its run record starts empty.
+void start_run(ProgramState& state);
 
 // Puts the keys of s into their state during step `step_no` of the run.
 void set_keys_for_step(schems& s, int step_no, const CodeSize& c);

@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include "common/model/self_check.h"
 #include "encoder/model/hand_over.h"
+#include "encoder/model/run_state.h"
 #include "encoder/model/schemes.h"
 
 namespace encoder {
@@ -26,6 +28,8 @@ struct ProgramState {
     int hit_tolerance = 20;
     // The code word of the last run that reached its end, for the decoder trainer.
     std::optional<ProducedWord> produced_word;
+    // The run in progress: the states before its clocks and the first try at each clock.
+    RunRecord<RunState> run_record;
 
     // The circuit of scheme number n, nullptr outside 1..6.
     schems* scheme(int n);

@@ -204,6 +204,31 @@ TEST_P(DecoderPicture, ReceivedCombinationFieldsHideNothing) {
     }
 }
 
+// The field of the correction signal stands right of the corner where the e wire leaves the
+// AND gate and turns down, level with the "e" left of that corner, on empty picture.
+TEST_P(DecoderPicture, CorrectionFieldStandsBesideTheELabelAndHidesNothing) {
+    const decoder::FieldPlace& f = decoder::edit_field_places(n())[decoder::correction_field];
+    const int top = f.top - decoder::picture_top;
+    for (int y = top - 1; y <= top + f.height; ++y)
+        for (int x = f.left - 1; x <= f.left + f.width; ++x)
+            ASSERT_EQ(dut().pixel(x, y), clAqua) << x << "," << y;
+    // Left of the field: the wire turning down, then the label, within a label's width.
+    int wire_x = f.left - 2;
+    while (wire_x > f.left - 12 && dut().pixel(wire_x, top + f.height) != clNavy)
+        --wire_x;
+    ASSERT_EQ(dut().pixel(wire_x, top + f.height), clNavy) << "the e wire";
+    int e_y = top;  // the wire from the gate, level with the lower half of the field
+    while (e_y < top + f.height && dut().pixel(wire_x - 4, e_y) != clNavy)
+        ++e_y;
+    EXPECT_GT(e_y, top + f.height / 2);
+    EXPECT_LT(e_y, top + f.height);
+    int label = 0;
+    for (int y = top; y < e_y - 1; ++y)
+        for (int x = wire_x - 14; x < wire_x - 2; ++x)
+            label += dut().pixel(x, y) == clNavy ? 1 : 0;
+    EXPECT_GT(label, 10) << "the \"e\" above the wire";
+}
+
 TEST_P(DecoderPicture, LampCentreLiesOnTheDetectionOutputWire) {
     const decoder::LampGeometry& g = decoder::lamp_geometry(n());
     const int cx = (g.left + g.right) / 2;

@@ -101,8 +101,8 @@ TEST(PictureDigests, EveryPictureKeepsItsPixels) {
              {"encoder_4.png", "3ca64d4e83b3e8c1"},
              {"encoder_5.png", "69f6e9756ed5b0af"},
              {"encoder_6.png", "11e0768943aa546d"},
-             {"decoder_1.png", "a484494272e8b322"},
-             {"decoder_2.png", "42563f7e730bda97"},
+             {"decoder_1.png", "660fbfb9e119c9e2"},
+             {"decoder_2.png", "cdc6ae189d663e91"},
          }},
     };
     for (const PictureSet& set : sets) {

@@ -65,6 +65,15 @@ void type_text(QWidget* widget, const QString& text) {
     }
 }
 
+void type_cell_text(QWidget* field, const QString& text) {
+    field->setFocus();
+    if (text.isEmpty()) {
+        type_key(field, Qt::Key_Backspace);
+    } else {
+        type_key(field, text == QStringLiteral("1") ? Qt::Key_1 : Qt::Key_0);
+    }
+}
+
 void press_on_picture(platform::PictureWidget* picture, int x, int y, Qt::MouseButton button) {
     send_mouse(picture, QEvent::MouseButtonPress, x, y, button, button);
 }

@@ -40,6 +40,9 @@ void send_key(QWidget* widget, QEvent::Type type, int key, Qt::KeyboardModifiers
 void type_key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = {});
 // Types each character of text as a key press and release on the main keyboard.
 void type_text(QWidget* widget, const QString& text);
+// Makes a one-symbol field hold `text` ("", "0" or "1") as a student does: it takes the
+// focus, then the digit key, or Backspace to empty it.
+void type_cell_text(QWidget* field, const QString& text);
 
 // Mouse press (and release) of the button at picture coordinates.
 void click_picture(platform::PictureWidget* picture, int x, int y,

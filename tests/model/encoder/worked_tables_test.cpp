@@ -9,60 +9,18 @@
 
 #include "encoder/model/snapshot.h"
 #include "tests/model/encoder/encoder_fixtures.h"
+#include "tests/model/encoder/worked_tables.h"
 
 namespace {
 
 using encoder_test::enter;
+using encoder_test::example_spots;
 using encoder_test::make_scheme;
 using encoder_test::place_only;
+using encoder_test::Row;
 using encoder_test::symbols_of;
-
-struct Row {
-    std::string step;
-    // keys | check_cells 1..4 | info_cells 0..3 | [delay_cells 0..3 |] code_cells 0..6
-    std::string state;
-};
-
-struct WorkedTable {
-    int scheme;
-    int k;
-    std::string input;
-    std::vector<Row> rows;
-};
-
-// The placed spots of the worked examples: g(x) = x^3 + x + 1 for (7,4) and
-// g(x) = x^4 + x^2 + x + 1 for (7,3) (h(x) = x^4 + x^2 + x + 1 and x^3 + x + 1 in 5, 6).
-std::vector<int> example_spots(int scheme, int k) {
-    if (k == 4) {
-        switch (scheme) {
-            case 1:
-                return {1, 2, 5, 6};
-            case 2:
-                return {1, 2, 6, 9};
-            case 3:
-                return {1, 2, 5};
-            case 4:
-                return {1, 2};
-            default:
-                return {1, 2, 3, 4, 5};
-        }
-    }
-    switch (scheme) {
-        case 2:
-            return {0, 1, 2, 4, 5, 7, 8};
-        case 5:
-        case 6:
-            return {2, 3, 6};
-        default:
-            return {0, 1, 2, 4};
-    }
-}
-
-// clang-format off
-const std::vector<WorkedTable> worked_tables = {
-#include "tests/model/encoder/worked_tables.inc"
-};
-// clang-format on
+using encoder_test::worked_tables;
+using encoder_test::WorkedTable;
 
 TEST(WorkedTables, EveryRunFollowsItsTableClockByClock) {
     ASSERT_EQ(worked_tables.size(), 12u);

@@ -1,6 +1,7 @@
-// A student who does anything in any order: menu items, presses on the jumpers, switches
-// and anywhere on the picture, keys in the fields, the buttons, the dialog, the message
-// boxes (sometimes working on in the main window while the closing message is still open).
+// A student who does anything in any order: menu items (the mode too), presses on the
+// jumpers, switches and anywhere on the picture, keys in the fields (predictions too), the
+// buttons ("Шаг назад" and "Показать" too), the dialog, the message boxes (sometimes
+// working on in the main window while the closing message is still open).
 // Whatever happens, the window must stay consistent. Set PCK_RANDOM_SEED to replay a run.
 
 #include "tests/windows/decoder/morvelin_fixture.h"
@@ -45,7 +46,8 @@ class RandomStudent : public MorvelinWindow {
     }
 
     void type_somewhere() {
-        platform::KeyEdit* field = dut.edit(1 + pick(7));
+        // The received word mostly; the other fields take keys while open for a prediction.
+        platform::KeyEdit* field = dut.edit(chance(50) ? 1 + pick(7) : 8 + pick(16));
         if (field == nullptr || !field->isVisible() || !field->isEnabled()) {
             return;
         }
@@ -77,8 +79,21 @@ class RandomStudent : public MorvelinWindow {
 
     // One action of the student.
     void act() {
-        QAction* items[] = {dut.N74, dut.N73, dut.N9, dut.N21, dut.X11, dut.X12, dut.X13,
-                            dut.X14, dut.N4,  dut.N5, dut.N8,  dut.N7,  dut.N12};
+        QAction* items[] = {dut.N74,
+                            dut.N73,
+                            dut.N9,
+                            dut.N21,
+                            dut.X11,
+                            dut.X12,
+                            dut.X13,
+                            dut.X14,
+                            dut.N4,
+                            dut.N5,
+                            dut.N8,
+                            dut.N7,
+                            dut.N12,
+                            dut.demonstration_item,
+                            dut.self_check_item};
         const int roll = pick(100);
         if (roll < 6) {
             pck_test::trigger(items[pick(static_cast<int>(std::size(items)))]);
@@ -104,6 +119,13 @@ class RandomStudent : public MorvelinWindow {
             // Clocks come in bursts: a student who steps mostly steps on.
             for (int clocks = 1 + pick(15); clocks > 0 && !HasFailure(); --clocks) {
                 click_if_shown(dut.Button3);
+                // A wrong prediction is mostly shown; now and then a clock is taken back.
+                if (chance(70)) {
+                    click_if_shown(dut.show_button);
+                }
+                if (chance(10)) {
+                    click_if_shown(dut.step_back_button);
+                }
                 check_invariants();
             }
         } else if (roll < 80) {
@@ -193,20 +215,63 @@ class RandomStudent : public MorvelinWindow {
         ASSERT_EQ(dut.X11->isEnabled(), state.selected_code == 74);
         ASSERT_EQ(dut.X13->isEnabled(), state.selected_code == 73);
         if (dut.Button3->isVisible()) {
-            // During a run every register field shows its cell, as the last refresh wrote it.
+            // During a run every register field shows its cell, as the last refresh wrote it,
+            // unless it is open for a prediction of the coming clock: then it holds what the
+            // student typed, one symbol or nothing.
             const decoder::schems& s = *state.selected();
             auto text = [](cell c) { return c == -1 ? QString() : QString::number(c); };
+            auto shows = [&](int n, cell c) {
+                const platform::KeyEdit* e = dut.edit(n);
+                ASSERT_NE(e, nullptr);
+                if (e->isEnabled()) {
+                    ASSERT_TRUE(e->text().isEmpty() || e->text() == QStringLiteral("0") ||
+                                e->text() == QStringLiteral("1"))
+                        << "Edit" << n << " holds " << e->text().toStdString();
+                } else {
+                    ASSERT_EQ(e->text(), text(c)) << "Edit" << n;
+                }
+            };
             for (int i = 1; i <= 4; ++i) {
-                ASSERT_EQ(dut.edit(7 + i)->text(), text(s.syndrome_cells[i])) << "Edit" << 7 + i;
+                shows(7 + i, s.syndrome_cells[i]);
             }
             for (int i = 0; i < 7; ++i) {
-                ASSERT_EQ(dut.edit(1 + i)->text(), text(s.input_cells[i])) << "Edit" << 1 + i;
-                ASSERT_EQ(dut.edit(12 + i)->text(), text(s.buffer_cells[i])) << "Edit" << 12 + i;
+                shows(1 + i, s.input_cells[i]);
+                shows(12 + i, s.buffer_cells[i]);
             }
             for (int i = 0; i < 4; ++i) {
-                ASSERT_EQ(dut.edit(19 + i)->text(), text(s.output_cells[i])) << "Edit" << 19 + i;
+                shows(19 + i, s.output_cells[i]);
+            }
+            shows(23, s.correction_signal);
+            // Fields open only in a self-checked step, all of them visible.
+            bool any_open = false;
+            for (int n = 8; n <= 23; ++n) {
+                const platform::KeyEdit* e = dut.edit(n);
+                any_open = any_open || (e != nullptr && e->isEnabled());
+                ASSERT_TRUE(e != nullptr && (!e->isEnabled() || e->isVisible())) << "Edit" << n;
+            }
+            ASSERT_EQ(dut.Edit1->isEnabled() && dut.Edit1->isVisible(), any_open);
+            ASSERT_TRUE(dut.step_back_button->isVisible());
+        } else {
+            // Outside a run the register fields only show cells.
+            for (int n = 8; n <= 23; ++n) {
+                const platform::KeyEdit* e = dut.edit(n);
+                ASSERT_TRUE(e != nullptr && !e->isEnabled()) << "Edit" << n;
             }
         }
+        // "Шаг назад" is usable past the loaded state; "Показать" only while a wrong
+        // prediction, marked in its fields, waits.
+        if (dut.step_back_button->isVisible()) {
+            ASSERT_EQ(dut.step_back_button->isEnabled(), state.run_record.can_step_back());
+        }
+        bool any_marked = false;
+        for (int n = 1; n <= 23; ++n) {
+            any_marked = any_marked || dut.field_marked(n);
+        }
+        ASSERT_EQ(any_marked, dut.show_button->isVisible());
+        if (dut.show_button->isVisible()) {
+            ASSERT_TRUE(dut.Button3->isVisible());
+        }
+        ASSERT_LE(state.run_record.right(), state.run_record.steps());
         if (dut.Timer1->isActive() && state.error_detected == 0) {
             // The flag was cleared without a redraw: the next tick puts the lamp out.
             dut.Timer1Timer();

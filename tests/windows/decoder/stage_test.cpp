@@ -174,6 +174,7 @@ TEST_F(MorvelinWindow, TheWindowAsLaidOut) {
           QStringLiteral("для g(X) = X^4 + X^3 + X^2 + 1")}},
         {QStringLiteral("Ввод"), {}},
         {QStringLiteral("Моделирование"), {}},
+        {QStringLiteral("Режим"), {QStringLiteral("Демонстрация"), QStringLiteral("Самопроверка")}},
         {QStringLiteral("Помощь"),
          {QStringLiteral("Подсказка"), QStringLiteral("Показать решение"),
           QStringLiteral("Справка"), QStringLiteral("О программе...")}},

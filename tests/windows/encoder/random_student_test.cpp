@@ -1,7 +1,8 @@
-// A student who does anything in any order: menu items, presses and moves anywhere on the
-// picture and on the jumper spots, keys in any field, any visible button, message boxes
-// answered at random. After every action the window and the circuits must still make
-// sense. The seed is printed with every failure; PCK_RANDOM_SEED replays one seed.
+// A student who does anything in any order: menu items (the mode too), presses and moves
+// anywhere on the picture and on the jumper spots, keys in any field (predictions too), any
+// visible button ("Шаг назад" and "Показать" too), message boxes answered at random. After every
+// action the window and the circuits must still make sense. The seed is printed with every failure;
+// PCK_RANDOM_SEED replays one seed.
 
 #include <QByteArray>
 
@@ -20,8 +21,20 @@ class RandomStudent : public TessarilWindow {
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
 
     void act(std::ostream& log) {
-        QAction* items[] = {dut->N11, dut->N12, dut->N21, dut->N22, dut->N31, dut->N32,
-                            dut->N2,  dut->N3,  dut->N4,  dut->N6,  dut->N7,  dut->N9};
+        QAction* items[] = {dut->N11,
+                            dut->N12,
+                            dut->N21,
+                            dut->N22,
+                            dut->N31,
+                            dut->N32,
+                            dut->N2,
+                            dut->N3,
+                            dut->N4,
+                            dut->N6,
+                            dut->N7,
+                            dut->N9,
+                            dut->demonstration_item,
+                            dut->self_check_item};
         // Now and then the student does what the status bar asks, so that runs get far.
         if (pick(3) == 0) {
             if (dut->Button1->isVisible() && pick(3) == 0) {
@@ -43,6 +56,11 @@ class RandomStudent : public TessarilWindow {
                 pck_test::trigger(next);
                 return;
             }
+            if (dut->show_button->isVisible() && pick(2) == 0) {
+                log << "click show_button";
+                dut->show_button->click();
+                return;
+            }
             if (dut->Button3->isVisible() || dut->Button2->isVisible() ||
                 (dut->Button1->isVisible() && pick(3) == 0)) {
                 QPushButton* visible = dut->Button3->isVisible()   ? dut->Button3
@@ -55,7 +73,7 @@ class RandomStudent : public TessarilWindow {
         }
         const int what = pick(10);
         if (what == 0 || (what == 1 && pick(4) == 0)) {
-            QAction* item = items[pick(12)];
+            QAction* item = items[pick(14)];
             log << "menu " << item->objectName().toStdString();
             pck_test::trigger(item);
         } else if (what <= 3) {
@@ -77,11 +95,11 @@ class RandomStudent : public TessarilWindow {
             log << "move Image" << n;
             pck_test::move_on_picture(dut->image(n), pick(800), pick(543));
         } else if (what <= 7) {
-            const int fields[] = {5, 6, 7, 8, 16, 17, 18, 19, 1, 9};
+            const int fields[] = {5, 6, 7, 8, 16, 17, 18, 19, 1, 9, 2, 3, 4, 12, 15};
             const int keys[] = {Qt::Key_0,     Qt::Key_1,         Qt::Key_1,   Qt::Key_2,
                                 Qt::Key_A,     Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Return,
                                 Qt::Key_Shift, Qt::Key_Delete};
-            platform::KeyEdit* field = dut->edit(fields[pick(10)]);
+            platform::KeyEdit* field = dut->edit(fields[pick(15)]);
             const int key = keys[pick(10)];
             const Qt::KeyboardModifiers modifiers =
                 pick(8) == 0 ? Qt::KeypadModifier : Qt::NoModifier;
@@ -89,8 +107,9 @@ class RandomStudent : public TessarilWindow {
             field->setFocus();
             pck_test::type_key(field, key, modifiers);
         } else {
-            QPushButton* buttons[] = {dut->Button1, dut->Button2, dut->Button3};
-            QPushButton* button = buttons[pick(3)];
+            QPushButton* buttons[] = {dut->Button1, dut->Button2, dut->Button3,
+                                      dut->step_back_button, dut->show_button};
+            QPushButton* button = buttons[pick(5)];
             log << "click " << button->objectName().toStdString();
             if (button->isVisible()) {
                 button->click();
@@ -130,6 +149,28 @@ class RandomStudent : public TessarilWindow {
             ASSERT_LE(s->step, s->step_count);
             ASSERT_FALSE(dut->N4->isEnabled());
         }
+        // "Шаг назад" stands beside the step button during a run (and stays under the closing
+        // message), usable past the loaded state; "Показать" only while a wrong prediction,
+        // marked in its fields, waits; the fields of the cells open only in a run.
+        if (dut->Button3->isVisible()) {
+            ASSERT_TRUE(dut->step_back_button->isVisible());
+        }
+        if (dut->step_back_button->isVisible()) {
+            ASSERT_EQ(dut->step_back_button->isEnabled(), state.run_record.can_step_back());
+        }
+        bool any_marked = false;
+        for (int n = 1; n <= 19; ++n) {
+            any_marked = any_marked || dut->field_marked(n);
+            const bool entry = (n >= 5 && n <= 8) || n >= 16;
+            if (!entry && dut->edit(n)->isEnabled()) {
+                ASSERT_TRUE(dut->Button3->isVisible()) << "Edit" << n << " open outside a run";
+            }
+        }
+        ASSERT_EQ(any_marked, dut->show_button->isVisible());
+        if (dut->show_button->isVisible()) {
+            ASSERT_TRUE(dut->Button3->isVisible());
+        }
+        ASSERT_LE(state.run_record.right(), state.run_record.steps());
         // Every field shows an empty cell, "0" or "1", never more than one character.
         for (int n = 1; n <= 19; ++n) {
             const QString t = dut->edit(n)->text();
