@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "decoder/model/accessible_texts.h"
+
 namespace morvelin {
 
 namespace {
@@ -24,6 +26,18 @@ std::vector<int> fields_of(const decoder::CellSet& cells) {
     add_row<7>(fields, buffer_row, cells.buffer.data());
     add_row<4>(fields, output_row, cells.output.data());
     return fields;
+}
+
+std::string field_name(int field) {
+    using decoder::CellGroup;
+    if (field >= output_row)
+        return decoder::field_name(CellGroup::output, field - output_row);
+    if (field >= buffer_row)
+        return decoder::field_name(CellGroup::buffer, field - buffer_row);
+    // Edit8..Edit11 stand on syndrome cells 1..4.
+    if (field >= syndrome_row)
+        return decoder::field_name(CellGroup::syndrome, field - syndrome_row + 1);
+    return decoder::field_name(CellGroup::input, field - input_row);
 }
 
 }  // namespace morvelin

@@ -4,6 +4,7 @@
 // have the same rows of fields (at their own places); the display refresh writes the cells
 // through them, and the stages show the fields of the cells the model names.
 
+#include <string>
 #include <vector>
 
 #include "decoder/model/shown_cells.h"
@@ -20,5 +21,8 @@ constexpr int output_row = 19;   // Edit19..Edit22: output_cells 0..3
 
 // The numbers of the fields that stand on the given cells, in increasing order.
 std::vector<int> fields_of(const decoder::CellSet& cells);
+
+// What screen readers call field n (1..22): the cell it stands on, in circuit words.
+std::string field_name(int field);
 
 }  // namespace morvelin

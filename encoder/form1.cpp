@@ -15,6 +15,8 @@
 #include <algorithm>
 
 #include "common/platform/fonts.h"
+#include "common/platform/keyboard.h"
+#include "common/platform/menus.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
@@ -23,6 +25,7 @@
 #include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/cell_fields.h"
+#include "encoder/model/accessible_texts.h"
 
 namespace tessaril {
 
@@ -41,8 +44,8 @@ const char* const edit_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #e8e8e8; color: #000000; }";
 
-QAction* add_named_action(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
+QAction* add_named_action(platform::Menu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->add_item(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -60,42 +63,51 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     setWindowIcon(QIcon(QPixmap::fromImage(encoder::make_icon_image(32))));
     build_menu();
     build_client();
+    // The keyboard road: Enter presses the button of the stage, and a stage opened from
+    // the keyboard puts the focus where its work begins.
+    platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
+    platform::watch_keyboard_use();
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::build_menu() {
-    QMenuBar* bar = menuBar();
+    auto* bar = new platform::MenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    bar->setNativeMenuBar(false);
+    setMenuBar(bar);
 
-    N1 = bar->addMenu(QStringLiteral("Выбор"));
+    // Access keys: the letter after '&' (В, Н, О, М, П, Д, Х on the bar).
+    platform::Menu* choice = bar->add_menu(QStringLiteral("&Выбор"));
+    N1 = choice;
     N1->setObjectName(QStringLiteral("N1menu"));
     N1->menuAction()->setObjectName(QStringLiteral("N1"));
-    N11 = add_named_action(N1, "N11", QStringLiteral("Кодер 1 с параллельным вводом"));
-    N12 = add_named_action(N1, "N12", QStringLiteral("Кодер 1 с последовательным вводом"));
-    N21 = add_named_action(N1, "N21", QStringLiteral("Кодер 2 с параллельным вводом"));
-    N22 = add_named_action(N1, "N22", QStringLiteral("Кодер 2 с последовательным вводом"));
-    N31 = add_named_action(N1, "N31", QStringLiteral("Кодер 3 с параллельным вводом"));
-    N32 = add_named_action(N1, "N32", QStringLiteral("Кодер 3 с последовательным вводом"));
+    // The digit of the encoder: pressed twice it reaches the circuit with serial input.
+    N11 = add_named_action(choice, "N11", QStringLiteral("Кодер &1 с параллельным вводом"));
+    N12 = add_named_action(choice, "N12", QStringLiteral("Кодер &1 с последовательным вводом"));
+    N21 = add_named_action(choice, "N21", QStringLiteral("Кодер &2 с параллельным вводом"));
+    N22 = add_named_action(choice, "N22", QStringLiteral("Кодер &2 с последовательным вводом"));
+    N31 = add_named_action(choice, "N31", QStringLiteral("Кодер &3 с параллельным вводом"));
+    N32 = add_named_action(choice, "N32", QStringLiteral("Кодер &3 с последовательным вводом"));
 
-    N2 = bar->addAction(QStringLiteral("Настройка"));
+    N2 = bar->add_item(QStringLiteral("&Настройка"));
     N2->setObjectName(QStringLiteral("N2"));
-    N3 = bar->addAction(QStringLiteral("Ввод"));
+    N3 = bar->add_item(QStringLiteral("Вв&од"));
     N3->setObjectName(QStringLiteral("N3"));
-    N4 = bar->addAction(QStringLiteral("Моделирование"));
+    N4 = bar->add_item(QStringLiteral("&Моделирование"));
     N4->setObjectName(QStringLiteral("N4"));
 
-    N5 = bar->addMenu(QStringLiteral("Помощь"));
+    platform::Menu* help = bar->add_menu(QStringLiteral("&Помощь"));
+    N5 = help;
     N5->setObjectName(QStringLiteral("N5menu"));
     N5->menuAction()->setObjectName(QStringLiteral("N5"));
-    N8 = add_named_action(N5, "N8", QStringLiteral("Справка"));
-    N9 = add_named_action(N5, "N9", QStringLiteral("О программе..."));
+    N8 = add_named_action(help, "N8", QStringLiteral("&Справка"));
+    N8->setShortcut(QKeySequence(Qt::Key_F1));
+    N9 = add_named_action(help, "N9", QStringLiteral("&О программе..."));
 
-    N6 = bar->addAction(QStringLiteral("Декодер"));
+    N6 = bar->add_item(QStringLiteral("&Декодер"));
     N6->setObjectName(QStringLiteral("N6"));
-    N7 = bar->addAction(QStringLiteral("Выход"));
+    N7 = bar->add_item(QStringLiteral("Вы&ход"));
     N7->setObjectName(QStringLiteral("N7"));
 
     connect(N11, &QAction::triggered, this, [this] { N11Click(); });
@@ -198,8 +210,12 @@ void TForm1::build_pictures(QWidget* client) {
                 [this, n](Qt::MouseButton, int x, int y) { image_mouse_down(n, x, y); });
         connect(picture, &platform::PictureWidget::mouse_moved, this,
                 [this, n](int x, int y) { image_mouse_move(n, x, y); });
+        connect(picture, &platform::PictureWidget::spot_pressed, this,
+                [this, n](int index) { image_key_press(n, index); });
+        picture->setAccessibleName(QString::fromStdString(encoder::picture_name(n)));
         images_[static_cast<std::size_t>(n)] = picture;
         *named[n] = picture;
+        describe_picture(n);
     }
 }
 

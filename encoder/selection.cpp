@@ -1,8 +1,12 @@
 // Choosing the circuit: the menu "Выбор" makes scheme n the one every later stage works
 // on, shows its picture and moves the edit fields onto its cells.
 
+#include <QPushButton>
 #include <QString>
 
+#include <vector>
+
+#include "common/platform/keyboard.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/artwork/layout.h"
@@ -55,6 +59,9 @@ void TForm1::select_scheme(int n) {
             edit(field)->move(place->left, place->top);
         }
     }
+    // Tab: the picture, the fields as they stand on this circuit, then the stage button.
+    platform::set_tab_order(image(n), std::vector<QWidget*>(edits_.begin() + 1, edits_.end()),
+                            {Button1, Button2, Button3});
 }
 
 }  // namespace tessaril

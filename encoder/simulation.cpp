@@ -27,6 +27,9 @@ void TForm1::N4Click() {
     // The fields show what the loading wrote; only the cells of the assembled register
     // lengths and the k symbols of the input row are opened.
     show_fields(encoder::shown_cells(encoder::Stage::run, n, encoder::assembled_code(state_)));
+    name_fields(encoder::Stage::run);
+    // Space or Enter: the next clock.
+    Button3->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::Button3Click() {
@@ -58,6 +61,7 @@ void TForm1::Button3Click() {
     set_status_text(QStringLiteral("Моделирование закончено"));
     show_fields(
         encoder::shown_cells(encoder::Stage::run_ended, n, encoder::assembled_code(state_)));
+    name_fields(encoder::Stage::run_ended);
 }
 
 }  // namespace tessaril

@@ -30,6 +30,7 @@
 #include <iterator>
 #include <memory>
 
+#include "common/platform/accessibility.h"
 #include "common/platform/help_pictures.h"
 
 namespace platform {
@@ -127,6 +128,8 @@ QPushButton* button_for(QAction* action, const char* name, QWidget* parent) {
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+    // Screen readers meet the viewer as a window of its own.
+    install_accessibility();
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Справка"));
     // Help left open must not keep the program alive once its main window is closed.

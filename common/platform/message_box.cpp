@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +38,9 @@ int show_real_box(const QString& text, const QString& caption, Buttons buttons) 
     if (buttons == Buttons::yes_no) {
         yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        // Д and Н answer, with or without Alt; Enter is Да, Esc is Нет.
+        yes->setShortcut(QKeySequence(Qt::ALT | Qt::Key(QChar(u'Д').unicode())));
+        no->setShortcut(QKeySequence(Qt::ALT | Qt::Key(QChar(u'Н').unicode())));
         box.setDefaultButton(qobject_cast<QPushButton*>(yes));
         box.setEscapeButton(no);
     } else {

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "common/platform/accessibility.h"
+
 namespace platform {
 
 namespace {
@@ -26,6 +28,9 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
     // Moves must arrive without a button held: the setup handlers draw hover marks.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Without spots the picture takes no focus; set_spots() opens it to the keyboard.
+    setFocusPolicy(Qt::NoFocus);
+    install_accessibility();
     watch_canvas();
 }
 
@@ -67,6 +72,7 @@ void PictureWidget::paintEvent(QPaintEvent* /*event*/) {
         painter.fillRect(QRect(0, image.height(), image.width(), height() - image.height()),
                          palette().window());
     }
+    paint_focus_mark(painter);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
