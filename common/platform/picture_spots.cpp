@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/platform/accessibility.h"
+#include "common/platform/keyboard.h"
 #include "common/platform/picture_widget.h"
 
 namespace platform {
@@ -40,7 +41,14 @@ void PictureWidget::set_current_spot(int index) {
 }
 
 bool PictureWidget::focus_mark_shown() const {
-    return hasFocus() && isEnabled() && isVisible() && !spots_.empty();
+    return keyboard_focus_ && hasFocus() && isEnabled() && isVisible() && !spots_.empty();
+}
+
+void PictureWidget::show_focus_mark(bool shown) {
+    if (keyboard_focus_ != shown) {
+        keyboard_focus_ = shown;
+        update();
+    }
 }
 
 void PictureWidget::press_spot(int index) {
@@ -54,22 +62,26 @@ void PictureWidget::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    // The focus came with the mouse, unseen: the first key shows where it stands before
+    // any arrow moves it.
+    const bool only_show = !focus_mark_shown();
+    show_focus_mark(true);
     // The spots are in reading order: right and down lead on, left and up back; the walk
     // stops at either end rather than jumping round.
     switch (event->key()) {
         case Qt::Key_Right:
         case Qt::Key_Down:
-            set_current_spot(current_ + 1);
+            set_current_spot(only_show ? current_ : current_ + 1);
             break;
         case Qt::Key_Left:
         case Qt::Key_Up:
-            set_current_spot(current_ - 1);
+            set_current_spot(only_show ? current_ : current_ - 1);
             break;
         case Qt::Key_Home:
-            set_current_spot(0);
+            set_current_spot(only_show ? current_ : 0);
             break;
         case Qt::Key_End:
-            set_current_spot(static_cast<int>(spots_.size()) - 1);
+            set_current_spot(only_show ? current_ : static_cast<int>(spots_.size()) - 1);
             break;
         case Qt::Key_Space:
         case Qt::Key_Return:
@@ -88,6 +100,11 @@ void PictureWidget::keyPressEvent(QKeyEvent* event) {
 
 void PictureWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // Tab brings the keyboard here; the focus a window hands on when it is activated or a
+    // menu closes shows its mark only while the student is on the keyboard.
+    const Qt::FocusReason reason = event->reason();
+    show_focus_mark(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                    reason == Qt::ShortcutFocusReason || keyboard_in_use());
     update();
     announce_current_spot();
 }

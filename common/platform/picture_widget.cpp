@@ -80,6 +80,8 @@ void PictureWidget::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    // Back on the mouse: the keyboard's mark gives way to the mouse's marks.
+    show_focus_mark(false);
     const QPoint p = event->position().toPoint();
     emit mouse_pressed(event->button(), p.x(), p.y());
 }

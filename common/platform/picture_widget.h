@@ -8,8 +8,10 @@
 // spots the keyboard reaches (jumper spots, switches) in the order the arrow keys walk
 // them, each with its box and what a screen reader says about it. While enabled and given
 // spots the picture takes the focus with Tab; a focus mark, painted over the picture and
-// never into the canvas, stands around the current spot while it has the focus; Space or
-// Enter presses that spot. Screen readers meet every spot as a child of the picture.
+// never into the canvas, stands around the current spot while it has the focus from the
+// keyboard (not while the student is on the mouse: the first key then shows the mark
+// where it stands); Space or Enter presses that spot. Screen readers meet every spot as a
+// child of the picture.
 
 #include <QRect>
 #include <QString>
@@ -82,10 +84,13 @@ class PictureWidget : public QWidget {
     void paint_focus_mark(QPainter& painter) const;
     // Tells screen readers which spot has the focus.
     void announce_current_spot();
+    void show_focus_mark(bool shown);
 
     Canvas canvas_;
     std::vector<PictureSpot> spots_;
     int current_ = 0;
+    // The focus came, or a key was pressed since, from the keyboard.
+    bool keyboard_focus_ = false;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include "common/platform/keyboard.h"
 #include "common/platform/picture_widget.h"
 #include "tests/support/ui_helpers.h"
 
@@ -110,6 +111,33 @@ TEST_F(PictureKeyboard, SpaceAndEnterPressTheCurrentSpotOnceAHeldKeyOnce) {
     dut->setEnabled(false);
     dut->press_spot(0);
     EXPECT_EQ(pressed.size(), 4u);
+}
+
+TEST_F(PictureKeyboard, FocusFromTheMouseShowsNoMarkUntilTheFirstKey) {
+    platform::watch_keyboard_use();
+    // The student is on the mouse; the window hands the focus to the picture as it is
+    // activated.
+    QTest::mouseClick(next, Qt::LeftButton);
+    dut->setFocus(Qt::ActiveWindowFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), dut);
+    EXPECT_FALSE(dut->focus_mark_shown());
+    // The first arrow shows the mark where the focus stands; the next one moves it.
+    key(Qt::Key_Right);
+    EXPECT_TRUE(dut->focus_mark_shown());
+    EXPECT_EQ(dut->current_spot(), 0);
+    key(Qt::Key_Right);
+    EXPECT_EQ(dut->current_spot(), 1);
+    // A press of the mouse on the picture: the mark gives way.
+    QTest::mouseClick(dut, Qt::LeftButton, {}, QPoint(30, 25));
+    EXPECT_FALSE(dut->focus_mark_shown());
+    // Space presses the spot whether the mark shows or not.
+    key(Qt::Key_Space);
+    EXPECT_EQ(pressed, (std::vector<int>{1}));
+    // Tab brings it back from the keyboard.
+    next->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dut);
+    EXPECT_TRUE(dut->focus_mark_shown());
 }
 
 TEST_F(PictureKeyboard, TakesTheKeyboardOnlyWithSpotsAndWhileEnabled) {

@@ -7,6 +7,7 @@
 namespace pck_test {
 
 Keyboard::Keyboard(QWidget* main_window) : main_window_(main_window) {
+    QCoreApplication::processEvents();
     activate_main_window_if_needed();
 }
 

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QMenuBar>
 
+#include <array>
+
 #include "tests/support/keyboard.h"
 #include "tests/windows/decoder/morvelin_fixture.h"
 
@@ -157,6 +159,48 @@ TEST_F(KeyboardRoad, HelpAndAboutFromTheKeyboard) {
     ASSERT_TRUE(form3.isVisible());
     keys.press(Qt::Key_Escape);
     EXPECT_FALSE(form3.isVisible());
+}
+
+TEST_F(KeyboardRoad, TheSetupResultIsADialogThatEscCloses) {
+    select(1, 1);
+    dut.Button1->click();
+    ASSERT_TRUE(form2.isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&form2)->role(), QAccessible::Dialog);
+    pck_test::Keyboard keys(&dut);
+    EXPECT_EQ(keys.receiver()->window(), &form2);
+    keys.press(Qt::Key_Escape);
+    EXPECT_FALSE(form2.isVisible());
+    // Wrong as it was, the setup stays open for correction.
+    EXPECT_TRUE(dut.Button1->isVisible());
+}
+
+TEST_F(KeyboardRoad, TheBlinkingLampIsInThePicturesDescriptionWhileItBlinks) {
+    const int polynomial = 3;
+    prepare(2, polynomial);
+    std::array<int, 7> received = code_word(polynomial, {1, 0, 1});
+    received[2] ^= 1;
+    received[4] ^= 1;
+    enter(combination_text(received));
+    choose(dut.N5);
+    QString while_open;
+    boxes.on_box([&](const platform::MessageBoxRequest&) {
+        dut.Timer1Timer();
+        while_open = dut.Image2->accessibleDescription();
+        return platform::IDOK;
+    });
+    for (int press = 0; press < 14; ++press) {
+        dut.Button3->click();
+    }
+    EXPECT_TRUE(while_open.endsWith(QStringLiteral("Лампа обнаружения ошибок мигает.")))
+        << while_open.toStdString();
+    EXPECT_TRUE(dut.Image2->accessibleDescription().endsWith(
+        QStringLiteral("Лампа обнаружения ошибок не горит.")));
+    // The setup as the picture shows it: g0, g1, g2 and the jumper of cell 1 placed,
+    // switches 0, 1, 1, 1.
+    EXPECT_TRUE(dut.Image2->accessibleDescription().startsWith(
+        QStringLiteral("Установлены перемычки g0, g1, g2, 5. Переключатели: 1 — прямой бит, "
+                       "2 — инверсия, 3 — инверсия, 4 — инверсия.")))
+        << dut.Image2->accessibleDescription().toStdString();
 }
 
 }  // namespace

@@ -154,5 +154,25 @@ TEST_F(KeyboardRoad, HelpByF1AndTheKeysOfTheMenuShowTheirLetters) {
     help->close();
 }
 
+TEST_F(KeyboardRoad, SetupOpenedWithTheMouseLeavesThePictureAsItWas) {
+    choose(1);
+    // The student clicks "Настройка" in the menu bar.
+    QMenuBar* bar = dut->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(dut->N2).center());
+    ASSERT_TRUE(picture()->isEnabled());
+    EXPECT_NE(QApplication::focusWidget(), picture());
+    EXPECT_FALSE(picture()->focus_mark_shown());
+    // The window, activated, hands the focus to the picture: still no mark for a student
+    // on the mouse ...
+    pck_test::Keyboard keys(dut.get());
+    picture()->setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_FALSE(picture()->focus_mark_shown());
+    // ... until a key shows it where it stands.
+    keys.press(Qt::Key_Right);
+    EXPECT_TRUE(picture()->focus_mark_shown());
+    EXPECT_EQ(picture()->current_spot(), 0);
+    EXPECT_EQ(encoder::placed_vector(scheme()), std::vector<int>(7, 0));
+}
+
 }  // namespace
 }  // namespace tessaril_test
