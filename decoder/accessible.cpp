@@ -2,26 +2,17 @@
 // it shows, its jumpers and switches in the order the arrow keys walk them. The fields are
 // named by their cells when they are built.
 
-#include <QRect>
 #include <QString>
 
 #include <vector>
 
-#include "common/model/spoken_words.h"
+#include "common/platform/accessibility.h"
 #include "common/platform/picture_widget.h"
 #include "decoder/form1.h"
 #include "decoder/model/accessible_texts.h"
 #include "decoder/model/setup.h"
 
 namespace morvelin {
-
-namespace {
-
-QRect rect_of(const PictureBox& b) {
-    return {b.left, b.top, b.right - b.left, b.bottom - b.top};
-}
-
-}  // namespace
 
 void TForm1::describe_picture(int n) {
     const decoder::schems* s = state_.scheme(n);
@@ -36,13 +27,12 @@ void TForm1::describe_picture(int n) {
     std::vector<platform::PictureSpot> spots;
     for (const decoder::SetupStop& stop : decoder::setup_stops(state_, n)) {
         if (stop.kind == decoder::SetupStop::Kind::jumper) {
-            const jumper& j = s->jumpers[stop.index];
-            spots.push_back({rect_of(gap_box(j)),
-                             QString::fromStdString(decoder::jumper_name(n, stop.index)),
-                             QString::fromUtf8(jumper_state(j)), true, j.placed == 1});
+            spots.push_back(
+                platform::jumper_spot(s->jumpers[stop.index],
+                                      QString::fromStdString(decoder::jumper_name(n, stop.index))));
         } else {
             const decoder::syndrome_switch& sw = s->switches[stop.index];
-            spots.push_back({rect_of(decoder::switch_box(sw)),
+            spots.push_back({platform::rect_of(decoder::switch_box(sw)),
                              QString::fromStdString(decoder::switch_name(stop.index)),
                              QString::fromUtf8(decoder::switch_state(sw)), false, false});
         }

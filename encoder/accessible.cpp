@@ -2,12 +2,11 @@
 // it shows, its jumper spots in the order the arrow keys walk them, and every field named
 // by the cell it stands on or the symbol typed into it.
 
-#include <QRect>
 #include <QString>
 
 #include <vector>
 
-#include "common/model/spoken_words.h"
+#include "common/platform/accessibility.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/cell_fields.h"
@@ -18,10 +17,6 @@
 namespace tessaril {
 
 namespace {
-
-QRect rect_of(const PictureBox& b) {
-    return {b.left, b.top, b.right - b.left, b.bottom - b.top};
-}
 
 // Names `count` fields from `first` on by cells first_cell, first_cell + 1, ...
 void name_row(TForm1& form, int first, int first_cell, int count, encoder::CellGroup group,
@@ -50,9 +45,8 @@ void TForm1::describe_picture(int n) {
     }
     std::vector<platform::PictureSpot> spots;
     for (int spot : encoder::spots_in_reading_order(*s)) {
-        const jumper& j = s->jumpers[spot];
-        spots.push_back({rect_of(gap_box(j)), QString::fromStdString(encoder::spot_name(n, spot)),
-                         QString::fromUtf8(jumper_state(j)), true, j.placed == 1});
+        spots.push_back(platform::jumper_spot(s->jumpers[spot],
+                                              QString::fromStdString(encoder::spot_name(n, spot))));
     }
     picture->set_spots(std::move(spots));
 }

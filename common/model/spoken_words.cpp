@@ -18,6 +18,10 @@ std::string key_states(const std::vector<const kluch*>& keys) {
     return text;
 }
 
+std::string numbered(const char* noun, int n) {
+    return std::string(noun) + " " + std::to_string(n);
+}
+
 std::string placed_jumpers(const std::vector<std::string>& labels) {
     if (labels.empty())
         return "Перемычки не установлены";

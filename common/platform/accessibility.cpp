@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "common/model/spoken_words.h"
 #include "common/platform/picture_widget.h"
 
 namespace platform {
@@ -202,6 +203,14 @@ void send(PictureWidget* picture, QAccessible::Event type, int child) {
 }
 
 }  // namespace
+
+QRect rect_of(const PictureBox& box) {
+    return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+PictureSpot jumper_spot(const jumper& j, const QString& name) {
+    return {rect_of(gap_box(j)), name, QString::fromUtf8(jumper_state(j)), true, j.placed == 1};
+}
 
 void install_accessibility() {
     static const bool installed = [] {

@@ -23,10 +23,6 @@ std::string jumper_label(int index) {
     return index < tap_count ? "g" + std::to_string(index) : std::to_string(index + 1);
 }
 
-std::string numbered(const char* noun, int n) {
-    return std::string(noun) + " " + std::to_string(n);
-}
-
 }  // namespace
 
 std::string picture_name(int decoder_no) {

@@ -42,10 +42,6 @@ bool valid_scheme(int scheme_no) {
     return scheme_no >= 1 && scheme_no <= 6;
 }
 
-std::string numbered(const char* noun, int n) {
-    return std::string(noun) + " " + std::to_string(n);
-}
-
 // Whether cell `index` of the group belongs to the scheme's input row, and its place
 // 0..3 in that row.
 bool in_input_row(int scheme_no, CellGroup group, int index, int& place) {

@@ -9,7 +9,9 @@
 #include <QMenuBar>
 
 #include <array>
+#include <vector>
 
+#include "tests/support/accessible_names.h"
 #include "tests/support/keyboard.h"
 #include "tests/windows/decoder/morvelin_fixture.h"
 
@@ -18,22 +20,13 @@ namespace {
 
 using KeyboardRoad = MorvelinWindow;
 
-// The names screen readers meet on the main window now: "" for a field on view without.
+// The fields and pictures on view without a name for screen readers.
 QStringList unnamed_controls(const morvelin::TForm1& window) {
-    QStringList unnamed;
+    std::vector<QWidget*> widgets{window.Image1, window.Image2};
     for (int n = 1; n <= 22; ++n) {
-        const platform::KeyEdit* e = window.edit(n);
-        if (e->isVisible() && e->accessibleName().isEmpty()) {
-            unnamed << e->objectName();
-        }
+        widgets.push_back(window.edit(n));
     }
-    for (const platform::PictureWidget* p : {window.Image1, window.Image2}) {
-        if (p->isVisible() &&
-            (p->accessibleName().isEmpty() || p->accessibleDescription().isEmpty())) {
-            unnamed << p->objectName();
-        }
-    }
-    return unnamed;
+    return pck_test::unnamed_on_view(widgets);
 }
 
 TEST_F(KeyboardRoad, DecoderOneRunsFromTheKeyboardAlone) {

@@ -8,8 +8,11 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <vector>
+
 #include "common/platform/help_viewer.h"
 #include "common/platform/menus.h"
+#include "tests/support/accessible_names.h"
 #include "tests/support/keyboard.h"
 #include "tests/windows/encoder/tessaril_fixture.h"
 
@@ -18,23 +21,16 @@ namespace {
 
 using KeyboardRoad = TessarilWindow;
 
-// The visible fields and pictures without a name for screen readers.
+// The fields and pictures on view without a name for screen readers.
 QStringList unnamed_controls(const tessaril::TForm1& window) {
-    QStringList unnamed;
-    for (int n = 1; n <= 19; ++n) {
-        const platform::KeyEdit* e = window.edit(n);
-        if (e->isVisible() && e->accessibleName().isEmpty()) {
-            unnamed << e->objectName();
-        }
-    }
+    std::vector<QWidget*> widgets;
     for (int n = 1; n <= 6; ++n) {
-        const platform::PictureWidget* p = window.image(n);
-        if (p->isVisible() &&
-            (p->accessibleName().isEmpty() || p->accessibleDescription().isEmpty())) {
-            unnamed << p->objectName();
-        }
+        widgets.push_back(window.image(n));
     }
-    return unnamed;
+    for (int n = 1; n <= 19; ++n) {
+        widgets.push_back(window.edit(n));
+    }
+    return pck_test::unnamed_on_view(widgets);
 }
 
 TEST_F(KeyboardRoad, EncoderOneRunsFromTheKeyboardAlone) {
