@@ -12,7 +12,11 @@ Keyboard::Keyboard(QWidget* main_window) : main_window_(main_window) {
 }
 
 void Keyboard::activate_main_window_if_needed() const {
-    if (QApplication::activePopupWidget() != nullptr || QApplication::activeWindow() != nullptr) {
+    // A window hidden while active (a dialog closed by its button) leaves the offscreen
+    // platform's activation with it; a desktop hands it back to the main window.
+    const QWidget* active = QApplication::activeWindow();
+    if (QApplication::activePopupWidget() != nullptr ||
+        (active != nullptr && active->isVisible())) {
         return;
     }
     main_window_->activateWindow();

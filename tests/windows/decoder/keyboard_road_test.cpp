@@ -129,6 +129,33 @@ TEST_F(KeyboardRoad, DecoderOneRunsFromTheKeyboardAlone) {
     EXPECT_EQ(panel(3), QStringLiteral("Моделирование закончено"));
 }
 
+// Both decoders: Tab walks the received symbols from the left, then the button of the
+// stage; a typed symbol moves on the same way.
+TEST_F(KeyboardRoad, TheReceivedSymbolsAreWalkedFromTheLeftOnBothDecoders) {
+    for (const int decoder_no : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "decoder " << decoder_no);
+        prepare(decoder_no, 1);
+        pck_test::Keyboard keys(&dut);
+        keys.press(QChar(u'О'), Qt::AltModifier);
+        ASSERT_EQ(QApplication::focusWidget(), dut.Edit1);
+        int left = dut.Edit1->x();
+        for (int n = 2; n <= 7; ++n) {
+            keys.press(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), dut.edit(n));
+            EXPECT_GT(dut.edit(n)->x(), left);
+            left = dut.edit(n)->x();
+        }
+        keys.press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dut.Button2);
+        dut.Edit1->setFocus(Qt::OtherFocusReason);
+        keys.type(QStringLiteral("0110100"));
+        EXPECT_EQ(fields(1, 7), QStringLiteral("0110100"));
+        EXPECT_EQ(QApplication::focusWidget(), dut.Edit7);
+        keys.press(Qt::Key_Return);
+        EXPECT_EQ(panel(3), QStringLiteral("Переходите к моделированию"));
+    }
+}
+
 TEST_F(KeyboardRoad, HelpAndAboutFromTheKeyboard) {
     pck_test::Keyboard keys(&dut);
     // F10 twice: the bar opens and closes again, and the keyboard is back with the window.

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 #include "common/platform/help_viewer.h"
@@ -118,6 +119,33 @@ TEST_F(KeyboardRoad, EncoderOneRunsFromTheKeyboardAlone) {
     EXPECT_EQ(boxes.last().text, QStringLiteral("Моделирование закончено!"));
     EXPECT_EQ(word, "0111001");
     EXPECT_EQ(dut->status_text(), QStringLiteral("Моделирование закончено"));
+}
+
+// Every circuit, both codes: "Ввод" leaves the focus in the leftmost symbol field, each
+// typed symbol moves it one field to the right, and Enter ends the input.
+TEST_F(KeyboardRoad, EveryCircuitTakesItsSymbolsFromTheLeftAsTyped) {
+    // row: an admissible setup of the (7,4) code (1) or of the (7,3) code (3)
+    for (int scheme = 1; scheme <= 6; ++scheme) {
+        for (const int row : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << "scheme " << scheme << ", row " << row);
+            open_input(scheme, row);
+            const std::vector<platform::KeyEdit*> fields = input_row();
+            const QString symbols = row == 1 ? QStringLiteral("1011") : QStringLiteral("110");
+            ASSERT_EQ(fields.size(), static_cast<std::size_t>(symbols.size()));
+            pck_test::Keyboard keys(dut.get());
+            ASSERT_EQ(QApplication::focusWidget(), fields.front());
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                keys.type(symbols.mid(static_cast<int>(i), 1));
+                EXPECT_EQ(fields[i]->text(), symbols.mid(static_cast<int>(i), 1));
+                // The last field keeps the focus for Enter.
+                EXPECT_EQ(QApplication::focusWidget(), fields[std::min(i + 1, fields.size() - 1)])
+                    << "after symbol " << i + 1;
+            }
+            keys.press(Qt::Key_Return);
+            EXPECT_EQ(dut->status_text(), QStringLiteral("Переходите к моделированию"));
+            EXPECT_EQ(boxes.count(), 0);
+        }
+    }
 }
 
 TEST_F(KeyboardRoad, ShiftTabBackToAFieldKeepsItsSymbol) {
