@@ -384,8 +384,19 @@ def decoder(path):
         program.stop()
 
 
+SKIPPED = 77  # the suite's "skipped"
+
+
 def main():
     Atspi.init()
+    # No question to a program waits more than this for its answer (milliseconds; the
+    # second is for a program still starting).
+    Atspi.set_timeout(10000, 60000)
+    try:
+        Atspi.get_desktop(0).get_child_count()
+    except GLib.GError as error:
+        print("SKIPPED: the accessibility bus does not answer:", error)
+        return SKIPPED
     tessaril, morvelin = sys.argv[1], sys.argv[2]
     for run in (lambda: encoder(tessaril), lambda: decoder(morvelin)):
         try:

@@ -18,7 +18,11 @@ skip() {
 }
 command -v Xvfb >/dev/null || skip "Xvfb is missing (package xvfb)"
 command -v dbus-run-session >/dev/null || skip "dbus-run-session is missing (package dbus-daemon)"
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the AT-SPI bus is missing (package at-spi2-core)"
+launcher=""
+for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+    [ -x "$candidate" ] && launcher=$candidate
+done
+[ -n "$launcher" ] || skip "the AT-SPI bus is missing (package at-spi2-core)"
 python=""
 for candidate in /usr/bin/python3 python3; do
     if "$candidate" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
@@ -28,6 +32,10 @@ for candidate in /usr/bin/python3 python3; do
     fi
 done
 [ -n "$python" ] || skip "Python's AT-SPI bindings are missing (package python3-pyatspi)"
+
+# A session bus of our own: where none can be started (no system configuration for it),
+# there is nothing to check against.
+timeout 30 dbus-run-session -- true >/dev/null 2>&1 || skip "no session bus can be started"
 
 scratch=$(mktemp -d)
 xvfb=""
@@ -55,5 +63,6 @@ fi
 mkdir -m 700 "$scratch/runtime"
 export DISPLAY=":$display" XDG_RUNTIME_DIR="$scratch/runtime"
 unset QT_QPA_PLATFORM
-dbus-run-session -- "$python" -W ignore::DeprecationWarning "$here/atspi_check.py" \
-    "$tessaril" "$morvelin"
+# Every wait of the check has its own limit; this one bounds the whole, whatever hangs.
+timeout --kill-after=10 600 dbus-run-session -- \
+    "$python" -W ignore::DeprecationWarning "$here/atspi_check.py" "$tessaril" "$morvelin"
