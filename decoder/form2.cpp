@@ -11,6 +11,7 @@
 
 #include "common/platform/canvas/colours.h"
 #include "common/platform/fonts.h"
+#include "common/platform/zoom.h"
 #include "decoder/model/setup.h"
 
 namespace morvelin {
@@ -55,7 +56,7 @@ void show_verdict(QLabel* label, bool right) {
         font.setUnderline(true);
         set_text_colour(label, platform::clRed);
     }
-    label->setFont(font);
+    platform::set_control_font(label, font);
     label->adjustSize();
 }
 
@@ -93,6 +94,7 @@ TForm2::TForm2(QWidget* parent)
     // does the same.
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    platform::follow_zoom(this, false);
 }
 
 void TForm2::reject() {

@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
         form1->show();
         // The splash shows itself as it is created, after the main window, so that it
         // stands in front of it also where no window manager keeps it on top.
-        auto* form2 = new SplashWindow(encoder::make_splash_picture(), QPoint(202, 153),
-                                       QStringLiteral("TForm2"));
+        auto* form2 =
+            new SplashWindow([](double scale) { return encoder::make_splash_picture(scale); },
+                             QPoint(202, 153), QStringLiteral("TForm2"));
         form2->raise();
     });
 }

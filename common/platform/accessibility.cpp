@@ -60,7 +60,9 @@ class SpotAccessible : public QAccessibleInterface, public QAccessibleActionInte
         if (s == nullptr || p == nullptr) {
             return {};
         }
-        return {p->mapToGlobal(s->box.topLeft()), s->box.size()};
+        // Picture coordinates, shown at the window's zoom and the screen's pixel ratio.
+        const QRect shown = p->widget_rect(s->box);
+        return {p->mapToGlobal(shown.topLeft()), shown.size()};
     }
 
     QAccessible::Role role() const override {
@@ -161,7 +163,7 @@ class PictureAccessible : public QAccessibleWidget {
     }
 
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint at = picture_->mapFromGlobal(QPoint(x, y));
+        const QPoint at = picture_->picture_point(picture_->mapFromGlobal(QPointF(x, y)));
         const std::vector<PictureSpot>& spots = picture_->spots();
         for (std::size_t i = 0; i < spots.size(); ++i) {
             if (spots[i].box.contains(at)) {

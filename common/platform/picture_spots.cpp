@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPen>
+#include <QRectF>
 
 #include <algorithm>
 #include <utility>
@@ -118,16 +119,21 @@ void PictureWidget::paint_focus_mark(QPainter& painter) const {
     if (!focus_mark_shown()) {
         return;
     }
-    const QRect box = spots_[static_cast<std::size_t>(current_)].box;
+    // The spot's box is in picture coordinates and is mapped as a click is, so the mark
+    // keeps to its spot at every zoom and pixel ratio; its lines grow with the zoom as the
+    // picture's do.
+    const QRectF box = widget_rect(spots_[static_cast<std::size_t>(current_)].box);
+    const double pen = 2.0 * zoom();
+    const QRectF frame = box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     // Black dashes on a white line: the mark stands out on the aqua background, on the
     // wires and on the red hover marks alike.
-    painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(box.adjusted(1, 1, -1, -1));
-    painter.setPen(QPen(Qt::black, 2, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawRect(box.adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(Qt::white, pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::black, pen, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawRect(frame);
     painter.restore();
 }
 

@@ -1,22 +1,34 @@
 #pragma once
-// The picture control of the main windows: shows a Canvas at its natural size, pixel for
-// pixel (crisp on high-density screens), repaints whenever the canvas is drawn on, and
-// reports the mouse in picture coordinates. While disabled it ignores the mouse but looks
-// exactly as when enabled.
+// The picture control of the windows: shows a picture in a Canvas, repaints the part of
+// it that is drawn on, and reports the mouse in picture coordinates. While disabled it
+// ignores the mouse but looks exactly as when enabled.
+//
+// A picture given as a drawing routine (set_picture) is drawn when it is first needed,
+// shown or drawn on, at the scale its screen and the window's zoom ask for: every picture
+// pixel a whole block of device pixels, the labels at the device's resolution, so the
+// picture is sharp at any scale. When the scale changes the picture is drawn anew and
+// what was drawn on it since is carried over; a picture the program hides gives its
+// memory back and keeps only what was drawn on it. At zoom 1 on a screen of ratio 1 every
+// pixel is shown as drawn.
+//
+// Over the picture an overlay may be painted (a keyboard focus mark, say): it is painted
+// after the canvas at every repaint and never touches the canvas.
 //
 // It is also the picture for the keyboard and for screen readers: the window hands it the
 // spots the keyboard reaches (jumper spots, switches) in the order the arrow keys walk
-// them, each with its box and what a screen reader says about it. While enabled and given
-// spots the picture takes the focus with Tab; a focus mark, painted over the picture and
-// never into the canvas, stands around the current spot while it has the focus from the
-// keyboard (not while the student is on the mouse: the first key then shows the mark
-// where it stands); Space or Enter presses that spot. Screen readers meet every spot as a
-// child of the picture.
+// them, each with its box in picture coordinates and what a screen reader says about it.
+// While enabled and given spots the picture takes the focus with Tab; a focus mark,
+// painted after the overlay in picture coordinates (so it follows the zoom as the picture
+// does) and never into the canvas, stands around the current spot while it has the focus
+// from the keyboard (not while the student is on the mouse: the first key then shows the
+// mark where it stands); Space or Enter presses that spot. Screen readers meet every spot
+// as a child of the picture.
 
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "common/platform/canvas/canvas.h"
@@ -42,13 +54,45 @@ struct PictureSpot {
 class PictureWidget : public QWidget {
     Q_OBJECT
   public:
+    // Draws the picture at a scale: device pixels per picture pixel.
+    using PictureSource = std::function<Canvas(double scale)>;
+
     explicit PictureWidget(QWidget* parent = nullptr);
 
-    // Replaces the picture; the widget takes the canvas's size as its fixed size. Replace
-    // it only here: a canvas assigned to canvas() would not repaint the widget.
+    // The picture of width x height picture pixels that `draw` draws; the widget takes
+    // that size times the zoom as its fixed size.
+    void set_picture(PictureSource draw, int width, int height);
+    // A picture that is there already: shown as it is, enlarged where the screen or the
+    // zoom ask for more pixels. Replace it only here: a canvas assigned to canvas() would
+    // not repaint the widget.
     void set_canvas(Canvas canvas);
-    Canvas& canvas() { return canvas_; }
-    const Canvas& canvas() const { return canvas_; }
+    // The picture to draw on, in picture coordinates; drawn first when it is not yet.
+    Canvas& canvas();
+    // Whether the picture is held in memory now.
+    bool picture_drawn() const { return drawn_; }
+
+    // Size of the picture in picture pixels.
+    int picture_width() const { return picture_width_; }
+    int picture_height() const { return picture_height_; }
+
+    // Shows the picture `zoom` times its size (1 to 3).
+    void set_zoom(double zoom);
+    double zoom() const { return zoom_; }
+    // Device pixels per picture pixel the picture is drawn at: zoom times the screen's
+    // device pixel ratio.
+    double wanted_scale() const;
+
+    // The picture pixel under a point of the widget, and the widget point at the top left
+    // of a picture pixel.
+    QPoint picture_point(const QPointF& widget_point) const;
+    QPoint widget_point(int x, int y) const;
+    // The widget rectangle that shows a rectangle of picture pixels.
+    QRect widget_rect(const QRect& box) const;
+
+    // Painted over the picture after every repaint, in picture coordinates.
+    void set_overlay(std::function<void(QPainter&)> paint);
+    // Repaints the part of the widget that shows these picture pixels.
+    void update_area(const Area& area);
 
     // The spots in the order the arrow keys walk them; none: the picture takes no focus.
     // The current spot stays where it was when the spots are handed again (their states
@@ -70,23 +114,44 @@ class PictureWidget : public QWidget {
     void spot_pressed(int index);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void watch_canvas();
+    void note_drawing(const Area& area);
+    void fit_size();
+    // Draws the picture at the wanted scale, with what was kept of the drawing over it.
+    void draw_picture();
+    // Keeps what was drawn over the picture and lets the canvas go.
+    void release_picture();
+    // Draws the picture anew when the scale it is wanted at has changed.
+    void follow_scale();
+    // Whether the canvas lies pixel for pixel on the device.
+    bool canvas_on_device_pixels() const;
     // Paints the focus mark over the picture, in picture coordinates.
     void paint_focus_mark(QPainter& painter) const;
     // Tells screen readers which spot has the focus.
     void announce_current_spot();
     void show_focus_mark(bool shown);
 
+    PictureSource source_;
     Canvas canvas_;
+    int picture_width_ = 0;
+    int picture_height_ = 0;
+    double zoom_ = 1.0;
+    bool drawn_ = true;
+    // Drawn on since it was drawn: only then is there anything to keep.
+    bool touched_ = false;
+    std::vector<PaintRun> kept_;
+    std::function<void(QPainter&)> overlay_;
     std::vector<PictureSpot> spots_;
     int current_ = 0;
     // The focus came, or a key was pressed since, from the keyboard.

@@ -205,6 +205,41 @@ TEST_F(PictureKeyboard, TheFocusMarkIsPaintedOverThePictureNeverIntoIt) {
     }
 }
 
+// Zoomed, the mark and what screen readers are told stand where the spot is shown, as a
+// click there lands on the spot: the box (4, 4, 12 x 8) shows at (8, 8, 24 x 16).
+TEST_F(PictureKeyboard, AtTwiceTheSizeTheMarkAndTheSpotsKeepToTheirPlaces) {
+    window.resize(120, 120);
+    dut->set_zoom(2.0);
+    ASSERT_EQ(dut->size(), QSize(80, 60));
+    ASSERT_TRUE(dut->focus_mark_shown());
+    const QImage shown = dut->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto rgb = [&shown](int x, int y) { return shown.pixel(x, y) & 0xFFFFFFu; };
+    int dark = 0;
+    int light = 0;
+    // The frame's lines are four pixels wide now, inside the shown box.
+    for (int x = 8; x < 32; ++x) {
+        for (int y : {8, 11, 20, 23}) {
+            dark += rgb(x, y) == 0x000000u ? 1 : 0;
+            light += rgb(x, y) == 0xFFFFFFu ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 0);
+    EXPECT_GT(light, 0);
+    for (const QPoint outside : {QPoint(7, 7), QPoint(32, 16), QPoint(20, 24), QPoint(6, 16)}) {
+        EXPECT_EQ(rgb(outside.x(), outside.y()), platform::clAqua)
+            << outside.x() << ", " << outside.y();
+    }
+    EXPECT_EQ(rgb(20, 16), platform::clAqua);
+
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(dut);
+    QAccessibleInterface* first = picture->child(0);
+    EXPECT_EQ(first->rect(), QRect(dut->mapToGlobal(QPoint(8, 8)), QSize(24, 16)));
+    const QPoint second = dut->mapToGlobal(QPoint(60, 16));
+    EXPECT_EQ(picture->childAt(second.x(), second.y()), picture->child(1));
+    const QPoint nowhere = dut->mapToGlobal(QPoint(34, 16));
+    EXPECT_EQ(picture->childAt(nowhere.x(), nowhere.y()), nullptr);
+}
+
 TEST_F(PictureKeyboard, ScreenReadersMeetThePictureAndEverySpot) {
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(dut);
     ASSERT_NE(picture, nullptr);
