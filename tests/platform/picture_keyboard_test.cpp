@@ -51,6 +51,9 @@ class PictureKeyboard : public testing::Test {
         window.show();
         window.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        // The window, activated, may have handed the picture its focus already (no mark
+        // then, unless the keyboard was in use): the focus comes to it by Tab.
+        next->setFocus();
         dut->setFocus(Qt::TabFocusReason);
     }
     ~PictureKeyboard() override { window.hide(); }
