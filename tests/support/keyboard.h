@@ -10,8 +10,8 @@
 //     keys.press(QChar(u'Н'), Qt::AltModifier);   // an access key
 //     keys.type("1001");                      // one key per character
 //
-// When no window is active any more (a dialog closed or hidden), the desktop gives the keyboard back
-// to the main window; so does press().
+// When no window is active any more (a dialog closed or hidden), the desktop gives the keyboard
+// back to the main window; so does press().
 
 #include <QChar>
 #include <QString>
