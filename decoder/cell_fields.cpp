@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "decoder/model/accessible_texts.h"
+
 namespace morvelin {
 
 namespace {
@@ -44,6 +46,20 @@ cell* run_cell(decoder::RunState& state, int field) {
     if (const std::size_t i = index_in(output_row, 4); i != state_none)
         return &state.output[i];
     return field == correction_field ? &state.correction : nullptr;
+}
+
+std::string field_name(int field) {
+    using decoder::CellGroup;
+    if (field == correction_field)
+        return decoder::field_name(CellGroup::correction, 0);
+    if (field >= output_row)
+        return decoder::field_name(CellGroup::output, field - output_row);
+    if (field >= buffer_row)
+        return decoder::field_name(CellGroup::buffer, field - buffer_row);
+    // Edit8..Edit11 stand on syndrome cells 1..4.
+    if (field >= syndrome_row)
+        return decoder::field_name(CellGroup::syndrome, field - syndrome_row + 1);
+    return decoder::field_name(CellGroup::input, field - input_row);
 }
 
 }  // namespace morvelin

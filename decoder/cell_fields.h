@@ -4,6 +4,7 @@
 // have the same rows of fields (at their own places); the display refresh writes the cells
 // through them, and the stages show the fields of the cells the model names.
 
+#include <string>
 #include <vector>
 
 #include "decoder/model/run_state.h"
@@ -26,5 +27,7 @@ std::vector<int> fields_of(const decoder::CellSet& cells);
 // The cell of `state` that field n stands on (the correction signal for its field);
 // nullptr outside 1..field_count.
 cell* run_cell(decoder::RunState& state, int field);
+// What screen readers call field n (1..23): the cell it stands on, in circuit words.
+std::string field_name(int field);
 
 }  // namespace morvelin

@@ -20,6 +20,8 @@
 
 #include "common/model/field_rules.h"
 #include "common/platform/fonts.h"
+#include "common/platform/keyboard.h"
+#include "common/platform/menus.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
@@ -31,6 +33,7 @@
 #include "decoder/artwork/pictures.h"
 #include "decoder/cell_fields.h"
 #include "decoder/form2.h"
+#include "decoder/model/accessible_texts.h"
 #include "decoder/model/codes.h"
 #include "decoder/model/state.h"
 
@@ -74,47 +77,56 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     build_self_check();
     // Neither resizable nor maximisable: the controls sit at fixed picture coordinates.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The keyboard road: Enter presses the button of the stage, and a stage opened from
+    // the keyboard puts the focus where its work begins.
+    platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
+    platform::watch_keyboard_use();
     FormCreate();
     // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
     platform::follow_zoom(this, true);
 }
 
 void TForm1::build_menu() {
-    QMenuBar* bar = menuBar();
+    auto* bar = new platform::MenuBar(this);
+    setMenuBar(bar);
     auto connected = [this](QAction* action, const QString& name, void (TForm1::*handler)()) {
         action->setObjectName(name);
         connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return action;
     };
-    auto item = [&connected](QMenu* menu, const char* name, const QString& caption,
+    auto item = [&connected](platform::Menu* menu, const char* name, const QString& caption,
                              void (TForm1::*handler)()) {
-        return connected(menu->addAction(caption), QString::fromLatin1(name), handler);
+        return connected(menu->add_item(caption), QString::fromLatin1(name), handler);
     };
     auto bar_item = [&connected, bar](const char* name, const QString& caption,
                                       void (TForm1::*handler)()) {
-        return connected(bar->addAction(caption), QString::fromLatin1(name), handler);
+        return connected(bar->add_item(caption), QString::fromLatin1(name), handler);
     };
     auto bar_menu = [bar](const char* name, const QString& caption) {
-        QMenu* menu = bar->addMenu(caption);
+        platform::Menu* menu = bar->add_menu(caption);
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
         return menu;
     };
 
-    MainMenu_N1 = bar_menu("N1", tr("ПЦК"));
+    // Access keys: the letter after '&' (Ц, В, Н, О, М, П, К, Х on the bar).
+    platform::Menu* codes = bar_menu("N1", tr("П&ЦК"));
+    MainMenu_N1 = codes;
     N1 = MainMenu_N1->menuAction();
-    N74 = item(MainMenu_N1, "N74", QStringLiteral("( 7, 4 )"), &TForm1::N74Click);
-    N73 = item(MainMenu_N1, "N73", QStringLiteral("( 7, 3 )"), &TForm1::N73Click);
+    N74 = item(codes, "N74", QStringLiteral("( 7, &4 )"), &TForm1::N74Click);
+    N73 = item(codes, "N73", QStringLiteral("( 7, &3 )"), &TForm1::N73Click);
 
-    MainMenu_N2 = bar_menu("N2", tr("Выбор"));
+    platform::Menu* decoders = bar_menu("N2", tr("&Выбор"));
+    MainMenu_N2 = decoders;
     N2 = MainMenu_N2->menuAction();
-    N9 = item(MainMenu_N2, "N9", tr("Декодер %1").arg(1), &TForm1::N9Click);
-    N21 = item(MainMenu_N2, "N21", tr("Декодер %1").arg(2), &TForm1::N21Click);
+    N9 = item(decoders, "N9", tr("Декодер &%1").arg(1), &TForm1::N9Click);
+    N21 = item(decoders, "N21", tr("Декодер &%1").arg(2), &TForm1::N21Click);
 
-    MainMenu_N3 = bar_menu("N3", tr("Настройка"));
+    MainMenu_N3 = bar_menu("N3", tr("&Настройка"));
     N3 = MainMenu_N3->menuAction();
     connect(MainMenu_N3, &QMenu::aboutToShow, this, [this] { N3Click(); });
-    // X11..X14: the polynomials 1..4.
+    // X11..X14: the polynomials 1..4 (reached with the arrows: their texts share every
+    // letter and digit that could be a key).
     QAction** const polynomial_items[] = {&X11, &X12, &X13, &X14};
     void (TForm1::*const polynomial_handlers[])() = {&TForm1::X11Click, &TForm1::X12Click,
                                                      &TForm1::X13Click, &TForm1::X14Click};
@@ -124,16 +136,18 @@ void TForm1::build_menu() {
             QStringLiteral("X1%1").arg(p), polynomial_handlers[p - 1]);
     }
 
-    N4 = bar_item("N4", tr("Ввод"), &TForm1::N4Click);
-    N5 = bar_item("N5", tr("Моделирование"), &TForm1::N5Click);
+    N4 = bar_item("N4", tr("Вв&од"), &TForm1::N4Click);
+    N5 = bar_item("N5", tr("&Моделирование"), &TForm1::N5Click);
 
-    MainMenu_N6 = bar_menu("N6", tr("Помощь"));
+    platform::Menu* help = bar_menu("N6", tr("&Помощь"));
+    MainMenu_N6 = help;
     N6 = MainMenu_N6->menuAction();
-    N11 = item(MainMenu_N6, "N11", tr("Справка"), &TForm1::N11Click);
-    N12 = item(MainMenu_N6, "N12", tr("О программе..."), &TForm1::N12Click);
+    N11 = item(help, "N11", tr("&Справка"), &TForm1::N11Click);
+    N11->setShortcut(QKeySequence(Qt::Key_F1));
+    N12 = item(help, "N12", tr("&О программе..."), &TForm1::N12Click);
 
-    N7 = bar_item("N7", tr("Кодер"), &TForm1::N7Click);
-    N8 = bar_item("N8", tr("Выход"), &TForm1::N8Click);
+    N7 = bar_item("N7", tr("&Кодер"), &TForm1::N7Click);
+    N8 = bar_item("N8", tr("Вы&ход"), &TForm1::N8Click);
 }
 
 void TForm1::build_client(QWidget* client) {
@@ -158,6 +172,9 @@ void TForm1::build_client(QWidget* client) {
                 [this, n](Qt::MouseButton, int x, int y) { image_mouse_down(n, x, y); });
         connect(picture, &platform::PictureWidget::mouse_moved, this,
                 [this, n](int x, int y) { image_mouse_move(n, x, y); });
+        connect(picture, &platform::PictureWidget::spot_pressed, this,
+                [this, n](int index) { image_key_press(n, index); });
+        picture->setAccessibleName(QString::fromStdString(decoder::picture_name(n)));
         *images[n - 1] = picture;
     }
 
@@ -178,6 +195,7 @@ void TForm1::build_client(QWidget* client) {
         // Only the received combination is typed; every register field just shows a cell.
         const bool input = n <= 7;
         field->setEnabled(input);
+        field->setAccessibleName(QString::fromStdString(field_name(n)));
         if (input) {
             connect(field, &platform::KeyEdit::key_up, this,
                     [this, n](int virtual_key) { edit_key_up(n, virtual_key); });
@@ -199,6 +217,10 @@ void TForm1::build_client(QWidget* client) {
     Button2 = button("Button2", tr("Закончить ввод"), 368, 129, &TForm1::Button2Click);
     Button3 = button("Button3", platform::model_text(initial_step_caption), 352, 161,
                      &TForm1::Button3Click);
+
+    for (int n = 1; n <= 2; ++n) {
+        describe_picture(n);
+    }
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -106,6 +106,10 @@ class TForm1 : public QMainWindow {
     // The mouse handlers of Image1 and Image2 are one routine applied to decoder n.
     void image_mouse_down(int n, int x, int y);
     void image_mouse_move(int n, int x, int y);
+    // Space or Enter on the picture of decoder n: the press of the mouse on the jumper or
+    // switch that stands `index`-th in the keyboard's order, and the picture shows its new
+    // state.
+    void image_key_press(int n, int index);
     // The key-up handlers of Edit1..Edit7 are one routine applied to field number `field`.
     void edit_key_up(int field, int virtual_key);
 
@@ -217,6 +221,10 @@ class TForm1 : public QMainWindow {
     void end_of_run();
     // Shows the fields that stand on the given cells and hides every other one.
     void show_fields(const decoder::CellSet& cells);
+    // Tells the picture of decoder n what it shows, for screen readers and the keyboard:
+    // the description of its jumpers, switches, keys and lamp, and its jumpers and switches
+    // in the keyboard's order.
+    void describe_picture(int n);
     void set_status(int panel, const QString& text);
     // Self-check and step back (self_check.cpp).
     void build_self_check();

@@ -64,10 +64,11 @@ void show_verdict(QLabel* label, bool right) {
 }  // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Результат настройки"));
     // A secondary window: it neither keeps the program alive nor blocks the main window.
+    setModal(false);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(platform::sans_serif_font(11));
     move(239, 173);
@@ -90,10 +91,15 @@ TForm2::TForm2(QWidget* parent)
     Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(width == 322 ? 128 : (width - 75) / 2, 80, 75, 25);
-    // The dialog's only button: Enter answers it, as in the program's other dialogs.
+    // The dialog's only button: Enter answers it, as in the program's other dialogs; Esc
+    // does the same.
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     platform::follow_zoom(this, false);
+}
+
+void TForm2::reject() {
+    Button1Click();
 }
 
 void TForm2::show_verdicts(bool jumpers_right, bool switches_right) {

@@ -1,17 +1,18 @@
 #pragma once
 // The dialog "Результат настройки": after "Закончить настройку" it tells the student,
 // separately for the polynomial jumpers and for the syndrome switches, whether the setup
-// is right. It never blocks the main window and stays open until its OK is pressed, so a
-// corrected setup can be checked again while it is still on screen.
+// is right. It never blocks the main window and stays open until its OK is pressed (or
+// Esc), so a corrected setup can be checked again while it is still on screen. A dialog to
+// the desktop and to screen readers, though not a modal one.
 
-#include <QWidget>
+#include <QDialog>
 
 class QLabel;
 class QPushButton;
 
 namespace morvelin {
 
-class TForm2 : public QWidget {
+class TForm2 : public QDialog {
     Q_OBJECT
   public:
     explicit TForm2(QWidget* parent = nullptr);
@@ -22,6 +23,8 @@ class TForm2 : public QWidget {
 
     // OK: hides the dialog.
     void Button1Click();
+    // Esc: as OK.
+    void reject() override;
 
     QLabel* Label2 = nullptr;        // "Перемычки многочлена g(x) - "
     QLabel* Label3 = nullptr;        // "Переключатели синдрома    - "

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/model/field_rules.h"
+#include "common/platform/keyboard.h"
 #include "common/platform/message_box.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
@@ -30,6 +31,8 @@ void TForm1::N4Click() {
     // The fields open with "0" each, or with the combination handed over at start, and the
     // status says which.
     open_received_fields();
+    // The first key typed goes into the first received symbol's field.
+    Edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::edit_key_up(int field, int virtual_key) {
@@ -41,6 +44,11 @@ void TForm1::edit_key_up(int field, int virtual_key) {
     const std::string after = key_up_text(virtual_key, before);
     if (after != before) {
         e->setText(QString::fromStdString(after));
+    }
+    // A symbol typed: on to the next symbol's field (the last one keeps the focus, Enter
+    // then ends the input).
+    if (virtual_key == vk::main_0 || virtual_key == vk::main_1) {
+        platform::focus_next_field(e);
     }
 }
 

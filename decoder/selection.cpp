@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QString>
 
+#include <vector>
+
+#include "common/platform/keyboard.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
@@ -89,6 +92,9 @@ void TForm1::choose_decoder(int n) {
         const auto& place = places[static_cast<std::size_t>(field - 1)];
         platform::move_control(edit(field), place.left, place.top);
     }
+    // Tab: the picture, the fields as they stand on this decoder, then the stage button.
+    platform::set_tab_order(image(n), std::vector<QWidget*>(edits_.begin() + 1, edits_.end()),
+                            {Button1, Button2, Button3});
 }
 
 void TForm1::N3Click() {
@@ -126,6 +132,12 @@ void TForm1::choose_polynomial(int polynomial) {
     leave_run();
     // "Моделирование" keeps its state: a run of the loaded combination stays possible.
     N4->setEnabled(false);
+    // From the keyboard the arrows walk the jumpers and switches at once; with the mouse
+    // the picture is left as the mouse left it.
+    if (platform::PictureWidget* p = image(state_.selected_decoder);
+        p != nullptr && platform::keyboard_in_use()) {
+        p->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace morvelin

@@ -37,6 +37,23 @@ void TForm1::image_mouse_down(int n, int x, int y) {
     for (int row : result.advanced_switches) {
         decoder::draw_switch(canvas, s->switches[row]);
     }
+    describe_picture(n);
+}
+
+void TForm1::image_key_press(int n, int index) {
+    const decoder::schems* s = state_.scheme(n);
+    const std::vector<decoder::SetupStop> stops = decoder::setup_stops(state_, n);
+    if (s == nullptr || index < 0 || index >= static_cast<int>(stops.size())) {
+        return;
+    }
+    const decoder::SetupStop stop = stops[static_cast<std::size_t>(index)];
+    const PicturePoint at = stop.kind == decoder::SetupStop::Kind::jumper
+                                ? gap_middle(s->jumpers[stop.index])
+                                : decoder::switch_middle(s->switches[stop.index]);
+    image_mouse_down(n, at.x, at.y);
+    // No pointer move will follow to redraw: a jumper taken out and the old position of a
+    // switch go at once.
+    redraw_setup(n);
 }
 
 void TForm1::image_mouse_move(int n, int x, int y) {

@@ -51,6 +51,8 @@ void TForm1::N5Click() {
     // The received combination is back in view even where a polynomial chosen after the
     // input hid it.
     show_fields(decoder::shown_cells(decoder::Stage::run, state_.selected_code));
+    // Space or Enter: the next clock.
+    Button3->setFocus(Qt::OtherFocusReason);
     open_step({});
 }
 
@@ -126,6 +128,8 @@ void TForm1::show_lamp(platform::Canvas& canvas) {
         return;
     }
     decoder::draw_lamp(canvas, *lamp);
+    // A lamp that starts or stops blinking changes what the picture tells screen readers.
+    describe_picture(lamp->decoder_no);
     // Switching on a running timer keeps its period: the blinking keeps its rhythm when a
     // refresh falls between two ticks.
     if (!lamp->blinking) {

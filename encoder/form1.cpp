@@ -16,6 +16,8 @@
 
 #include "common/model/field_rules.h"
 #include "common/platform/fonts.h"
+#include "common/platform/keyboard.h"
+#include "common/platform/menus.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
@@ -26,6 +28,7 @@
 #include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/cell_fields.h"
+#include "encoder/model/accessible_texts.h"
 #include "encoder/model/schemes.h"
 
 namespace tessaril {
@@ -45,8 +48,8 @@ const char* const edit_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #e8e8e8; color: #000000; }";
 
-QAction* add_named_action(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
+QAction* add_named_action(platform::Menu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->add_item(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -66,6 +69,10 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     build_client();
     build_help_items();
     build_self_check();
+    // The keyboard road: Enter presses the button of the stage, and a stage opened from
+    // the keyboard puts the focus where its work begins.
+    platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
+    platform::watch_keyboard_use();
     FormCreate();
     // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
     platform::follow_zoom(this, true);
@@ -74,37 +81,49 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::build_menu() {
-    QMenuBar* bar = menuBar();
+    auto* bar = new platform::MenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    bar->setNativeMenuBar(false);
+    setMenuBar(bar);
 
-    N1 = bar->addMenu(tr("Выбор"));
+    // Access keys: the letter after '&' (В, Н, О, М, П, Д, Х on the bar).
+    platform::Menu* choice = bar->add_menu(tr("&Выбор"));
+    N1 = choice;
     N1->setObjectName(QStringLiteral("N1menu"));
     N1->menuAction()->setObjectName(QStringLiteral("N1"));
-    // The items name the circuits as the window title does once one is chosen (Image1..6).
+    // The items name the circuits as the window title does once one is chosen (Image1..6);
+    // the digit of the encoder is the access key: pressed twice it reaches the circuit with
+    // serial input.
     QAction** const circuits[] = {&N11, &N12, &N21, &N22, &N31, &N32};
     const char* const names[] = {"N11", "N12", "N21", "N22", "N31", "N32"};
     for (int n = 1; n <= 6; ++n) {
-        *circuits[n - 1] =
-            add_named_action(N1, names[n - 1], platform::model_text(encoder::scheme_caption(n)));
+        QString text = platform::model_text(encoder::scheme_caption(n));
+        for (int i = 0; i < text.size(); ++i) {
+            if (text.at(i).isDigit()) {
+                text.insert(i, QLatin1Char('&'));
+                break;
+            }
+        }
+        *circuits[n - 1] = add_named_action(choice, names[n - 1], text);
     }
 
-    N2 = bar->addAction(tr("Настройка"));
+    N2 = bar->add_item(tr("&Настройка"));
     N2->setObjectName(QStringLiteral("N2"));
-    N3 = bar->addAction(tr("Ввод"));
+    N3 = bar->add_item(tr("Вв&од"));
     N3->setObjectName(QStringLiteral("N3"));
-    N4 = bar->addAction(tr("Моделирование"));
+    N4 = bar->add_item(tr("&Моделирование"));
     N4->setObjectName(QStringLiteral("N4"));
 
-    N5 = bar->addMenu(tr("Помощь"));
+    platform::Menu* help = bar->add_menu(tr("&Помощь"));
+    N5 = help;
     N5->setObjectName(QStringLiteral("N5menu"));
     N5->menuAction()->setObjectName(QStringLiteral("N5"));
-    N8 = add_named_action(N5, "N8", tr("Справка"));
-    N9 = add_named_action(N5, "N9", tr("О программе..."));
+    N8 = add_named_action(help, "N8", tr("&Справка"));
+    N8->setShortcut(QKeySequence(Qt::Key_F1));
+    N9 = add_named_action(help, "N9", tr("&О программе..."));
 
-    N6 = bar->addAction(tr("Декодер"));
+    N6 = bar->add_item(tr("&Декодер"));
     N6->setObjectName(QStringLiteral("N6"));
-    N7 = bar->addAction(tr("Выход"));
+    N7 = bar->add_item(tr("Вы&ход"));
     N7->setObjectName(QStringLiteral("N7"));
 
     connect(N11, &QAction::triggered, this, [this] { N11Click(); });
@@ -213,8 +232,12 @@ void TForm1::build_pictures(QWidget* client) {
                 [this, n](Qt::MouseButton, int x, int y) { image_mouse_down(n, x, y); });
         connect(picture, &platform::PictureWidget::mouse_moved, this,
                 [this, n](int x, int y) { image_mouse_move(n, x, y); });
+        connect(picture, &platform::PictureWidget::spot_pressed, this,
+                [this, n](int index) { image_key_press(n, index); });
+        picture->setAccessibleName(QString::fromStdString(encoder::picture_name(n)));
         images_[static_cast<std::size_t>(n)] = picture;
         *named[n] = picture;
+        describe_picture(n);
     }
 }
 

@@ -76,6 +76,9 @@ class TForm1 : public QMainWindow {
     // The mouse handlers of Image1..Image6 are one routine applied to scheme n.
     void image_mouse_down(int n, int x, int y);
     void image_mouse_move(int n, int x, int y);
+    // Space or Enter on the picture of scheme n: the press of the mouse on the spot that
+    // stands `index`-th in the keyboard's order, and the picture shows the spot's new state.
+    void image_key_press(int n, int index);
     // The key-up handlers of the eight input fields (Edit5..Edit8, Edit16..Edit19) are one
     // routine applied to field number `field`.
     void edit_key_up(int field, int virtual_key);
@@ -176,6 +179,13 @@ class TForm1 : public QMainWindow {
     bool check_step();
     // The run's own controls gone and its record with them.
     void leave_run();
+    // What screen readers call each field of the selected scheme in `stage`.
+    void name_fields(encoder::Stage stage);
+    // Tells the picture of scheme n what it shows, for screen readers and the keyboard: the
+    // description of its jumpers and keys, and its spots in the keyboard's order.
+    void describe_picture(int n);
+    // The field the student types the first symbol into: the leftmost one shown.
+    platform::KeyEdit* first_input_field() const;
     // Counts the actions that move the window to another stage. A handler that shows a
     // message box compares it before and after: when the student moved on while the box
     // was open (the box does not block the window), the rest of the handler no longer

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "common/model/field_rules.h"
+#include "common/platform/keyboard.h"
 #include "common/platform/message_box.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
@@ -37,6 +38,21 @@ void TForm1::N3Click() {
     Button3->hide();
     N4->setEnabled(false);
     set_status_text(tr("Введите информационные символы"));
+    name_fields(encoder::Stage::input);
+    // The first key typed goes into the first symbol's field.
+    if (platform::KeyEdit* first = first_input_field()) {
+        first->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+platform::KeyEdit* TForm1::first_input_field() const {
+    for (int field : fields_of(state_.scheme_no, encoder::input_row(state_.scheme_no))) {
+        platform::KeyEdit* e = edit(field);
+        if (e->isVisible() && e->isEnabled()) {
+            return e;
+        }
+    }
+    return nullptr;
 }
 
 void TForm1::edit_key_up(int field, int virtual_key) {
@@ -46,6 +62,11 @@ void TForm1::edit_key_up(int field, int virtual_key) {
     }
     const std::string text = key_up_text(virtual_key, e->text().toStdString());
     e->setText(QString::fromStdString(text));
+    // A symbol typed: on to the next symbol's field (the last one keeps the focus, Enter
+    // then ends the input).
+    if (virtual_key == vk::main_0 || virtual_key == vk::main_1) {
+        platform::focus_next_field(e);
+    }
 }
 
 void TForm1::Button2Click() {

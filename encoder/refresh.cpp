@@ -44,6 +44,7 @@ void TForm1::refresh_scheme(int n) {
     show_row(*this, rows.check, &s->check_cells[1], 4);
     show_row(*this, rows.info, s->info_cells, 4);
     show_row(*this, rows.delay, s->delay_cells, 4);
+    describe_picture(n);
 }
 
 void TForm1::reset_controls() {

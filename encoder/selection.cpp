@@ -1,8 +1,12 @@
 // Choosing the circuit: the menu "Выбор" makes scheme n the one every later stage works
 // on, shows its picture and moves the edit fields onto its cells.
 
+#include <QPushButton>
 #include <QString>
 
+#include <vector>
+
+#include "common/platform/keyboard.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
@@ -57,6 +61,9 @@ void TForm1::select_scheme(int n) {
             platform::move_control(edit(field), place->left, place->top);
         }
     }
+    // Tab: the picture, the fields as they stand on this circuit, then the stage button.
+    platform::set_tab_order(image(n), std::vector<QWidget*>(edits_.begin() + 1, edits_.end()),
+                            {Button1, Button2, Button3});
 }
 
 }  // namespace tessaril

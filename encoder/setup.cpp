@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "common/artwork/primitives.h"
+#include "common/platform/keyboard.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/translations.h"
@@ -33,6 +34,11 @@ void TForm1::N2Click() {
     // Any change of the jumpers has to pass the check again before input.
     N3->setEnabled(false);
     N4->setEnabled(false);
+    // From the keyboard the arrows walk the spots at once; with the mouse the picture is
+    // left as the mouse left it.
+    if (platform::keyboard_in_use()) {
+        image(state_.scheme_no)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TForm1::image_mouse_down(int n, int x, int y) {
@@ -49,6 +55,22 @@ void TForm1::image_mouse_down(int n, int x, int y) {
             artwork::draw_jumper(canvas, j, encoder::jumper_shape, platform::clBlue);
         }
     }
+    describe_picture(n);
+}
+
+void TForm1::image_key_press(int n, int index) {
+    const encoder::schems* s = state_.scheme(n);
+    if (s == nullptr) {
+        return;
+    }
+    const std::vector<int> order = encoder::spots_in_reading_order(*s);
+    if (index < 0 || index >= static_cast<int>(order.size())) {
+        return;
+    }
+    const PicturePoint at = gap_middle(s->jumpers[order[static_cast<std::size_t>(index)]]);
+    image_mouse_down(n, at.x, at.y);
+    // No pointer move will follow to redraw the spot: a jumper taken out goes at once.
+    draw_jumpers(n);
 }
 
 void TForm1::draw_jumpers(int n) {

@@ -40,6 +40,9 @@ void TForm1::N4Click() {
     // The fields show what the loading wrote; only the cells of the assembled register
     // lengths and the k symbols of the input row are opened.
     show_fields(encoder::shown_cells(encoder::Stage::run, n, encoder::assembled_code(state_)));
+    name_fields(encoder::Stage::run);
+    // Space or Enter: the next clock.
+    Button3->setFocus(Qt::OtherFocusReason);
     open_step({});
 }
 
@@ -89,6 +92,7 @@ void TForm1::show_clock(const QString& verdict) {
     set_status_text(tr("Моделирование закончено"));
     show_fields(
         encoder::shown_cells(encoder::Stage::run_ended, n, encoder::assembled_code(state_)));
+    name_fields(encoder::Stage::run_ended);
     leave_run();
 }
 

@@ -30,6 +30,7 @@
 #include <iterator>
 #include <memory>
 
+#include "common/platform/accessibility.h"
 #include "common/platform/help_pictures.h"
 #include "common/platform/translations.h"
 
@@ -128,6 +129,8 @@ QPushButton* button_for(QAction* action, const char* name, QWidget* parent) {
 }  // namespace
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
+    // Screen readers meet the viewer as a window of its own.
+    install_accessibility();
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(tr("Справка"));
     // Help left open must not keep the program alive once its main window is closed.

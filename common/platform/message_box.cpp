@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -44,6 +45,10 @@ int show_real_box(const QString& text, const QString& caption, Buttons buttons) 
                             QMessageBox::YesRole);
         no = box.addButton(QCoreApplication::translate("platform::MessageBox", "Нет"),
                            QMessageBox::NoRole);
+        // The first letter of each answer answers, with or without Alt (Д and Н in Russian);
+        // Enter is the yes, Esc the no.
+        yes->setShortcut(QKeySequence(Qt::ALT | Qt::Key(yes->text().at(0).toUpper().unicode())));
+        no->setShortcut(QKeySequence(Qt::ALT | Qt::Key(no->text().at(0).toUpper().unicode())));
         box.setDefaultButton(qobject_cast<QPushButton*>(yes));
         box.setEscapeButton(no);
     } else {

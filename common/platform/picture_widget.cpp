@@ -12,6 +12,8 @@
 #include <cmath>
 #include <utility>
 
+#include "common/platform/accessibility.h"
+
 namespace platform {
 
 namespace {
@@ -36,6 +38,9 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
     // Moves must arrive without a button held: the setup handlers draw hover marks.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Without spots the picture takes no focus; set_spots() opens it to the keyboard.
+    setFocusPolicy(Qt::NoFocus);
+    install_accessibility();
     watch_canvas();
 }
 
@@ -171,6 +176,11 @@ QPoint PictureWidget::picture_point(const QPointF& p) const {
             static_cast<int>(std::floor(p.y() / zoom_))};
 }
 
+QRect PictureWidget::widget_rect(const QRect& box) const {
+    return {widget_point(box.left(), box.top()),
+            widget_point(box.left() + box.width(), box.top() + box.height()) - QPoint(1, 1)};
+}
+
 QPoint PictureWidget::widget_point(int x, int y) const {
     if (source_) {
         const double ratio = devicePixelRatioF();
@@ -225,6 +235,7 @@ void PictureWidget::paintEvent(QPaintEvent* /*event*/) {
         painter.scale(zoom_, zoom_);
         overlay_(painter);
     }
+    paint_focus_mark(painter);
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
@@ -232,6 +243,8 @@ void PictureWidget::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
+    // Back on the mouse: the keyboard's mark gives way to the mouse's marks.
+    show_focus_mark(false);
     const QPoint p = picture_point(event->position());
     emit mouse_pressed(event->button(), p.x(), p.y());
 }

@@ -13,7 +13,19 @@
 //
 // Over the picture an overlay may be painted (a keyboard focus mark, say): it is painted
 // after the canvas at every repaint and never touches the canvas.
+//
+// It is also the picture for the keyboard and for screen readers: the window hands it the
+// spots the keyboard reaches (jumper spots, switches) in the order the arrow keys walk
+// them, each with its box in picture coordinates and what a screen reader says about it.
+// While enabled and given spots the picture takes the focus with Tab; a focus mark,
+// painted after the overlay in picture coordinates (so it follows the zoom as the picture
+// does) and never into the canvas, stands around the current spot while it has the focus
+// from the keyboard (not while the student is on the mouse: the first key then shows the
+// mark where it stands); Space or Enter presses that spot. Screen readers meet every spot
+// as a child of the picture.
 
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -24,6 +36,20 @@
 class QPainter;
 
 namespace platform {
+
+// A place on the picture that the keyboard reaches.
+struct PictureSpot {
+    QRect box;               // picture coordinates; the focus mark stands around it
+    QString name;            // what a screen reader calls it
+    QString description;     // its state in words
+    bool checkable = false;  // a jumper spot, placed (checked) or open
+    bool checked = false;
+
+    bool operator==(const PictureSpot& other) const {
+        return box == other.box && name == other.name && description == other.description &&
+               checkable == other.checkable && checked == other.checked;
+    }
+};
 
 class PictureWidget : public QWidget {
     Q_OBJECT
@@ -60,15 +86,32 @@ class PictureWidget : public QWidget {
     // of a picture pixel.
     QPoint picture_point(const QPointF& widget_point) const;
     QPoint widget_point(int x, int y) const;
+    // The widget rectangle that shows a rectangle of picture pixels.
+    QRect widget_rect(const QRect& box) const;
 
     // Painted over the picture after every repaint, in picture coordinates.
     void set_overlay(std::function<void(QPainter&)> paint);
     // Repaints the part of the widget that shows these picture pixels.
     void update_area(const Area& area);
 
+    // The spots in the order the arrow keys walk them; none: the picture takes no focus.
+    // The current spot stays where it was when the spots are handed again (their states
+    // changed), within the new number of spots.
+    void set_spots(std::vector<PictureSpot> spots);
+    const std::vector<PictureSpot>& spots() const { return spots_; }
+    // The spot the focus mark stands on when the picture has the focus; -1 without spots.
+    int current_spot() const { return spots_.empty() ? -1 : current_; }
+    void set_current_spot(int index);
+    // Whether the focus mark is on the screen now.
+    bool focus_mark_shown() const;
+    // Presses spot `index` as Space does on the current one (a screen reader's action).
+    void press_spot(int index);
+
   signals:
     void mouse_pressed(Qt::MouseButton button, int x, int y);
     void mouse_moved(int x, int y);
+    // Space or Enter on the current spot, or a screen reader's press of spot `index`.
+    void spot_pressed(int index);
 
   protected:
     bool event(QEvent* event) override;
@@ -77,6 +120,9 @@ class PictureWidget : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void watch_canvas();
@@ -90,6 +136,11 @@ class PictureWidget : public QWidget {
     void follow_scale();
     // Whether the canvas lies pixel for pixel on the device.
     bool canvas_on_device_pixels() const;
+    // Paints the focus mark over the picture, in picture coordinates.
+    void paint_focus_mark(QPainter& painter) const;
+    // Tells screen readers which spot has the focus.
+    void announce_current_spot();
+    void show_focus_mark(bool shown);
 
     PictureSource source_;
     Canvas canvas_;
@@ -101,6 +152,10 @@ class PictureWidget : public QWidget {
     bool touched_ = false;
     std::vector<PaintRun> kept_;
     std::function<void(QPainter&)> overlay_;
+    std::vector<PictureSpot> spots_;
+    int current_ = 0;
+    // The focus came, or a key was pressed since, from the keyboard.
+    bool keyboard_focus_ = false;
 };
 
 }  // namespace platform

@@ -104,7 +104,25 @@ int virtual_key(const QKeyEvent& event) {
     return virtual_key_of_named(key);
 }
 
+namespace {
+
+// The physical key where the system names it (a shifted digit may come back as another
+// symbol on release), else the key's code.
+quint32 key_identity(const QKeyEvent& event) {
+    return event.nativeScanCode() != 0 ? event.nativeScanCode()
+                                       : static_cast<quint32>(event.key()) | 0x80000000u;
+}
+
+}  // namespace
+
 KeyEdit::KeyEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void KeyEdit::keyPressEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat()) {
+        pressed_.insert(key_identity(*event));
+    }
+    QLineEdit::keyPressEvent(event);
+}
 
 void KeyEdit::keyReleaseEvent(QKeyEvent* event) {
     // The field has taken the key on its press; the handlers read the field's new text.
@@ -113,7 +131,16 @@ void KeyEdit::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) {
         return;
     }
+    if (pressed_.erase(key_identity(*event)) == 0) {
+        return;
+    }
     emit key_up(virtual_key(*event));
+}
+
+void KeyEdit::focusOutEvent(QFocusEvent* event) {
+    // Keys still held go with the focus; their releases belong to where it went.
+    pressed_.clear();
+    QLineEdit::focusOutEvent(event);
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <set>
+
 #include "common/model/virtual_keys.h"
 
 class QKeyEvent;
@@ -19,11 +21,18 @@ class KeyEdit : public QLineEdit {
     explicit KeyEdit(QWidget* parent = nullptr);
 
   signals:
-    // Once per physical release (auto-repeat releases are ignored).
+    // Once per physical release (auto-repeat releases are ignored) of a key pressed in this
+    // field. A release whose press went elsewhere is not the field's: the Shift of Shift+Tab
+    // that brought the focus here, or a shortcut's key, leaves the field as it is.
     void key_up(int virtual_key);
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    std::set<quint32> pressed_;
 };
 
 }  // namespace platform

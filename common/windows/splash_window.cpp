@@ -65,6 +65,11 @@ SplashWindow::SplashWindow(const QPoint& position, const QString& class_name, QW
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    // What screen readers meet while the program starts: the title the picture shows.
+    Image1->setAccessibleName(
+        QStringLiteral("Программа моделирования работы кодеров и декодеров ПЦК"));
+    Image1->setAccessibleDescription(QStringLiteral("Версия 2.0"));
+    ProgressBar1->setAccessibleName(QStringLiteral("Запуск программы"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

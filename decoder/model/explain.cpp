@@ -143,7 +143,7 @@ SetupExplanation explain_setup(const ProgramState& state) {
     return explain_setup(*scheme, state.selected_decoder, polynomial);
 }
 
-std::string jumper_name(int decoder_no, int jumper) {
+std::string bridged_wires(int decoder_no, int jumper) {
     return decoder_no == 1 || decoder_no == 2 ? name_at(names_of(decoder_no), jumper)
                                               : std::string();
 }

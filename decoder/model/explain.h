@@ -66,7 +66,7 @@ SetupExplanation explain_setup(const ProgramState& state);
 // The box "Подсказка" (and pcktrace --explain): never names the right jumpers or pattern.
 std::string explanation_text(const SetupExplanation& e);
 // What a jumper bridges on the picture, e.g. "вход — сумматор ячейки 1".
-std::string jumper_name(int decoder_no, int jumper);
+std::string bridged_wires(int decoder_no, int jumper);
 
 // "Показать решение": the jumpers and switches of the admissible setup of decoder n for
 // polynomial p. Returns false (and changes nothing) outside 1..2 / 1..4.

@@ -8,9 +8,6 @@ namespace decoder {
 
 namespace {
 
-// A jumper gap is 40 pixels long, to the right or downwards from its start.
-constexpr int gap_length = 40;
-
 // Degree-3 polynomials leave cell 1 out (decoder 1: bypass placed, tap g0 and both jumpers
 // of cell 1 open; decoder 2: tap g0 and cell 1 into cell 2 open), and taps g1..g3 carry the
 // coefficients of X^0..X^2. Degree 4 uses all four cells, taps g0..g3 for X^0..X^3.
@@ -49,14 +46,36 @@ bool switch_hit(const syndrome_switch& s, int x, int y, int tolerance) {
            s.terminal_y[0] - tolerance < y && y < s.terminal_y[1] + tolerance;
 }
 
-PicturePoint gap_middle(const jumper& j) {
-    if (j.horizontal == 1)
-        return {j.x + gap_length / 2, j.y};
-    return {j.x, j.y + gap_length / 2};
-}
-
 PicturePoint switch_middle(const syndrome_switch& s) {
     return {(s.terminal_x + s.common_x) / 2, (s.terminal_y[0] + s.terminal_y[1]) / 2};
+}
+
+PictureBox switch_box(const syndrome_switch& s) {
+    // The margin stays inside the 34 pixels between two rows' middles.
+    constexpr int margin = 6;
+    const int bottom_terminal = s.has_third_terminal() ? s.terminal_y[2] : s.terminal_y[1];
+    return {s.terminal_x - margin, s.terminal_y[0] - margin, s.common_x + margin + 1,
+            bottom_terminal + margin + 1};
+}
+
+std::vector<SetupStop> setup_stops(const ProgramState& state, int decoder_no) {
+    std::vector<SetupStop> stops;
+    const schems* scheme = state.scheme(decoder_no);
+    if (scheme == nullptr)
+        return stops;
+    std::vector<PictureBox> boxes;
+    for (int i = 0; i < jumper_count(decoder_no); ++i) {
+        stops.push_back({SetupStop::Kind::jumper, i});
+        boxes.push_back(gap_box(scheme->jumpers[i]));
+    }
+    for (int i = 0; i < 4; ++i) {
+        stops.push_back({SetupStop::Kind::syndrome_switch, i});
+        boxes.push_back(switch_box(scheme->switches[i]));
+    }
+    std::vector<SetupStop> ordered;
+    for (int i : reading_order(boxes))
+        ordered.push_back(stops[static_cast<std::size_t>(i)]);
+    return ordered;
 }
 
 int next_switch_position(const syndrome_switch& s) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "common/model/picture_places.h"
 #include "decoder/model/state.h"
 
 namespace decoder {
@@ -24,16 +25,30 @@ inline int switch_tolerance(int hit_tolerance) {
     return hit_tolerance - 10;
 }
 
-// A point of the picture: where to press to hit one jumper or one switch.
-struct PicturePoint {
-    int x;
-    int y;
+// Where to press to hit one jumper or one switch: the middle of the jumper's gap and of the
+// switch's hit rectangle hit that jumper or switch and no other of its decoder.
+using ::gap_middle;
+using ::PicturePoint;
+PicturePoint switch_middle(const syndrome_switch& s);
+
+// The box of the switch: every terminal and the common point with a margin, where the
+// keyboard's focus mark stands around it.
+PictureBox switch_box(const syndrome_switch& s);
+
+// One thing of a decoder's picture the keyboard reaches during setup: a jumper spot or a
+// syndrome switch (row index 0..3).
+struct SetupStop {
+    enum class Kind { jumper, syndrome_switch } kind;
+    int index;
+    bool operator==(const SetupStop& other) const {
+        return kind == other.kind && index == other.index;
+    }
 };
 
-// The middle of the jumper's gap and of the switch's hit rectangle: a press there hits that
-// jumper or switch and no other of its decoder.
-PicturePoint gap_middle(const jumper& j);
-PicturePoint switch_middle(const syndrome_switch& s);
+// The jumpers and switches of decoder n in the order the keyboard walks them: row by row
+// from the top of the picture, each row from the left. A key press on one presses at its
+// gap_middle() or switch_middle(). Empty outside 1..2.
+std::vector<SetupStop> setup_stops(const ProgramState& state, int decoder_no);
 
 // The position a click turns the switch to: 0 -> 1 -> 0, or 0 -> 1 -> 2 -> 0 with a third
 // terminal.

@@ -150,7 +150,7 @@ AssemblyExplanation explain_assembly(const schems& s) {
     return e;
 }
 
-std::string spot_name(int scheme_no, int spot) {
+std::string bridged_wires(int scheme_no, int spot) {
     return name_at(names_of(scheme_no), spot);
 }
 

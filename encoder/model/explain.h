@@ -60,7 +60,7 @@ AssemblyExplanation explain_assembly(const schems& s);
 // broken into lines for a message box. It never names the jumpers of a right assembly.
 std::string explanation_text(const AssemblyExplanation& e);
 // What a spot bridges on the picture, e.g. "обратная связь — сумматор ячейки 2".
-std::string spot_name(int scheme_no, int spot);
+std::string bridged_wires(int scheme_no, int spot);
 
 // The assembly "Показать решение" places: the first admissible row of the circuit.
 std::vector<int> solution_jumpers(int scheme_no);

@@ -81,6 +81,13 @@ std::vector<int> toggle_spots_at(schems& s, int x, int y, int tolerance) {
     return hit;
 }
 
+std::vector<int> spots_in_reading_order(const schems& s) {
+    std::vector<PictureBox> boxes;
+    for (int i = 0; i < s.jumper_count(); ++i)
+        boxes.push_back(gap_box(s.jumpers[i]));
+    return reading_order(boxes);
+}
+
 std::vector<int> admissible_row(int scheme_no, int row) {
     std::vector<int> flags;
     if (!in_range(scheme_no, row))

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/picture_places.h"
 #include "encoder/model/schemes.h"
 
 namespace encoder {
@@ -20,6 +21,11 @@ std::vector<int> spots_at(const schems& s, int x, int y, int tolerance);
 // A press at (x, y): toggles `placed` of every spot under the pointer and returns their
 // indices in table order (the window draws the newly placed ones).
 std::vector<int> toggle_spots_at(schems& s, int x, int y, int tolerance);
+
+// The spots of s in the order the keyboard walks them: row by row from the top of the
+// picture, each row from the left. A key press on a spot presses at its gap_middle(), which
+// hits that spot alone.
+std::vector<int> spots_in_reading_order(const schems& s);
 
 // Number of admissible configurations of every scheme.
 constexpr int admissible_row_count = 4;

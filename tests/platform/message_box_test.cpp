@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -170,6 +171,46 @@ TEST(RealMessageBox, OkBoxAndEscapeOnAQuestion) {
     EXPECT_EQ(platform::message_box("Вы действительно хотите перейти к кодеру?", "Предупреждение",
                                     Buttons::yes_no),
               platform::IDNO);
+    EXPECT_EQ(pck_test::visible_windows(), QStringList());
+}
+
+// The keyboard answers a question: Д and Н (the answers' first letters) with or without Alt,
+// Enter the default Да.
+TEST(RealMessageBox, LettersAndEnterAnswerAQuestion) {
+    struct Case {
+        QChar letter;
+        Qt::KeyboardModifiers modifiers;
+        int key;
+        int answer;
+    };
+    const Case cases[] = {
+        {QChar(u'д'), Qt::NoModifier, 0, platform::IDYES},
+        {QChar(u'н'), Qt::NoModifier, 0, platform::IDNO},
+        {QChar(u'Н'), Qt::AltModifier, 0, platform::IDNO},
+        {QChar(), Qt::NoModifier, Qt::Key_Return, platform::IDYES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key != 0 ? std::string("Enter") : QString(c.letter).toStdString());
+        QTimer::singleShot(0, [&c] {
+            QMessageBox* box = open_box();
+            ASSERT_NE(box, nullptr);
+            box->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            QWidget* to =
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : box;
+            if (c.key != 0) {
+                QTest::keyClick(to, static_cast<Qt::Key>(c.key));
+            } else {
+                QTest::sendKeyEvent(QTest::Click, to,
+                                    static_cast<Qt::Key>(c.letter.toUpper().unicode()),
+                                    QString(c.letter), c.modifiers);
+            }
+        });
+        EXPECT_EQ(
+            platform::message_box(QStringLiteral("Вы действительно хотите выйти из программы?"),
+                                  QStringLiteral("Предупреждение"), Buttons::yes_no),
+            c.answer);
+    }
     EXPECT_EQ(pck_test::visible_windows(), QStringList());
 }
 

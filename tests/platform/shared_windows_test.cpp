@@ -56,6 +56,14 @@ TEST(SplashWindow, AsCreated) {
     EXPECT_EQ(other.pos(), QPoint(190, 147));
 }
 
+TEST(SplashWindow, ScreenReadersMeetTheTitleOfThePicture) {
+    SplashWindow dut(splash_picture(), QPoint(202, 153), QStringLiteral("TForm2"));
+    EXPECT_EQ(dut.Image1->accessibleName(),
+              QStringLiteral("Программа моделирования работы кодеров и декодеров ПЦК"));
+    EXPECT_EQ(dut.Image1->accessibleDescription(), QStringLiteral("Версия 2.0"));
+    EXPECT_FALSE(dut.ProgressBar1->accessibleName().isEmpty());
+}
+
 TEST(SplashWindow, ThirtyFourTicksFillTheBarThenItHidesForGood) {
     SplashWindow dut(splash_picture(), QPoint(202, 153), QStringLiteral("TForm2"));
     dut.Timer1->stop();

@@ -133,7 +133,7 @@ TEST(Explanation, WrongJumpersAndTheirReasons) {
         EXPECT_NE(text.find(polynomial_text(e.realised, 'X')), std::string::npos);
         EXPECT_EQ(text.find("это выбранный многочлен"), std::string::npos);
         EXPECT_EQ(model_test::spots_not_named(
-                      text, c.flaws, [&c](int j) { return decoder::jumper_name(c.decoder, j); }),
+                      text, c.flaws, [&c](int j) { return decoder::bridged_wires(c.decoder, j); }),
                   std::vector<int>{});
     }
 }

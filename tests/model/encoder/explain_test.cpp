@@ -192,9 +192,10 @@ TEST(Explanation, WrongAssembliesAndTheirReasons) {
         const std::string text = encoder::explanation_text(e);
         EXPECT_NE(text.find("Схема собрана неверно."), std::string::npos);
         // Every spot a reason is about is named by what it bridges.
-        EXPECT_EQ(model_test::spots_not_named(
-                      text, c.flaws, [&c](int spot) { return encoder::spot_name(c.scheme, spot); }),
-                  std::vector<int>{});
+        EXPECT_EQ(
+            model_test::spots_not_named(
+                text, c.flaws, [&c](int spot) { return encoder::bridged_wires(c.scheme, spot); }),
+            std::vector<int>{});
     }
 }
 

@@ -120,6 +120,10 @@ TEST_F(Zoom, PressesAndARunAtAZoomWorkAsAtOneHundred) {
 }
 
 TEST_F(Zoom, BackAtOneHundredTheWindowIsExactlyAsBuilt) {
+    // "Ввод" puts the focus into the first field: its cursor shown steadily, not blinking,
+    // so that two pictures of the window can be the same.
+    const int flash_time = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
     open_input(2, 1);
     pck_test::run_events(0);
     struct Look {
@@ -159,6 +163,7 @@ TEST_F(Zoom, BackAtOneHundredTheWindowIsExactlyAsBuilt) {
             << built[i].geometry.height();
     }
     EXPECT_EQ(dut->grab().toImage(), shown);
+    QApplication::setCursorFlashTime(flash_time);
 }
 
 PCK_CHILD_PROBE(remembered_zoom) {

@@ -1,0 +1,43 @@
+// What screen readers and the keyboard meet on the window: the picture described by what
+// it shows, its jumpers and switches in the order the arrow keys walk them. The fields are
+// named by their cells when they are built.
+
+#include <QString>
+
+#include <vector>
+
+#include "common/platform/accessibility.h"
+#include "common/platform/picture_widget.h"
+#include "decoder/form1.h"
+#include "decoder/model/accessible_texts.h"
+#include "decoder/model/setup.h"
+
+namespace morvelin {
+
+void TForm1::describe_picture(int n) {
+    const decoder::schems* s = state_.scheme(n);
+    platform::PictureWidget* picture = image(n);
+    if (s == nullptr || picture == nullptr) {
+        return;
+    }
+    const QString description = QString::fromStdString(decoder::picture_description(state_, n));
+    if (picture->accessibleDescription() != description) {
+        picture->setAccessibleDescription(description);
+    }
+    std::vector<platform::PictureSpot> spots;
+    for (const decoder::SetupStop& stop : decoder::setup_stops(state_, n)) {
+        if (stop.kind == decoder::SetupStop::Kind::jumper) {
+            spots.push_back(
+                platform::jumper_spot(s->jumpers[stop.index],
+                                      QString::fromStdString(decoder::jumper_name(n, stop.index))));
+        } else {
+            const decoder::syndrome_switch& sw = s->switches[stop.index];
+            spots.push_back({platform::rect_of(decoder::switch_box(sw)),
+                             QString::fromStdString(decoder::switch_name(stop.index)),
+                             QString::fromUtf8(decoder::switch_state(sw)), false, false});
+        }
+    }
+    picture->set_spots(std::move(spots));
+}
+
+}  // namespace morvelin

@@ -1,0 +1,37 @@
+#pragma once
+// What a screen reader says about an encoder circuit: the name of its picture and the
+// state the picture shows, the name of every jumper spot, and the name of every edit
+// field by the cell it stands on or the symbol typed into it.
+
+#include <string>
+
+#include "encoder/model/input.h"
+#include "encoder/model/schemes.h"
+#include "encoder/model/shown_cells.h"
+
+namespace encoder {
+
+// "Схема кодера 1 с параллельным вводом"; empty outside 1..6.
+std::string picture_name(int scheme_no);
+
+// The jumpers placed and the keys as the picture shows them: "Установлены перемычки 2, 3,
+// 6, 7. Кл1 замкнут, Кл2 замкнут, Кл3 разомкнут." (spots numbered from 1).
+std::string picture_description(const schems& s);
+
+// "Перемычка 2: обратная связь на сумматор 1": spot `spot` (0-based) numbered from 1, and
+// the wires its jumper joins; empty outside the scheme's spots.
+std::string spot_name(int scheme_no, int spot);
+
+// The groups of cells the window shows in edit fields.
+enum class CellGroup { check, info, delay, code };
+
+// The name of the field that shows cell `index` of the group (check cells 1..4, the other
+// groups from 0) in `stage`, with the code c decided at input. The fields of the input row
+// are "Информационный символ 1".. in the input stage, counted from the first one shown
+// (with k = 3 the first cell of the row holds no symbol); in the run they are named by
+// their register: "Ячейка РПС 2", "Ячейка РИС 1", "Ячейка регистра 3" (encoder 3),
+// "Ячейка регистра задержки 1"; the entry rows of symbols still to be fed in stay
+// "Информационный символ"; the code word is "Символ кодовой комбинации 1".. from the left.
+std::string field_name(int scheme_no, Stage stage, CellGroup group, int index, const CodeSize& c);
+
+}  // namespace encoder
