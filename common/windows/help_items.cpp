@@ -1,19 +1,28 @@
 #include "common/windows/help_items.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
 #include "common/platform/message_box.h"
 #include "common/platform/visibility.h"
 
+namespace {
+
+QString text(const char* source) {
+    return QCoreApplication::translate("HelpItems", source);
+}
+
+}  // namespace
+
 HelpItems insert_help_items(QMenu* help_menu, const QString& hint_name,
                             const QString& solution_name) {
     HelpItems items;
     QAction* first = help_menu->actions().value(0);
-    items.hint = new QAction(QStringLiteral("Подсказка"), help_menu);
+    items.hint = new QAction(text("Подсказка"), help_menu);
     items.hint->setObjectName(hint_name);
-    items.solution = new QAction(QStringLiteral("Показать решение"), help_menu);
+    items.solution = new QAction(text("Показать решение"), help_menu);
     items.solution->setObjectName(solution_name);
     help_menu->insertAction(first, items.hint);
     help_menu->insertAction(first, items.solution);
@@ -38,13 +47,12 @@ void follow_stage(const HelpItems& items, const std::vector<QWidget*>& pictures,
     solution->setEnabled(!stage_button->isHidden());
 }
 
-void show_hint(const std::string& text) {
-    platform::message_box(QString::fromStdString(text), QStringLiteral("Подсказка"),
-                          platform::Buttons::ok);
+void show_hint(const std::string& hint) {
+    platform::message_box(QString::fromStdString(hint), text("Подсказка"), platform::Buttons::ok);
 }
 
 bool confirm_solution() {
     return platform::message_box(
-               QStringLiteral("Показать правильную настройку? Текущая настройка будет заменена."),
-               QStringLiteral("Предупреждение"), platform::Buttons::yes_no) == platform::IDYES;
+               text("Показать правильную настройку? Текущая настройка будет заменена."),
+               text("Предупреждение"), platform::Buttons::yes_no) == platform::IDYES;
 }

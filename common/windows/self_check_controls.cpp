@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,10 @@
 #include <algorithm>
 
 namespace {
+
+QString text(const char* source) {
+    return QCoreApplication::translate("SelfCheckControls", source);
+}
 
 constexpr const char* wrong_property = "wrong";
 constexpr int button_width = 97;
@@ -39,7 +44,7 @@ bool marked_wrong(const QLineEdit* field) {
 
 SelfCheckControls::SelfCheckControls(QMenuBar* bar, QAction* before,
                                      const QPushButton* step_button) {
-    menu = new QMenu(QStringLiteral("Режим"), bar);
+    menu = new QMenu(text("Режим"), bar);
     menu->setObjectName(QStringLiteral("mode_menu"));
     menu->menuAction()->setObjectName(QStringLiteral("mode_menu"));
     bar->insertMenu(before, menu);
@@ -52,8 +57,8 @@ SelfCheckControls::SelfCheckControls(QMenuBar* bar, QAction* before,
         group->addAction(action);
         return action;
     };
-    demonstration = item("demonstration_item", QStringLiteral("Демонстрация"));
-    self_check = item("self_check_item", QStringLiteral("Самопроверка"));
+    demonstration = item("demonstration_item", text("Демонстрация"));
+    self_check = item("self_check_item", text("Самопроверка"));
     demonstration->setChecked(true);
 
     const QRect step = step_button->geometry();
@@ -66,9 +71,9 @@ SelfCheckControls::SelfCheckControls(QMenuBar* bar, QAction* before,
         b->hide();
         return b;
     };
-    step_back = button("step_back_button", QStringLiteral("Шаг назад"),
-                       step.left() - button_gap - button_width);
-    show = button("show_button", QStringLiteral("Показать"), step.right() + 1 + button_gap);
+    step_back =
+        button("step_back_button", text("Шаг назад"), step.left() - button_gap - button_width);
+    show = button("show_button", text("Показать"), step.right() + 1 + button_gap);
 }
 
 RunMode SelfCheckControls::mode() const {
