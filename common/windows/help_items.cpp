@@ -8,21 +8,14 @@
 #include "common/platform/message_box.h"
 #include "common/platform/visibility.h"
 
-namespace {
-
-QString text(const char* source) {
-    return QCoreApplication::translate("HelpItems", source);
-}
-
-}  // namespace
-
 HelpItems insert_help_items(QMenu* help_menu, const QString& hint_name,
                             const QString& solution_name) {
     HelpItems items;
     QAction* first = help_menu->actions().value(0);
-    items.hint = new QAction(text("Подсказка"), help_menu);
+    items.hint = new QAction(QCoreApplication::translate("HelpItems", "Подсказка"), help_menu);
     items.hint->setObjectName(hint_name);
-    items.solution = new QAction(text("Показать решение"), help_menu);
+    items.solution =
+        new QAction(QCoreApplication::translate("HelpItems", "Показать решение"), help_menu);
     items.solution->setObjectName(solution_name);
     help_menu->insertAction(first, items.hint);
     help_menu->insertAction(first, items.solution);
@@ -48,11 +41,15 @@ void follow_stage(const HelpItems& items, const std::vector<QWidget*>& pictures,
 }
 
 void show_hint(const std::string& hint) {
-    platform::message_box(QString::fromStdString(hint), text("Подсказка"), platform::Buttons::ok);
+    platform::message_box(QString::fromStdString(hint),
+                          QCoreApplication::translate("HelpItems", "Подсказка"),
+                          platform::Buttons::ok);
 }
 
 bool confirm_solution() {
     return platform::message_box(
-               text("Показать правильную настройку? Текущая настройка будет заменена."),
-               text("Предупреждение"), platform::Buttons::yes_no) == platform::IDYES;
+               QCoreApplication::translate(
+                   "HelpItems", "Показать правильную настройку? Текущая настройка будет заменена."),
+               QCoreApplication::translate("HelpItems", "Предупреждение"),
+               platform::Buttons::yes_no) == platform::IDYES;
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-QString text(const char* source) {
-    return QCoreApplication::translate("SelfCheckControls", source);
-}
-
 constexpr const char* wrong_property = "wrong";
 constexpr int button_width = 97;
 constexpr int button_gap = 8;
@@ -44,7 +40,7 @@ bool marked_wrong(const QLineEdit* field) {
 
 SelfCheckControls::SelfCheckControls(QMenuBar* bar, QAction* before,
                                      const QPushButton* step_button) {
-    menu = new QMenu(text("Режим"), bar);
+    menu = new QMenu(QCoreApplication::translate("SelfCheckControls", "Режим"), bar);
     menu->setObjectName(QStringLiteral("mode_menu"));
     menu->menuAction()->setObjectName(QStringLiteral("mode_menu"));
     bar->insertMenu(before, menu);
@@ -57,8 +53,10 @@ SelfCheckControls::SelfCheckControls(QMenuBar* bar, QAction* before,
         group->addAction(action);
         return action;
     };
-    demonstration = item("demonstration_item", text("Демонстрация"));
-    self_check = item("self_check_item", text("Самопроверка"));
+    demonstration = item("demonstration_item",
+                         QCoreApplication::translate("SelfCheckControls", "Демонстрация"));
+    self_check =
+        item("self_check_item", QCoreApplication::translate("SelfCheckControls", "Самопроверка"));
     demonstration->setChecked(true);
 
     const QRect step = step_button->geometry();
@@ -72,8 +70,10 @@ SelfCheckControls::SelfCheckControls(QMenuBar* bar, QAction* before,
         return b;
     };
     step_back =
-        button("step_back_button", text("Шаг назад"), step.left() - button_gap - button_width);
-    show = button("show_button", text("Показать"), step.right() + 1 + button_gap);
+        button("step_back_button", QCoreApplication::translate("SelfCheckControls", "Шаг назад"),
+               step.left() - button_gap - button_width);
+    show = button("show_button", QCoreApplication::translate("SelfCheckControls", "Показать"),
+                  step.right() + 1 + button_gap);
 }
 
 RunMode SelfCheckControls::mode() const {

@@ -28,23 +28,23 @@ std::vector<int> ChannelErrors::positions() const {
     return sorted;
 }
 
-std::string channel_errors_line(const std::vector<int>& positions, const Translator& translate) {
+std::string channel_errors_line(const std::vector<int>& positions, const Translator& lookup) {
     if (positions.empty())
         return {};
     std::string list;
     for (std::size_t i = 0; i < positions.size(); ++i)
         list += (i > 0 ? ", " : "") + std::to_string(positions[i]);
-    return fill_text(translate(positions.size() == 1
-                                   ? PCK_TRANSLATABLE("model", "Ошибка внесена в разряд: %1")
-                                   : PCK_TRANSLATABLE("model", "Ошибки внесены в разряды: %1")),
-                     {list});
+    return fill_text(
+        lookup(positions.size() == 1 ? PCK_TRANSLATABLE("model", "Ошибка внесена в разряд: %1")
+                                     : PCK_TRANSLATABLE("model", "Ошибки внесены в разряды: %1")),
+        {list});
 }
 
 std::string run_finished_message(const std::vector<int>& error_positions,
-                                 const Translator& translate) {
-    std::string text = translate(run_finished_text);
+                                 const Translator& lookup) {
+    std::string text = lookup(run_finished_text);
     if (!error_positions.empty())
-        text += "\n" + channel_errors_line(error_positions, translate);
+        text += "\n" + channel_errors_line(error_positions, lookup);
     return text;
 }
 

@@ -46,11 +46,11 @@ class ChannelErrors {
 
 // "Ошибки внесены в разряды: 3, 6" ("Ошибка внесена в разряд: 3" for one); empty for none.
 std::string channel_errors_line(const std::vector<int>& positions,
-                                const Translator& translate = keep_russian);
+                                const Translator& lookup = keep_russian);
 
 // The end-of-run message: "Моделирование закончено!", and on a second line the symbols the
 // channel made wrong, if any.
 std::string run_finished_message(const std::vector<int>& error_positions,
-                                 const Translator& translate = keep_russian);
+                                 const Translator& lookup = keep_russian);
 
 }  // namespace decoder

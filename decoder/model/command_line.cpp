@@ -129,12 +129,12 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
     return r.result;
 }
 
-std::string rejected_argument_text(const CommandLine& command_line, const Translator& translate) {
+std::string rejected_argument_text(const CommandLine& command_line, const Translator& lookup) {
     return wrapped_paragraphs(
         {fill_text(
-             translate(PCK_TRANSLATABLE("model", "Аргумент командной строки «%1» не принят: %2.")),
-             {unbroken(escaped(command_line.rejected)), translate(command_line.reason.c_str())}),
-         translate(PCK_TRANSLATABLE("model", "Программа запускается без переданной комбинации."))},
+             lookup(PCK_TRANSLATABLE("model", "Аргумент командной строки «%1» не принят: %2.")),
+             {unbroken(escaped(command_line.rejected)), lookup(command_line.reason.c_str())}),
+         lookup(PCK_TRANSLATABLE("model", "Программа запускается без переданной комбинации."))},
         64);
 }
 
@@ -145,25 +145,24 @@ ReceivedTexts input_texts(const std::optional<ReceivedWord>& word) {
     return texts;
 }
 
-std::string start_prompt(const ReceivedWord& word, const Translator& translate) {
+std::string start_prompt(const ReceivedWord& word, const Translator& lookup) {
     // The code to choose now; a polynomial too would not fit the prompt panel.
     const int code = word.code != 0 ? word.code : code_of_polynomial(word.polynomial);
     if (code == 0) {
-        return translate(
+        return lookup(
             word.from_encoder
                 ? PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация от кодера")
                 : PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация из командной строки"));
     }
     return fill_text(
-        translate(
-            word.from_encoder
-                ? PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация от кодера: %1")
-                : PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация из командной строки: %1")),
+        lookup(word.from_encoder
+                   ? PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация от кодера: %1")
+                   : PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация из командной строки: %1")),
         {code_text(code)});
 }
 
 std::string input_prompt(const ReceivedWord& word, int selected_polynomial,
-                         const Translator& translate) {
+                         const Translator& lookup) {
     // The chosen polynomial shows in its own panel: only one that differs is worth words.
     const bool other = word.polynomial != 0
                            ? selected_polynomial != 0 && selected_polynomial != word.polynomial
@@ -171,22 +170,21 @@ std::string input_prompt(const ReceivedWord& word, int selected_polynomial,
                                  code_of_polynomial(selected_polynomial) != word.code;
     if (other) {
         return fill_text(
-            translate(word.from_encoder
-                          ? PCK_TRANSLATABLE("model", "От кодера: %1, а выбран другой")
-                          : PCK_TRANSLATABLE("model", "Из командной строки: %1, а выбран другой")),
+            lookup(word.from_encoder
+                       ? PCK_TRANSLATABLE("model", "От кодера: %1, а выбран другой")
+                       : PCK_TRANSLATABLE("model", "Из командной строки: %1, а выбран другой")),
             {encoded_with(word)});
     }
-    return translate(
+    return lookup(
         word.from_encoder
             ? PCK_TRANSLATABLE("model", "От кодера. Закончите ввод или внесите ошибку")
             : PCK_TRANSLATABLE("model", "Из командной строки. Закончите ввод или внесите ошибку"));
 }
 
-std::string channel_prompt(bool more, const Translator& translate) {
-    return translate(
-        more ? PCK_TRANSLATABLE("model",
-                                "Ошибка внесена. Закончите ввод или внесите ещё одну ошибку")
-             : PCK_TRANSLATABLE("model", "Ошибки внесены. Закончите ввод"));
+std::string channel_prompt(bool more, const Translator& lookup) {
+    return lookup(more ? PCK_TRANSLATABLE(
+                             "model", "Ошибка внесена. Закончите ввод или внесите ещё одну ошибку")
+                       : PCK_TRANSLATABLE("model", "Ошибки внесены. Закончите ввод"));
 }
 
 }  // namespace decoder
