@@ -54,19 +54,30 @@ std::vector<Flaw> pair_flaws(const std::vector<int>& placed, const std::vector<S
     return flaws;
 }
 
+namespace {
+
+// Texts longer than a line, each one literal: the check that every Russian text is
+// marked reads one literal per mark.
+// clang-format off
+const char* const both_placed_text =
+    PCK_TRANSLATABLE("model", "Перемычки «%1» и «%2» стоят обе, а они исключают друг друга: может стоять только одна из них.");
+const char* const neither_placed_text =
+    PCK_TRANSLATABLE("model", "Не стоит ни одна из перемычек «%1» и «%2»: без одной из них цепь, которую они замыкают, остаётся разорванной.");
+const char* const outside_register_text =
+    PCK_TRANSLATABLE("model", "Перемычка «%1» относится к ячейке 1, а в регистре из трёх ячеек ячейка 1 не участвует.");
+// clang-format on
+
+}  // namespace
+
 std::string wiring_flaw_text(const Flaw& flaw, const std::vector<std::string>& spot_names,
                              const Translator& lookup) {
     const char* text = nullptr;
     switch (flaw.kind) {
         case FlawKind::both_placed:
-            text = PCK_TRANSLATABLE("model",
-                                    "Перемычки «%1» и «%2» стоят обе, а они исключают друг друга: "
-                                    "может стоять только одна из них.");
+            text = both_placed_text;
             break;
         case FlawKind::neither_placed:
-            text = PCK_TRANSLATABLE("model",
-                                    "Не стоит ни одна из перемычек «%1» и «%2»: без одной из них "
-                                    "цепь, которую они замыкают, остаётся разорванной.");
+            text = neither_placed_text;
             break;
         case FlawKind::half_pair:
             text = PCK_TRANSLATABLE(
@@ -74,9 +85,7 @@ std::string wiring_flaw_text(const Flaw& flaw, const std::vector<std::string>& s
                 "Перемычка «%1» стоит без перемычки «%2», а одна без другой она не работает.");
             break;
         case FlawKind::outside_register:
-            text = PCK_TRANSLATABLE("model",
-                                    "Перемычка «%1» относится к ячейке 1, а в регистре из трёх "
-                                    "ячеек ячейка 1 не участвует.");
+            text = outside_register_text;
             break;
         default:
             return {};

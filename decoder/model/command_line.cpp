@@ -12,6 +12,17 @@ const char* const rejected_argument_caption = PCK_TRANSLATABLE("model", "Оши�
 
 namespace {
 
+// Texts longer than a line, each one literal: the check that every Russian text is
+// marked reads one literal per mark.
+// clang-format off
+const char* const received_reason =
+    PCK_TRANSLATABLE("model", "после --received нужны ровно семь символов 0 или 1 — принятые символы r1 … r7 слева направо");
+const char* const polynomial_reason =
+    PCK_TRANSLATABLE("model", "многочлен задаётся номером от 1 до 4: 1 и 2 — многочлены кода (7,4), 3 и 4 — кода (7,3)");
+const char* const unknown_option_reason =
+    PCK_TRANSLATABLE("model", "такого параметра нет; программа понимает --received, --code, --polynomial и --from-encoder");
+// clang-format on
+
 struct Reader {
     CommandLine result;
     ReceivedWord word;
@@ -38,10 +49,7 @@ bool read_value(Reader& r, const std::string& name, const std::string& value) {
     seen = true;
     if (name == "--received") {
         if (!is_bits(value, 7)) {
-            return r.reject(shown,
-                            PCK_TRANSLATABLE("model",
-                                             "после --received нужны ровно семь символов 0 или 1 — "
-                                             "принятые символы r1 … r7 слева направо"));
+            return r.reject(shown, received_reason);
         }
         for (std::size_t i = 0; i < 7; ++i)
             r.word.symbols[i] = value[i] - '0';
@@ -56,10 +64,7 @@ bool read_value(Reader& r, const std::string& name, const std::string& value) {
         return true;
     }
     if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
-        return r.reject(
-            shown, PCK_TRANSLATABLE("model",
-                                    "многочлен задаётся номером от 1 до 4: 1 и 2 — многочлены кода "
-                                    "(7,4), 3 и 4 — кода (7,3)"));
+        return r.reject(shown, polynomial_reason);
     }
     r.word.polynomial = value[0] - '0';
     return true;
@@ -87,10 +92,7 @@ bool read_one(Reader& r, const std::vector<std::string>& args, std::size_t& i) {
         r.word.from_encoder = true;
         return true;
     }
-    return r.reject(arg,
-                    PCK_TRANSLATABLE("model",
-                                     "такого параметра нет; программа понимает --received, --code, "
-                                     "--polynomial и --from-encoder"));
+    return r.reject(arg, unknown_option_reason);
 }
 
 // What the combination was encoded with, as short as the prompt panel needs it: the

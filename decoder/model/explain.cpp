@@ -12,6 +12,25 @@ namespace decoder {
 
 namespace {
 
+// Texts longer than a line, each one literal: the check that every Russian text is
+// marked reads one literal per mark.
+// clang-format off
+const char* const no_polynomial_text =
+    PCK_TRANSLATABLE("model", "Декодер %1: многочлен ещё не выбран — выберите его в меню «Настройка».");
+const char* const first_steps_text =
+    PCK_TRANSLATABLE("model", "Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».");
+const char* const jumpers_chosen_text =
+    PCK_TRANSLATABLE("model", "Перемычки: регистр синдрома собран из %1, отводы задают многочлен %2 — это выбранный многочлен.");
+const char* const jumpers_text =
+    PCK_TRANSLATABLE("model", "Перемычки: регистр синдрома собран из %1, отводы задают многочлен %2.");
+const char* const degree_text =
+    PCK_TRANSLATABLE("model", "Выбранный многочлен имеет степень %1, а регистр из %2 ячеек даёт многочлен степени %3.");
+const char* const cell1_unchecked_text =
+    PCK_TRANSLATABLE("model", "Ячейка 1 не проверяется, а при многочлене степени 4 она входит в регистр синдрома.");
+const char* const cell1_checked_text =
+    PCK_TRANSLATABLE("model", "Ячейка 1 проверяется, а при многочлене степени 3 она в регистр синдрома не входит и всегда пуста.");
+// clang-format on
+
 constexpr int text_width = 64;
 // The tap g0, which a three-cell register leaves out.
 constexpr int cell1_tap = 0;
@@ -169,43 +188,25 @@ std::string explanation_text(const SetupExplanation& e, const Translator& lookup
     const std::string chosen =
         e.polynomial != 0 ? upper_text(generator_bits(e.polynomial)) : std::string();
     const std::string decoder_no = std::to_string(e.decoder_no);
-    paragraphs.push_back(
-        e.polynomial != 0
-            ? say(PCK_TRANSLATABLE("model", "Декодер %1, выбран многочлен %2."),
-                  {decoder_no, chosen})
-            : say(PCK_TRANSLATABLE("model",
-                                   "Декодер %1: многочлен ещё не выбран — выберите его в меню "
-                                   "«Настройка»."),
-                  {decoder_no}));
+    paragraphs.push_back(e.polynomial != 0
+                             ? say(PCK_TRANSLATABLE("model", "Декодер %1, выбран многочлен %2."),
+                                   {decoder_no, chosen})
+                             : say(no_polynomial_text, {decoder_no}));
     if (!e.any_placed) {
         paragraphs.push_back(lookup(PCK_TRANSLATABLE("model", "Перемычки ещё не поставлены.")));
-        paragraphs.push_back(lookup(PCK_TRANSLATABLE(
-            "model",
-            "Сначала поставьте перемычки регистра синдрома: степень многочлена — это число "
-            "его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по "
-            "переключателям блока КЛС задайте синдром ошибки в символе, который покидает "
-            "буфер, и нажмите «Закончить настройку».")));
+        paragraphs.push_back(lookup(first_steps_text));
         return wrapped_paragraphs(paragraphs, text_width);
     }
 
     paragraphs.push_back(
-        say(e.polynomial != 0 && e.jumpers_right()
-                ? PCK_TRANSLATABLE("model",
-                                   "Перемычки: регистр синдрома собран из %1, отводы задают "
-                                   "многочлен %2 — это выбранный многочлен.")
-                : PCK_TRANSLATABLE("model",
-                                   "Перемычки: регистр синдрома собран из %1, отводы задают "
-                                   "многочлен %2."),
+        say(e.polynomial != 0 && e.jumpers_right() ? jumpers_chosen_text : jumpers_text,
             {cells_text(e.cells, lookup), upper_text(e.realised)}));
     const std::vector<std::string>& names = names_of(e.decoder_no);
     for (const Flaw& f : e.jumper_flaws) {
         if (f.kind == FlawKind::wrong_degree) {
             paragraphs.push_back(
-                say(PCK_TRANSLATABLE("model",
-                                     "Выбранный многочлен имеет степень %1, а регистр из %2 ячеек "
-                                     "даёт многочлен степени %3."),
-                    {std::to_string(polynomial_degree(generator_bits(e.polynomial))),
-                     std::to_string(e.cells), std::to_string(e.cells)}));
+                say(degree_text, {std::to_string(polynomial_degree(generator_bits(e.polynomial))),
+                                  std::to_string(e.cells), std::to_string(e.cells)}));
         } else if (f.kind == FlawKind::other_polynomial) {
             paragraphs.push_back(lookup(PCK_TRANSLATABLE(
                 "model",
@@ -220,15 +221,9 @@ std::string explanation_text(const SetupExplanation& e, const Translator& lookup
         return wrapped_paragraphs(paragraphs, text_width);
     for (SwitchFlaw f : e.switch_flaws) {
         if (f == SwitchFlaw::cell1_not_checked) {
-            paragraphs.push_back(lookup(PCK_TRANSLATABLE(
-                "model",
-                "Ячейка 1 не проверяется, а при многочлене степени 4 она входит в регистр "
-                "синдрома.")));
+            paragraphs.push_back(lookup(cell1_unchecked_text));
         } else if (f == SwitchFlaw::cell1_checked) {
-            paragraphs.push_back(lookup(PCK_TRANSLATABLE(
-                "model",
-                "Ячейка 1 проверяется, а при многочлене степени 3 она в регистр синдрома не "
-                "входит и всегда пуста.")));
+            paragraphs.push_back(lookup(cell1_checked_text));
         }
     }
     paragraphs.push_back(say(

@@ -11,6 +11,27 @@ namespace encoder {
 
 namespace {
 
+// Texts longer than a line, each one literal: the check that every Russian text is
+// marked reads one literal per mark.
+// clang-format off
+const char* const first_steps_h_text =
+    PCK_TRANSLATABLE("model", "Сначала выберите проверочный многочлен h(x) кода (7,4) или (7,3). Его степень k — это число информационных символов и ячеек регистра, а коэффициенты говорят, отводы каких ячеек идут к сумматорам.");
+const char* const first_steps_g_text =
+    PCK_TRANSLATABLE("model", "Сначала выберите порождающий многочлен g(x) кода (7,4) или (7,3). Его степень r — это число ячеек регистра РПС, а коэффициенты — отводы обратной связи.");
+const char* const then_setup_text =
+    PCK_TRANSLATABLE("model", "Затем после пункта «Настройка» щелчками по разрывам проводов поставьте перемычки отводов и перемычки, задающие длину регистров, и нажмите «Закончить настройку».");
+const char* const delay_length_text =
+    PCK_TRANSLATABLE("model", "Регистр задержки собран из %1 ячеек, а регистр РПС — из %2: длина регистра задержки должна быть равна длине РПС.");
+const char* const degree_text =
+    PCK_TRANSLATABLE("model", "Степень многочлена %1 не подходит: схема принимает %2 информационных символа, а у кода длины 7 степень g(x) равна %3.");
+const char* const not_check_divisor_text =
+    PCK_TRANSLATABLE("model", "Многочлен %1 не делит %2 (остаток от деления: %3), поэтому он не может быть проверочным многочленом циклического кода длины 7.");
+const char* const not_generator_divisor_text =
+    PCK_TRANSLATABLE("model", "Многочлен %1 не делит %2 (остаток от деления: %3), поэтому он не может быть порождающим многочленом циклического кода длины 7.");
+const char* const no_constant_term_text =
+    PCK_TRANSLATABLE("model", "У него нет свободного члена 1: такой многочлен делится на x, а %1 на x не делится.");
+// clang-format on
+
 // Lines of the box: short enough for a message box beside the circuit picture.
 constexpr int text_width = 64;
 
@@ -186,22 +207,11 @@ std::string explanation_text(const AssemblyExplanation& e, const Translator& loo
     if (!e.any_placed) {
         paragraphs.push_back(lookup(PCK_TRANSLATABLE("model", "Перемычки ещё не поставлены.")));
         if (h) {
-            paragraphs.push_back(lookup(PCK_TRANSLATABLE(
-                "model",
-                "Сначала выберите проверочный многочлен h(x) кода (7,4) или (7,3). Его степень "
-                "k — это число информационных символов и ячеек регистра, а коэффициенты "
-                "говорят, отводы каких ячеек идут к сумматорам.")));
+            paragraphs.push_back(lookup(first_steps_h_text));
         } else {
-            paragraphs.push_back(lookup(PCK_TRANSLATABLE(
-                "model",
-                "Сначала выберите порождающий многочлен g(x) кода (7,4) или (7,3). Его степень "
-                "r — это число ячеек регистра РПС, а коэффициенты — отводы обратной связи.")));
+            paragraphs.push_back(lookup(first_steps_g_text));
         }
-        paragraphs.push_back(lookup(PCK_TRANSLATABLE(
-            "model",
-            "Затем после пункта «Настройка» щелчками по разрывам проводов поставьте "
-            "перемычки отводов и перемычки, задающие длину регистров, и нажмите «Закончить "
-            "настройку».")));
+        paragraphs.push_back(lookup(then_setup_text));
         return wrapped_paragraphs(paragraphs, text_width);
     }
 
@@ -214,40 +224,21 @@ std::string explanation_text(const AssemblyExplanation& e, const Translator& loo
     for (const Flaw& f : e.flaws) {
         switch (f.kind) {
             case FlawKind::delay_length:
-                paragraphs.push_back(say(
-                    PCK_TRANSLATABLE("model",
-                                     "Регистр задержки собран из %1 ячеек, а регистр РПС — из "
-                                     "%2: длина регистра задержки должна быть равна длине РПС."),
-                    {std::to_string(e.delay_cells), std::to_string(e.cells)}));
+                paragraphs.push_back(say(delay_length_text,
+                                         {std::to_string(e.delay_cells), std::to_string(e.cells)}));
                 break;
             case FlawKind::wrong_degree:
-                paragraphs.push_back(
-                    say(PCK_TRANSLATABLE("model",
-                                         "Степень многочлена %1 не подходит: схема принимает %2 "
-                                         "информационных символа, а у кода длины 7 степень g(x) "
-                                         "равна %3."),
-                        {std::to_string(e.cells), std::to_string(e.information_symbols),
-                         unbroken("7 − " + std::to_string(e.information_symbols) + " = " +
-                                  std::to_string(7 - e.information_symbols))}));
+                paragraphs.push_back(say(
+                    degree_text, {std::to_string(e.cells), std::to_string(e.information_symbols),
+                                  unbroken("7 − " + std::to_string(e.information_symbols) + " = " +
+                                           std::to_string(7 - e.information_symbols))}));
                 break;
             case FlawKind::not_a_divisor: {
                 const unsigned rest = divide_polynomials(x7_plus_1, e.polynomial).remainder;
-                std::string text =
-                    say(h ? PCK_TRANSLATABLE("model",
-                                             "Многочлен %1 не делит %2 (остаток от деления: %3), "
-                                             "поэтому он не может быть проверочным многочленом "
-                                             "циклического кода длины 7.")
-                          : PCK_TRANSLATABLE("model",
-                                             "Многочлен %1 не делит %2 (остаток от деления: %3), "
-                                             "поэтому он не может быть порождающим многочленом "
-                                             "циклического кода длины 7."),
-                        {name, x7, unbroken(polynomial_text(rest))});
+                std::string text = say(h ? not_check_divisor_text : not_generator_divisor_text,
+                                       {name, x7, unbroken(polynomial_text(rest))});
                 if ((e.polynomial & 1u) == 0)
-                    text += " " + say(PCK_TRANSLATABLE("model",
-                                                       "У него нет свободного члена 1: такой "
-                                                       "многочлен делится на x, а %1 на x не "
-                                                       "делится."),
-                                      {x7});
+                    text += " " + say(no_constant_term_text, {x7});
                 paragraphs.push_back(text);
                 break;
             }
