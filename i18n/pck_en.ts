@@ -413,11 +413,11 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Кл%1 замкнут</source>
-        <translation>Кл%1 closed</translation>
+        <translation>key %1 closed</translation>
     </message>
     <message>
         <source>Кл%1 разомкнут</source>
-        <translation>Кл%1 open</translation>
+        <translation>key %1 open</translation>
     </message>
     <message>
         <source>Установлена перемычка %1</source>
@@ -505,11 +505,11 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Ячейка РС</source>
-        <translation>РС cell</translation>
+        <translation>Syndrome register cell</translation>
     </message>
     <message>
         <source>Ячейка РПК</source>
-        <translation>РПК cell</translation>
+        <translation>Buffer register cell</translation>
     </message>
     <message>
         <source>Информационный символ</source>
@@ -669,7 +669,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>обратная связь на вход ячейки 1 РПС</source>
-        <translation>feedback to the input of РПС cell 1</translation>
+        <translation>feedback to the input of check register cell 1</translation>
     </message>
     <message>
         <source>обратная связь на сумматор 1</source>
@@ -685,15 +685,15 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>выход ячейки 1 РПС на сумматор 1</source>
-        <translation>output of РПС cell 1 to adder 1</translation>
+        <translation>output of check register cell 1 to adder 1</translation>
     </message>
     <message>
         <source>выход ячейки 1 РИС на сумматор 1</source>
-        <translation>output of РИС cell 1 to adder 1</translation>
+        <translation>output of information register cell 1 to adder 1</translation>
     </message>
     <message>
         <source>выход ячейки 1 РИС на ячейку 2 РИС</source>
-        <translation>output of РИС cell 1 to РИС cell 2</translation>
+        <translation>output of information register cell 1 to its cell 2</translation>
     </message>
     <message>
         <source>обратная связь на сумматор 4</source>
@@ -705,7 +705,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>выход ячейки 1 РПС на сумматор 2</source>
-        <translation>output of РПС cell 1 to adder 2</translation>
+        <translation>output of check register cell 1 to adder 2</translation>
     </message>
     <message>
         <source>входная шина на провод к сумматору 2</source>
@@ -789,7 +789,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Ячейка РПС</source>
-        <translation>РПС cell</translation>
+        <translation>Check register cell</translation>
     </message>
     <message>
         <source>Ячейка регистра</source>
@@ -797,7 +797,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Ячейка РИС</source>
-        <translation>РИС cell</translation>
+        <translation>Information register cell</translation>
     </message>
     <message>
         <source>Ячейка регистра задержки</source>
@@ -809,7 +809,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>обратная связь — вход ячейки 1 РПС</source>
-        <translation>feedback — input of РПС cell 1</translation>
+        <translation>feedback — input of check register cell 1</translation>
     </message>
     <message>
         <source>обратная связь — сумматор ячейки 2</source>
@@ -825,15 +825,15 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>выход ячейки 1 РПС — сумматор ячейки 2</source>
-        <translation>output of РПС cell 1 — adder of cell 2</translation>
+        <translation>output of check register cell 1 — adder of cell 2</translation>
     </message>
     <message>
         <source>выход ячейки 1 РИС — сумматор ячейки 2 РПС</source>
-        <translation>output of РИС cell 1 — adder of РПС cell 2</translation>
+        <translation>output of information register cell 1 — adder of check register cell 2</translation>
     </message>
     <message>
         <source>выход ячейки 1 РИС — ячейка 2 РИС</source>
-        <translation>output of РИС cell 1 — РИС cell 2</translation>
+        <translation>output of information register cell 1 — its cell 2</translation>
     </message>
     <message>
         <source>обратная связь — сумматор ячейки 1</source>
@@ -901,11 +901,11 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>%1: регистр РПС собран из %2, отводы задают многочлен %3.</source>
-        <translation>%1: the register РПС is built of %2, the taps give the polynomial %3.</translation>
+        <translation>%1: the check register is built of %2, the taps give the polynomial %3.</translation>
     </message>
     <message>
         <source>Регистр задержки собран из %1 ячеек, а регистр РПС — из %2: длина регистра задержки должна быть равна длине РПС.</source>
-        <translation>The delay register is built of %1 cells and the register РПС of %2: the delay register must be as long as РПС.</translation>
+        <translation>The delay register is built of %1 cells and the check register of %2: the delay register must be as long as the check register.</translation>
     </message>
     <message>
         <source>Степень многочлена %1 не подходит: схема принимает %2 информационных символа, а у кода длины 7 степень g(x) равна %3.</source>
@@ -945,7 +945,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Переключатель %1: ячейка %2 РС</source>
-        <translation>Switch %1: РС cell %2</translation>
+        <translation>Switch %1: syndrome register cell %2</translation>
     </message>
     <message>
         <source>Сигнал исправления e</source>
@@ -977,7 +977,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».</source>
-        <translation>First place the jumpers of the syndrome register: the degree of the polynomial is the number of its cells, and the coefficients are the feedback taps g0 … g3. Then click the switches of the block КЛС to set the syndrome of an error in the symbol leaving the buffer, and press “Finish Setup”.</translation>
+        <translation>First place the jumpers of the syndrome register: the degree of the polynomial is the number of its cells, and the coefficients are the feedback taps g0 … g3. Then click the switches of the syndrome logic to set the syndrome of an error in the symbol leaving the buffer, and press “Finish Setup”.</translation>
     </message>
     <message>
         <source>Это не выбранный многочлен: отводы не соответствуют его коэффициентам.</source>
@@ -997,7 +997,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Сначала выберите порождающий многочлен g(x) кода (7,4) или (7,3). Его степень r — это число ячеек регистра РПС, а коэффициенты — отводы обратной связи.</source>
-        <translation>First choose the generator polynomial g(x) of the code (7,4) or (7,3). Its degree r is the number of cells of the register РПС, and its coefficients are the feedback taps.</translation>
+        <translation>First choose the generator polynomial g(x) of the code (7,4) or (7,3). Its degree r is the number of cells of the check register, and its coefficients are the feedback taps.</translation>
     </message>
     <message>
         <source>Затем после пункта «Настройка» щелчками по разрывам проводов поставьте перемычки отводов и перемычки, задающие длину регистров, и нажмите «Закончить настройку».</source>

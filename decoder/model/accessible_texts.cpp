@@ -51,7 +51,7 @@ std::string picture_description(const ProgramState& state, int decoder_no,
     std::string text =
         placed_jumpers(placed, lookup) + ". " + lookup(PCK_TRANSLATABLE("model", "Переключатели:"));
     for (int row = 0; row < 4; ++row) {
-        text += (row == 0 ? " " : ", ") + std::to_string(row + 1) + " — " +
+        text += (row == 0 ? " " : ", ") + std::to_string(row + 1) + " \u2014 " +
                 lookup(switch_state(s->switches[row]));
     }
     const bool blinking = state.error_detected == 1 && state.selected_decoder == decoder_no;

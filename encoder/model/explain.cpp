@@ -230,8 +230,8 @@ std::string explanation_text(const AssemblyExplanation& e, const Translator& loo
             case FlawKind::wrong_degree:
                 paragraphs.push_back(say(
                     degree_text, {std::to_string(e.cells), std::to_string(e.information_symbols),
-                                  unbroken("7 − " + std::to_string(e.information_symbols) + " = " +
-                                           std::to_string(7 - e.information_symbols))}));
+                                  unbroken("7 \u2212 " + std::to_string(e.information_symbols) +
+                                           " = " + std::to_string(7 - e.information_symbols))}));
                 break;
             case FlawKind::not_a_divisor: {
                 const unsigned rest = divide_polynomials(x7_plus_1, e.polynomial).remainder;
