@@ -270,7 +270,8 @@ void TForm1::N7Click() {
     if (platform::message_box(QStringLiteral("Вы действительно хотите перейти к кодеру?"),
                               QStringLiteral("Предупреждение"),
                               platform::Buttons::yes_no) == platform::IDYES) {
-        // Whether the encoder trainer could be started or not, this program ends here.
+        // This program ends once the encoder trainer has started; a missing one is
+        // reported and the student stays here.
         platform::hand_over(QStringLiteral("tessaril"), this);
     }
 }

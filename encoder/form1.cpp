@@ -258,8 +258,8 @@ void TForm1::N6Click() {
     if (platform::message_box(QStringLiteral("Вы действительно хотите перейти к декодеру?"),
                               QStringLiteral("Предупреждение"),
                               platform::Buttons::yes_no) == platform::IDYES) {
-        // Whether the decoder trainer could be started or not, this program closes: the
-        // student asked to leave it.
+        // This program closes once the decoder trainer has started; a missing one is
+        // reported and the student stays here.
         platform::hand_over(QStringLiteral("morvelin"), this);
     }
 }

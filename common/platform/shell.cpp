@@ -93,10 +93,16 @@ SiblingStarter set_sibling_starter(SiblingStarter starter) {
 bool hand_over(const QString& program_name, QWidget* main_window) {
     const SiblingStarter& replaced = replaced_starter();
     const bool started = replaced ? replaced(program_name) : start_sibling(program_name);
+    if (!started) {
+        // Closing now would leave the student with neither program.
+        message_box(QStringLiteral("Программа %1 не найдена").arg(program_name),
+                    QStringLiteral("Ошибка"), Buttons::ok);
+        return false;
+    }
     if (main_window != nullptr) {
         main_window->close();
     }
-    return started;
+    return true;
 }
 
 namespace {

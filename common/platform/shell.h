@@ -24,9 +24,9 @@ bool start_sibling(const QString& program_name);
 // before PATH.
 bool start_sibling(const QString& program_name, const QStringList& search_dirs);
 
-// The hand-over itself: starts the sibling, then closes the calling program's main window
-// whatever came of the start (a missing sibling neither blocks nor keeps this program
-// open). Returns whether the sibling was started.
+// The hand-over itself: starts the sibling, then closes the calling program's main window.
+// When the sibling could not be started, the box "Программа <name> не найдена" says so and
+// the calling program stays open. Returns whether the sibling was started.
 bool hand_over(const QString& program_name, QWidget* main_window);
 
 // What hand_over calls to start the sibling: start_sibling, unless a window test has put a

@@ -33,7 +33,7 @@ std::array<int, 7> code_word(int polynomial, const std::vector<int>& info) {
 MorvelinWindow::MorvelinWindow() {
     previous_starter = platform::set_sibling_starter([this](const QString& name) {
         started.push_back(name);
-        return false;
+        return sibling_installed;
     });
     dut.set_companions(&form2, &form3, nullptr);
     dut.show();

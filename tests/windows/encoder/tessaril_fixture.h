@@ -64,10 +64,11 @@ class TessarilWindow : public ::testing::Test {
         about = std::make_unique<TForm3>(QPoint(336, 208));
         dut = std::make_unique<tessaril::TForm1>(state);
         dut->set_about_window(about.get());
-        // A hand-over is recorded; no program is started.
+        // A hand-over is recorded; no program is started. The recorder answers as the start
+        // would where the decoder trainer is installed, unless a test says otherwise.
         previous_starter = platform::set_sibling_starter([this](const QString& name) {
             started.push_back(name);
-            return false;
+            return sibling_installed;
         });
         dut->show();
     }
@@ -191,6 +192,7 @@ class TessarilWindow : public ::testing::Test {
     std::unique_ptr<TForm3> about;
     std::unique_ptr<tessaril::TForm1> dut;
     std::vector<QString> started;
+    bool sibling_installed = true;
     platform::SiblingStarter previous_starter;
 };
 
