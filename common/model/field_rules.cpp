@@ -10,6 +10,13 @@ std::string cell_text(cell c) {
     return c == 1 ? "1" : "0";
 }
 
+std::string row_text(const cell* cells, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += cells[i] == empty_cell ? std::string("·") : cell_text(cells[i]);
+    return text;
+}
+
 // The field has already applied the key press; the release normalises whatever it left.
 std::string key_up_text(int virtual_key, const std::string& text) {
     switch (virtual_key) {

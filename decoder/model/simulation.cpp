@@ -1,5 +1,7 @@
 #include "decoder/model/simulation.h"
 
+#include "decoder/model/codes.h"
+
 namespace decoder {
 
 const char* const run_finished_text = "Моделирование закончено!";
@@ -25,6 +27,16 @@ std::optional<std::array<int, 4>> syndrome_pattern(int decoder_no, int polynomia
 void start_run(schems& scheme) {
     scheme.step_count = run_steps;
     scheme.step = 1;
+}
+
+bool run_allowed(const ProgramState& state) {
+    return state.setup_checked && state.combination_waiting && state.selected() != nullptr;
+}
+
+void start_run(ProgramState& state) {
+    state.combination_waiting = false;
+    if (schems* scheme = state.selected())
+        start_run(*scheme);
 }
 
 int decode_step(schems& scheme, int selected_code, int selected_decoder, int selected_polynomial) {
@@ -144,6 +156,11 @@ bool finish_run(ProgramState& state) {
     if (blink)
         state.error_detected = 1;
     return blink;
+}
+
+std::string delivered_text(const schems& scheme, int selected_code) {
+    return "Информационные символы: " +
+           row_text(scheme.output_cells, information_count(selected_code));
 }
 
 void close_run(ProgramState& state) {

@@ -22,6 +22,12 @@ struct ProgramState {
     int lamp_phase = 0;
     // Half-size in pixels of the mouse hit rectangles.
     int hit_tolerance = 20;
+    // True from an accepted check of the setup until the code, the decoder or the
+    // polynomial is chosen again or a jumper or switch is moved: only a checked setup runs.
+    bool setup_checked = false;
+    // True from an accepted input until its run starts, another input begins or the code
+    // or the decoder is chosen again: the combination a run would decode.
+    bool combination_waiting = false;
 
     // The circuit of decoder n, nullptr outside 1..2.
     schems* scheme(int n);

@@ -279,4 +279,12 @@ void finish_run(schems& s) {
     s.reset();
 }
 
+std::string run_result_text(const schems& s) {
+    return "Кодовая комбинация: " + row_text(s.code_cells, 7);
+}
+
+void leave_run(schems& s) {
+    s.reset_keys();
+}
+
 }  // namespace encoder
