@@ -16,6 +16,8 @@
 
 #include <array>
 
+#include "common/platform/stage_actions.h"
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -67,6 +69,9 @@ class TForm1 : public QMainWindow {
     }
     // Panel 0..3 of StatusBar1.
     QLabel* status_panel(int n) const { return panels_.at(static_cast<std::size_t>(n)); }
+    // The panel right of the prompt that keeps the delivered symbols of a finished run
+    // readable until another stage begins; hidden while empty.
+    QLabel* result_panel() const { return result_panel_; }
 
     // Handlers, named after control and event.
     void FormCreate();
@@ -179,6 +184,9 @@ class TForm1 : public QMainWindow {
     // Shows the fields that stand on the given cells and hides every other one.
     void show_fields(const decoder::CellSet& cells);
     void set_status(int panel, const QString& text);
+    // An action that moves the window to another stage (platform::StageActions); it also
+    // takes the result of the last run out of the status bar.
+    platform::StageActions::Ticket begin_stage_action();
 
     decoder::ProgramState& state_;
     TForm2* setup_result_ = nullptr;
@@ -186,6 +194,8 @@ class TForm1 : public QMainWindow {
     QWidget* splash_ = nullptr;
     std::array<platform::KeyEdit*, 23> edits_{};
     std::array<QLabel*, 4> panels_{};
+    QLabel* result_panel_ = nullptr;
+    platform::StageActions stage_actions_;
 };
 
 }  // namespace morvelin

@@ -11,6 +11,7 @@
 #include "decoder/artwork/layout.h"
 #include "decoder/form1.h"
 #include "decoder/model/codes.h"
+#include "decoder/model/selection.h"
 #include "decoder/model/shown_cells.h"
 #include "decoder/model/state.h"
 
@@ -25,8 +26,8 @@ void TForm1::N73Click() {
 }
 
 void TForm1::choose_code(int code) {
-    state_.selected_code = code;
-    state_.error_detected = 0;
+    begin_stage_action();
+    decoder::choose_code(state_, code);
     set_status(0, QString::fromUtf8(decoder::code_text(code)));
     set_status(2, QString());
     const bool decoder_chosen = state_.selected_decoder != 0;
@@ -61,8 +62,9 @@ void TForm1::N21Click() {
 }
 
 void TForm1::choose_decoder(int n) {
+    begin_stage_action();
     settle_setup_picture();
-    state_.selected_decoder = n;
+    decoder::choose_decoder(state_, n);
     set_status(1, QStringLiteral("Декодер %1").arg(n));
     Button1->hide();
     Button2->hide();
@@ -73,7 +75,6 @@ void TForm1::choose_decoder(int n) {
     show_fields({});
     refresh_scheme(n);
     set_status(3, QStringLiteral("Переходите к настройке"));
-    state_.error_detected = 0;
     // The decoder's picture in view, still deaf to the mouse until a polynomial is chosen,
     // and the fields on its cells.
     for (int i = 1; i <= 2; ++i) {
@@ -108,8 +109,8 @@ void TForm1::X14Click() {
 }
 
 void TForm1::choose_polynomial(int polynomial) {
-    state_.selected_polynomial = polynomial;
-    state_.error_detected = 0;
+    begin_stage_action();
+    decoder::choose_polynomial(state_, polynomial);
     set_status(3, QStringLiteral("Настройте схему и переходите к вводу кодовой комбинации"));
     set_status(2, QString::fromUtf8(decoder::polynomial_text(polynomial)));
     Button1->show();
@@ -119,8 +120,12 @@ void TForm1::choose_polynomial(int polynomial) {
         p->setEnabled(true);
     }
     show_fields({});
-    // "Моделирование" keeps its state: a run of the loaded combination stays possible.
     N4->setEnabled(false);
+    // The decoder runs only on a setup checked for this polynomial: a loaded combination
+    // waits until "Закончить настройку" accepts it. A run left here shows its keys where a
+    // run starts.
+    N5->setEnabled(false);
+    refresh_scheme(state_.selected_decoder);
 }
 
 }  // namespace morvelin

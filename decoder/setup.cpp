@@ -15,6 +15,7 @@
 #include "decoder/form1.h"
 #include "decoder/form2.h"
 #include "decoder/model/setup.h"
+#include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
@@ -83,15 +84,18 @@ void TForm1::settle_setup_picture() {
 }
 
 void TForm1::Button1Click() {
-    const decoder::SetupVerdict verdict = decoder::check_setup(state_);
+    const decoder::SetupVerdict verdict = decoder::judge_setup(state_);
     if (setup_result_ != nullptr) {
         setup_result_->show_verdicts(verdict.jumpers, verdict.switches);
         platform::bring_to_front(setup_result_);
     }
     if (verdict.accepted()) {
+        begin_stage_action();
         settle_setup_picture();
         Button1->hide();
         N4->setEnabled(true);
+        // A combination loaded before the polynomial was chosen again runs on this setup.
+        N5->setEnabled(decoder::run_allowed(state_));
         Image1->setEnabled(false);
         Image2->setEnabled(false);
         set_status(3, QStringLiteral("Переходите к вводу кодовой комбинации"));

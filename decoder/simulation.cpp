@@ -3,6 +3,7 @@
 // the delivered symbols stay in view, with the error lamp blinking for an uncorrectable
 // error of the code (7,3), until the closing message is answered.
 
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
@@ -23,20 +24,21 @@
 namespace morvelin {
 
 void TForm1::N5Click() {
+    if (!decoder::run_allowed(state_)) {
+        return;
+    }
+    begin_stage_action();
     N5->setEnabled(false);
     set_status(3, QStringLiteral("Моделирование работы схемы"));
-    // A polynomial chosen after the input was accepted leaves "Моделирование" enabled with
-    // the setup open again: the run closes the setup, so that the step button never lies
-    // over "Закончить настройку" and the jumpers cannot change under a running decoder.
+    // The run closes the setup, so that the step button never lies over "Закончить
+    // настройку" and the jumpers cannot change under a running decoder.
     settle_setup_picture();
     Button1->hide();
     Image1->setEnabled(false);
     Image2->setEnabled(false);
     Button3->show();
     Button3->setText(QString::fromUtf8(initial_step_caption));
-    if (decoder::schems* s = state_.selected()) {
-        decoder::start_run(*s);
-    }
+    decoder::start_run(state_);
     // The received combination is back in view even where a polynomial chosen after the
     // input hid it.
     show_fields(decoder::shown_cells(decoder::Stage::run, state_.selected_code));
@@ -57,7 +59,15 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::end_of_run() {
+    const platform::StageActions::Ticket action = begin_stage_action();
     Button3->hide();
+    // The delivered symbols stay readable in the status bar after the closing message,
+    // until another stage begins.
+    if (const decoder::schems* s = state_.selected()) {
+        result_panel_->setText(
+            QString::fromStdString(decoder::delivered_text(*s, state_.selected_code)));
+        result_panel_->show();
+    }
     if (decoder::finish_run(state_)) {
         // An uncorrectable error of the code (7,3): the lamp starts blinking at once and goes
         // on while the closing message is open.
@@ -70,6 +80,9 @@ void TForm1::end_of_run() {
                                              platform::Buttons::ok);
     if (answer == 0) {
         return;  // no box could be shown: the final state stays on the screen
+    }
+    if (!stage_actions_.current(action)) {
+        return;  // the student moved on while the box was open: that stage owns the decoder
     }
     decoder::close_run(state_);
     refresh_scheme(state_.selected_decoder);

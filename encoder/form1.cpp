@@ -180,6 +180,12 @@ void TForm1::build_client() {
     status_panel_->setFrameShape(QFrame::Panel);
     status_panel_->setFrameShadow(QFrame::Sunken);
     StatusBar1->addWidget(status_panel_, 1);
+    result_panel_ = new QLabel(StatusBar1);
+    result_panel_->setObjectName(QStringLiteral("StatusBar1Result"));
+    result_panel_->setFrameShape(QFrame::Panel);
+    result_panel_->setFrameShadow(QFrame::Sunken);
+    result_panel_->hide();
+    StatusBar1->addWidget(result_panel_);
     setStatusBar(StatusBar1);
 
     // Menu bar, client area and status bar decide the size; the student cannot resize it.
@@ -217,6 +223,12 @@ QString TForm1::status_text() const {
 
 void TForm1::set_status_text(const QString& text) {
     status_panel_->setText(text);
+}
+
+platform::StageActions::Ticket TForm1::begin_stage_action() {
+    result_panel_->clear();
+    result_panel_->hide();
+    return stage_actions_.begin();
 }
 
 void TForm1::show_fields(const encoder::CellSet& cells) {

@@ -2,6 +2,7 @@
 // press of the button is one clock of the circuit, and after the last clock the code word
 // stands in its row of fields until the end of the run is acknowledged.
 
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 
@@ -35,7 +36,7 @@ void TForm1::Button3Click() {
     if (s == nullptr || Button3->isHidden()) {
         return;
     }
-    const std::uint64_t action = begin_stage_action();
+    const platform::StageActions::Ticket action = begin_stage_action();
     encoder::run_step(state_);
     refresh_scheme(n);
     Button3->setText(QString::fromStdString(step_caption(s->step - 1)));
@@ -45,7 +46,9 @@ void TForm1::Button3Click() {
 
     Button3->hide();
     // The box does not block the window: the code word stays readable in its fields while
-    // it is open.
+    // it is open, and in the status bar after it until another stage begins.
+    result_panel_->setText(QString::fromStdString(encoder::run_result_text(*s)));
+    result_panel_->show();
     platform::message_box(QString::fromUtf8(encoder::run_end_text),
                           QString::fromUtf8(encoder::run_end_caption), platform::Buttons::ok);
     if (!still_current(action)) {

@@ -165,7 +165,7 @@ TEST_F(MorvelinWindow, ThePictureLockedAnyWayKeepsNoHoverMark) {
         {"the code chosen again", [this] { choose(dut.N74); }},
         {"the decoder chosen again", [this] { choose(dut.N9); }},
         {"the other decoder chosen", [this] { choose(dut.N21); }},
-        {"a run started from a setup reopened after the input",
+        {"a setup reopened after the input and accepted again",
          [this] {
              dut.Button1->click();
              form2.Button1->click();
@@ -174,7 +174,8 @@ TEST_F(MorvelinWindow, ThePictureLockedAnyWayKeepsNoHoverMark) {
              choose(dut.X11);
              const jumper& g1 = scheme().jumpers[1];
              pck_test::move_on_picture(dut.Image1, gap_centre(g1).x(), gap_centre(g1).y());
-             choose(dut.N5);
+             dut.Button1->click();
+             form2.Button1->click();
          }},
     };
     for (const auto& lock : locks) {

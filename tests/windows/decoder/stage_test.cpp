@@ -410,21 +410,26 @@ TEST_F(MorvelinWindow, FieldsShownForEachCode) {
     }
 }
 
-TEST_F(MorvelinWindow, APolynomialAfterAcceptedInputKeepsModellingEnabled) {
+TEST_F(MorvelinWindow, APolynomialAfterAcceptedInputWaitsForANewCheckBeforeTheRun) {
     prepare(1, 1);
     enter(QStringLiteral("0000000"));
     ASSERT_TRUE(dut.N5->isEnabled());
     open_setup_menu();
     choose(dut.X12);
     EXPECT_FALSE(dut.N4->isEnabled());
-    EXPECT_TRUE(dut.N5->isEnabled());
+    EXPECT_FALSE(dut.N5->isEnabled());
     for (int n = 1; n <= 22; ++n) {
         EXPECT_FALSE(dut.edit(n)->isVisible());
     }
     EXPECT_EQ(panel(2), QStringLiteral("g(X) = X^3 + X^2 + 1"));
 
-    // Starting the run from there closes the setup: one button, the picture locked, the
-    // received combination back in view.
+    // Once the setup for the new polynomial is accepted, the loaded combination runs: the
+    // setup closed, one button, the received combination back in view.
+    set_up_admissibly(2);
+    dut.Button1->click();
+    form2.Button1->click();
+    EXPECT_TRUE(dut.N4->isEnabled());
+    EXPECT_TRUE(dut.N5->isEnabled());
     choose(dut.N5);
     EXPECT_FALSE(dut.Button1->isVisible());
     EXPECT_TRUE(dut.Button3->isVisible());

@@ -4,6 +4,7 @@
 #include "tests/windows/encoder/tessaril_fixture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -72,5 +73,29 @@ TEST_F(RunStage, WorkedRunOfScheme1StepByStep) {
     }
 }
 
+// After the closing message the fields empty as before, but the code word stays readable in
+// the status bar until another stage begins.
+TEST_F(RunStage, TheCodeWordStaysReadableUntilAnotherStageBegins) {
+    ASSERT_FALSE(dut->result_panel()->isVisible());
+    open_run(1, 1, "1001");
+    for (int s = 0; s < 7; ++s) {
+        dut->Button3->click();
+    }
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Моделирование закончено!"));
+    EXPECT_EQ(dut->status_text(), QStringLiteral("Моделирование закончено"));
+    EXPECT_TRUE(visible_edits().empty());
+    const QString result = QStringLiteral("Кодовая комбинация: 0111001");
+    EXPECT_EQ(dut->result_panel()->text(), result);
+    EXPECT_TRUE(dut->result_panel()->isVisible());
+    // Whole, and inside the window.
+    const QLabel* label = dut->result_panel();
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_LE(label->mapTo(dut.get(), QPoint(label->width(), 0)).x(), dut->width());
+
+    // "Ввод" begins another stage: the result goes.
+    ASSERT_TRUE(pck_test::trigger(dut->N3));
+    EXPECT_FALSE(dut->result_panel()->isVisible());
+    EXPECT_EQ(dut->result_panel()->text(), QString());
+}
 }  // namespace
 }  // namespace tessaril_test

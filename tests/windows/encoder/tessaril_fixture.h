@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "common/artwork/primitives.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
 #include "common/windows/about_window.h"
+#include "encoder/artwork/shapes.h"
 #include "encoder/form1.h"
 #include "encoder/model/input.h"
 #include "encoder/model/setup.h"
@@ -146,6 +148,18 @@ class TessarilWindow : public ::testing::Test {
             row[i]->setFocus();
             pck_test::type_key(row[i], symbols[i] == '1' ? Qt::Key_1 : Qt::Key_0);
         }
+    }
+
+    // Whether the picture of the chosen circuit shows its keys where a run starts: drawing
+    // them there (each key painting its other blade away) changes no pixel.
+    bool keys_drawn_at_start() {
+        encoder::ProgramState fresh;
+        const encoder::schems& at_start = *fresh.scheme(state.scheme_no);
+        platform::Canvas redrawn = picture()->canvas();
+        for (int i = 0; i < at_start.key_count(); ++i) {
+            artwork::draw_key(redrawn, *at_start.keys[i], encoder::key_shape);
+        }
+        return pck_test::differing_pixels(redrawn, picture()->canvas()) == 0;
     }
 
     // The texts of Edit`first`..Edit`last`, an empty field as '.'.
