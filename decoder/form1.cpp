@@ -23,6 +23,7 @@
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
+#include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
 #include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
@@ -60,12 +61,16 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(client_width, decoder::picture_top + decoder::scheme_picture_height);
+    // One style sheet for all fields, so that each field need not parse its own.
+    client->setStyleSheet(QString::fromLatin1(field_style));
     setCentralWidget(client);
     build_client(client);
     build_status_bar();
     // Neither resizable nor maximisable: the controls sit at fixed picture coordinates.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormCreate();
+    // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
+    platform::follow_zoom(this, true);
 }
 
 void TForm1::build_menu() {
@@ -136,7 +141,12 @@ void TForm1::build_client(QWidget* client) {
     for (int n = 1; n <= 2; ++n) {
         auto* picture = new platform::PictureWidget(client);
         picture->setObjectName(QStringLiteral("Image%1").arg(n));
-        picture->set_canvas(decoder::make_scheme_picture(n));
+        // Drawn when first shown or drawn on, for the screen and zoom of that moment.
+        picture->set_picture(
+            [n](double scale) {
+                return decoder::make_scheme_picture(n, {scale, true});
+            },
+            decoder::scheme_picture_width, decoder::scheme_picture_height);
         picture->move(0, decoder::picture_top);
         connect(picture, &platform::PictureWidget::mouse_pressed, this,
                 [this, n](Qt::MouseButton, int x, int y) { image_mouse_down(n, x, y); });
@@ -157,7 +167,6 @@ void TForm1::build_client(QWidget* client) {
         field->setFixedSize(place.width, place.height);
         field->setFont(platform::sans_serif_font(decoder::edit_field_font_height(n - 1)));
         field->setFrame(false);
-        field->setStyleSheet(QString::fromLatin1(field_style));
         field->setAlignment(Qt::AlignCenter);
         field->setTextMargins(0, 0, 0, 0);
         // Only the received combination is typed; every register field just shows a cell.

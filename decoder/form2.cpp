@@ -11,6 +11,7 @@
 
 #include "common/platform/canvas/colours.h"
 #include "common/platform/fonts.h"
+#include "common/platform/zoom.h"
 #include "decoder/model/setup.h"
 
 namespace morvelin {
@@ -55,7 +56,7 @@ void show_verdict(QLabel* label, bool right) {
         font.setUnderline(true);
         set_text_colour(label, platform::clRed);
     }
-    label->setFont(font);
+    platform::set_control_font(label, font);
     label->adjustSize();
 }
 
@@ -91,6 +92,7 @@ TForm2::TForm2(QWidget* parent)
     // The dialog's only button: Enter answers it, as in the program's other dialogs.
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    platform::follow_zoom(this, false);
 }
 
 void TForm2::show_verdicts(bool jumpers_right, bool switches_right) {

@@ -2,11 +2,20 @@
 
 #include <QCoreApplication>
 
+#include "common/platform/command_line.h"
 #include "common/platform/shell.h"
 #include "decoder/model/state.h"
 #include "decoder/program_windows.h"
 
 int main(int argc, char** argv) {
+    // --help and --version are answered before Qt starts: no window, no display needed.
+    const int answered = platform::answer_command_line(
+        argc, argv, "morvelin",
+        "morvelin, the trainer for the syndrome decoders of the cyclic codes (7,4) and (7,3):\n"
+        "two decoders to set up with jumpers and switches and run clock by clock on a\n"
+        "received combination.");
+    if (answered >= 0)
+        return answered;
     // Both decoder circuits exist before any window is built, and outlive all of them.
     decoder::ProgramState state;
     return platform::run_application(argc, argv, [&state] {

@@ -16,8 +16,8 @@ ProgramWindows create_windows(decoder::ProgramState& state) {
     ProgramWindows w;
     w.Form1 = new TForm1(state);
     w.Form2 = new TForm2;
-    w.Form4 =
-        new TForm4(decoder::make_splash_picture(), QPoint(190, 147), QStringLiteral("TForm4"));
+    w.Form4 = new TForm4([](double scale) { return decoder::make_splash_picture(scale); },
+                         QPoint(190, 147), QStringLiteral("TForm4"));
     w.Form3 = new TForm3(QPoint(240, 185));
     w.Form1->set_companions(w.Form2, w.Form3, w.Form4);
     QIcon icon;

@@ -8,6 +8,7 @@
 
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
+#include "common/platform/zoom.h"
 #include "decoder/artwork/layout.h"
 #include "decoder/form1.h"
 #include "decoder/model/codes.h"
@@ -84,7 +85,7 @@ void TForm1::choose_decoder(int n) {
     const auto& places = decoder::edit_field_places(n);
     for (int field = 1; field <= decoder::field_count; ++field) {
         const auto& place = places[static_cast<std::size_t>(field - 1)];
-        edit(field)->move(place.left, place.top);
+        platform::move_control(edit(field), place.left, place.top);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
+#include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
 #include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
@@ -61,6 +62,8 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     build_menu();
     build_client();
     FormCreate();
+    // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
+    platform::follow_zoom(this, true);
 }
 
 TForm1::~TForm1() = default;
@@ -119,6 +122,8 @@ void TForm1::build_client() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(client_width, client_height_above_status);
+    // One style sheet for all fields, so that each field need not parse its own.
+    client->setStyleSheet(QString::fromLatin1(edit_style));
     setCentralWidget(client);
 
     build_pictures(client);
@@ -151,7 +156,6 @@ void TForm1::build_client() {
         e->setObjectName(QStringLiteral("Edit%1").arg(n));
         e->setFont(platform::sans_serif_font(16));
         e->setFrame(false);
-        e->setStyleSheet(QString::fromLatin1(edit_style));
         e->setAlignment(Qt::AlignCenter);
         e->setContextMenuPolicy(Qt::NoContextMenu);
         e->resize(encoder::field_width, encoder::field_height);
@@ -198,7 +202,12 @@ void TForm1::build_pictures(QWidget* client) {
     for (int n = 1; n <= 6; ++n) {
         auto* picture = new platform::PictureWidget(client);
         picture->setObjectName(QStringLiteral("Image%1").arg(n));
-        picture->set_canvas(encoder::make_scheme_picture(n));
+        // Drawn when first shown or drawn on, for the screen and zoom of that moment.
+        picture->set_picture(
+            [n](double scale) {
+                return encoder::make_scheme_picture(n, {scale, true});
+            },
+            encoder::picture_width, encoder::picture_height);
         picture->move(0, encoder::picture_top);
         connect(picture, &platform::PictureWidget::mouse_pressed, this,
                 [this, n](Qt::MouseButton, int x, int y) { image_mouse_down(n, x, y); });

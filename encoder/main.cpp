@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QString>
 
+#include "common/platform/command_line.h"
 #include "common/platform/shell.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
@@ -15,6 +16,13 @@
 #include "encoder/model/state.h"
 
 int main(int argc, char** argv) {
+    // --help and --version are answered before Qt starts: no window, no display needed.
+    const int answered = platform::answer_command_line(
+        argc, argv, "tessaril",
+        "tessaril, the trainer for the encoders of the cyclic codes (7,4) and (7,3): six\n"
+        "encoder circuits to assemble with jumpers on their pictures and run clock by clock.");
+    if (answered >= 0)
+        return answered;
     // The circuits live as long as the program and exist before any window.
     encoder::ProgramState state;
     return platform::run_application(argc, argv, [&state] {
@@ -26,8 +34,9 @@ int main(int argc, char** argv) {
         form1->show();
         // The splash shows itself as it is created, after the main window, so that it
         // stands in front of it also where no window manager keeps it on top.
-        auto* form2 = new SplashWindow(encoder::make_splash_picture(), QPoint(202, 153),
-                                       QStringLiteral("TForm2"));
+        auto* form2 =
+            new SplashWindow([](double scale) { return encoder::make_splash_picture(scale); },
+                             QPoint(202, 153), QStringLiteral("TForm2"));
         form2->raise();
     });
 }

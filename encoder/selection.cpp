@@ -5,6 +5,7 @@
 
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
+#include "common/platform/zoom.h"
 #include "encoder/artwork/layout.h"
 #include "encoder/form1.h"
 #include "encoder/model/simulation.h"
@@ -57,7 +58,7 @@ void TForm1::select_scheme(int n) {
     for (int field = 1; field <= encoder::field_count; ++field) {
         const auto& place = places[static_cast<std::size_t>(field - 1)];
         if (place) {
-            edit(field)->move(place->left, place->top);
+            platform::move_control(edit(field), place->left, place->top);
         }
     }
 }

@@ -225,11 +225,27 @@ fi
 
 # --- The tool and its manual page work from the unpacked tree.
 if "$prefix/bin/pcktrace" encoder --scheme 1 --row 1 --input 1001 >"$scratch/trace.md" 2>&1 &&
-    grep -q '^| 7 | OOC | ·000 | ···· | 0111001 |$' "$scratch/trace.md"; then
+    grep -q '^| 7 *| OOC *| ·000 *| ···· *| 0111001 *|$' "$scratch/trace.md"; then
     pass "pcktrace traces from the installed bin/"
 else
     cat "$scratch/trace.md" >&2
     fail "installed pcktrace did not print the expected table"
+fi
+# --version of the tool and of both trainers: the package's version, without a display.
+for program in pcktrace $programs; do
+    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$prefix/bin/$program" --version 2>&1) || true
+    [ "$answer" = "$program (pck-trainers) $upstream_version" ] &&
+        pass "$program --version: $answer" ||
+        fail "$program --version answered '$answer', expected '$program (pck-trainers) $upstream_version'"
+done
+# An exercise sheet in HTML finds the circuit pictures installed with the help.
+if "$prefix/bin/pcktrace" exercise --count 2 --seed 1 --format html >"$scratch/sheet.html" \
+    2>"$scratch/sheet.log" && [ "$(grep -c 'src="data:image/png;base64,iVBORw0KGgo' "$scratch/sheet.html")" = 2 ]; then
+    pass "pcktrace exercise --format html carries the installed circuit pictures"
+else
+    cat "$scratch/sheet.log" >&2
+    fail "pcktrace exercise --format html from the installed tree"
 fi
 if command -v groff >/dev/null && [ -f "$prefix/share/man/man1/pcktrace.1.gz" ]; then
     for page in "$prefix"/share/man/man1/*.1.gz; do

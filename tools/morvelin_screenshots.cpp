@@ -1,4 +1,4 @@
-// morvelin_screenshots OUTDIR [--all]
+// morvelin_screenshots OUTDIR [--all] [--zoom PERCENT]
 //
 // Starts the decoder trainer's windows, walks through a session the way a student does and
 // saves screenshots of the whole screen at its telling moments, as PNG into OUTDIR:
@@ -33,12 +33,14 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
+#include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
 #include "decoder/form1.h"
@@ -236,6 +238,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--all") == 0) {
             all = true;
+        } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+            // The windows zoomed, as Ctrl++ does, without remembering it for the programs.
+            platform::set_zoom_percent(std::atoi(argv[++i]), false);
         } else if (out == nullptr && argv[i][0] != '-') {
             out = argv[i];
         } else {
@@ -244,7 +249,7 @@ int main(int argc, char** argv) {
         }
     }
     if (out == nullptr) {
-        std::fprintf(stderr, "usage: morvelin_screenshots OUTDIR [--all]\n");
+        std::fprintf(stderr, "usage: morvelin_screenshots OUTDIR [--all] [--zoom PERCENT]\n");
         return 2;
     }
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {

@@ -1,4 +1,4 @@
-// tessaril_screenshots OUTDIR [--all]
+// tessaril_screenshots OUTDIR [--all] [--zoom PERCENT]
 //
 // Walks the encoder trainer's main window through one run of encoder 1 with parallel input
 // (g(x) = x^3 + x + 1, information symbols 1 0 0 1) and writes the README's pictures into
@@ -30,12 +30,14 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/platform/message_box.h"
 #include "common/platform/virtual_keys.h"
+#include "common/platform/zoom.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
 #include "encoder/model/input.h"
@@ -214,6 +216,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--all") == 0) {
             all = true;
+        } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+            // The windows zoomed, as Ctrl++ does, without remembering it for the programs.
+            platform::set_zoom_percent(std::atoi(argv[++i]), false);
         } else if (out == nullptr && argv[i][0] != '-') {
             out = argv[i];
         } else {
@@ -222,7 +227,7 @@ int main(int argc, char** argv) {
         }
     }
     if (out == nullptr) {
-        std::fprintf(stderr, "usage: tessaril_screenshots OUTDIR [--all]\n");
+        std::fprintf(stderr, "usage: tessaril_screenshots OUTDIR [--all] [--zoom PERCENT]\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(out));

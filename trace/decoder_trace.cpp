@@ -2,22 +2,18 @@
 // every code word with no, one or two errors.
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
-#include "decoder/model/codes.h"
-#include "decoder/model/input.h"
 #include "decoder/model/setup.h"
-#include "decoder/model/simulation.h"
-#include "decoder/model/state.h"
+#include "trace/decoder_run.h"
 #include "trace/table_format.h"
 #include "trace/trace.h"
 
 namespace {
 
 const char* const decoder_usage =
-    "Usage: pcktrace decoder --decoder D --polynomial P (--received SEVEN | --sweep)\n"
+    "Usage: pcktrace decoder --decoder D --polynomial P (--received SEVEN | --sweep [--summary])\n"
     "                        [--jumpers BITS] [--switches POS] [--format md|csv] [--any]\n"
     "\n"
     "Traces syndrome decoder D clock by clock for generator polynomial P.\n"
@@ -30,23 +26,30 @@ const char* const decoder_usage =
     "  --sweep           instead of one run: every code word with no, one and two errors,\n"
     "                    one row each: the code word, its symbols made wrong (r1..r7),\n"
     "                    received, delivered symbols, whether they are the code word's\n"
-    "                    information symbols, and the lamp\n"
+    "                    information symbols, and the lamp; then a summary for no, one and\n"
+    "                    two errors\n"
+    "  --summary         with --sweep: the summary alone\n"
     "  --jumpers BITS    the placed flag of every jumper, jumper 0 first: 7 characters 0/1\n"
     "                    for decoder 1, 5 for decoder 2 (default: the admissible setup)\n"
     "  --switches POS    positions of switch rows 1..4: 0/1 each, row 4 also 2\n"
     "                    (default: the admissible setup)\n"
     "  --format F        md (default) or csv\n"
     "  --any             trace a rejected setup too (the verdicts still go to stderr)\n"
-    "Markdown output opens with the two verdicts of the setup check and ends with the lamp\n"
-    "(lamp: blinking or lamp: off); CSV has one column per cell and key and a last column\n"
-    "lamp, filled in the row of step 14.\n"
-    "Exit status: 0 traced, 1 setup rejected, 2 bad arguments.\n";
+    "Markdown output opens with the two verdicts of the setup check, lines its tables up in\n"
+    "columns and ends a run with the lamp (lamp: blinking or lamp: off). CSV has a header\n"
+    "and the columns decoder, accepted, n, k and polynomial on every line; a run adds\n"
+    "r1..r7, then step, e, one column per register cell and key (1 closed) and the lamp in\n"
+    "the line of step 14; the sweep adds c0..c6 (the code word), errors (0..2), error_1 and\n"
+    "error_2 (the n of each symbol rn made wrong), r1..r7, u0.. (the delivered symbols),\n"
+    "correct and lamp; the summary adds errors, runs, delivered_correctly, lamp_blinking.\n"
+    "Exit status: 0 traced, 1 setup rejected, 2 bad arguments, 3 output not written.\n";
 
 const std::vector<trace::OptionRule> decoder_options = {
     {"--decoder", true, "1 or 2"},
     {"--polynomial", true, "a number from 1 to 4"},
     {"--received", true, "7 characters of 0/1"},
     {"--sweep", false, ""},
+    {"--summary", false, ""},
     {"--jumpers", true, "one 0/1 character per jumper (7 for decoder 1, 5 for decoder 2)"},
     {"--switches", true, "4 digits: 0 or 1 for rows 1..3, 0, 1 or 2 for row 4"},
     {"--format", true, "md or csv"},
@@ -57,154 +60,28 @@ int bad_argument(std::ostream& err, const std::string& line) {
     return trace::bad_argument(err, "decoder", line);
 }
 
+using trace::digits_of;
 using trace::quoted;
 
-std::string cells_text(const cell* cells, int first, int last) {
-    std::string text;
-    for (int i = first; i <= last; ++i)
-        text += cells[i] == empty_cell ? "·" : std::to_string(cells[i]);
-    return text;
+void write_lines(std::ostream& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        out << line << '\n';
 }
 
-std::string key_states(const decoder::schems& s) {
-    std::string text;
-    for (int k = 0; k < 3; ++k) {
-        if (k > 0)
-            text += ' ';
-        text += s.keys[k]->closed == 1 ? '1' : '0';
-    }
-    return text;
-}
-
-const trace::TableRow markdown_header = {"step", "e",      "input",      "РС",
-                                         "РПК",  "output", "Кл1 Кл2 Кл3"};
-
-trace::TableRow markdown_row(int step, int e, const decoder::schems& s) {
-    return {std::to_string(step),
-            std::to_string(e),
-            cells_text(s.input_cells, 0, 6),
-            cells_text(s.syndrome_cells, 1, 4),
-            cells_text(s.buffer_cells, 0, 6),
-            cells_text(s.output_cells, 0, 3),
-            key_states(s)};
-}
-
-// CSV: one column per cell and per key, an empty field for an empty cell, 1 for a closed
-// key; the lamp column is filled in the last row.
-trace::TableRow csv_header() {
-    trace::TableRow header = {"step", "e"};
-    auto add = [&header](const char* name, int first, int last) {
-        for (int i = first; i <= last; ++i) {
-            header.push_back(std::string(name) + "[" + std::to_string(i) + "]");
+int sweep(trace::DecoderBench& bench, bool csv, bool summary_only, std::ostream& out) {
+    const std::vector<trace::SweepRow> rows = bench.sweep();
+    if (csv && summary_only) {
+        trace::write_csv(out, bench.summary_csv_header(), bench.summary_csv_rows(rows));
+    } else if (csv) {
+        trace::write_csv(out, bench.sweep_csv_header(), bench.sweep_csv_rows(rows));
+    } else {
+        if (bench.verdict().accepted())
+            write_lines(out, bench.verdict_lines());
+        if (!summary_only) {
+            trace::write_markdown(out, trace::DecoderBench::sweep_markdown_header(),
+                                  trace::DecoderBench::sweep_markdown_rows(rows));
         }
-    };
-    add("input_cells", 0, 6);
-    add("syndrome_cells", 1, 4);
-    add("buffer_cells", 0, 6);
-    add("output_cells", 0, 3);
-    for (const char* key : {"Кл1", "Кл2", "Кл3"})
-        header.push_back(key);
-    header.push_back("lamp");
-    return header;
-}
-
-trace::TableRow csv_row(int step, int e, const decoder::schems& s) {
-    trace::TableRow row = {std::to_string(step), std::to_string(e)};
-    auto add = [&row](const cell* cells, int first, int last) {
-        for (int i = first; i <= last; ++i) {
-            row.push_back(cells[i] == empty_cell ? "" : std::to_string(cells[i]));
-        }
-    };
-    add(s.input_cells, 0, 6);
-    add(s.syndrome_cells, 1, 4);
-    add(s.buffer_cells, 0, 6);
-    add(s.output_cells, 0, 3);
-    for (int k = 0; k < 3; ++k)
-        row.push_back(std::to_string(s.keys[k]->closed));
-    row.push_back("");
-    return row;
-}
-
-const char* lamp_text(bool blinking) {
-    return blinking ? "blinking" : "off";
-}
-
-// One run of the selected decoder on `received` (r1..r7). Returns the lamp decision.
-template <typename OnStep>
-bool run_once(decoder::ProgramState& state, const std::string& received, OnStep on_step) {
-    decoder::begin_input(state);
-    decoder::ReceivedTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = received.substr(i, 1);
-    decoder::schems& s = *state.selected();
-    decoder::load_received(s, texts);
-    decoder::start_run(s);
-    while (!decoder::run_finished(s)) {
-        const int step = s.step;
-        const int e = decoder::decode_step(state);
-        on_step(step, e, s);
-    }
-    return decoder::lamp_should_blink(s, state.selected_code);
-}
-
-char flipped(char c) {
-    return c == '0' ? '1' : '0';
-}
-
-int sweep(decoder::ProgramState& state, bool csv, bool print_verdicts,
-          const std::vector<std::string>& verdicts, std::ostream& out) {
-    const int k = decoder::information_count(state.selected_code);
-    const int r = 7 - k;
-    struct Tally {
-        int runs = 0, correct = 0, lamps = 0;
-    };
-    std::array<Tally, 3> tally{};
-    std::vector<trace::TableRow> rows;
-    for (const decoder::Combination& code_word : decoder::code_words(state.selected_polynomial)) {
-        const std::string word = decoder::combination_text(code_word);
-        const std::string information = word.substr(static_cast<std::size_t>(r));
-        std::vector<std::vector<int>> patterns = {{}};
-        for (int i = 0; i < 7; ++i)
-            patterns.push_back({i});
-        for (int i = 0; i < 7; ++i) {
-            for (int j = i + 1; j < 7; ++j)
-                patterns.push_back({i, j});
-        }
-        for (const std::vector<int>& errors : patterns) {
-            std::string received = word;
-            std::string where;
-            for (int i : errors) {
-                received[static_cast<std::size_t>(i)] =
-                    flipped(received[static_cast<std::size_t>(i)]);
-                where += (where.empty() ? "r" : " r") + std::to_string(i + 1);
-            }
-            const bool lamp = run_once(state, received, [](int, int, const decoder::schems&) {});
-            const std::string delivered = cells_text(state.selected()->output_cells, 0, k - 1);
-            const bool correct = delivered == information;
-            Tally& t = tally[errors.size()];
-            ++t.runs;
-            t.correct += correct ? 1 : 0;
-            t.lamps += lamp ? 1 : 0;
-            rows.push_back({word, where.empty() ? "none" : where, received, delivered,
-                            correct ? "yes" : "no", lamp_text(lamp)});
-        }
-    }
-    const trace::TableRow header = {"code word", "errors",  "received",
-                                    "delivered", "correct", "lamp"};
-    if (csv) {
-        trace::write_csv(out, header, rows);
-        return 0;
-    }
-    if (print_verdicts) {
-        for (const std::string& line : verdicts)
-            out << line << '\n';
-    }
-    trace::write_markdown(out, header, rows);
-    const char* const names[3] = {"no error", "one error", "two errors"};
-    for (std::size_t n = 0; n < 3; ++n) {
-        out << names[n] << ": " << tally[n].correct << " of " << tally[n].runs
-            << " delivered correctly, lamp blinking in " << tally[n].lamps << " of "
-            << tally[n].runs << '\n';
+        write_lines(out, trace::DecoderBench::summary_lines(rows));
     }
     return 0;
 }
@@ -247,22 +124,16 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
                             "(received symbols r1..r7), got " +
                                 quoted(options.value("--received")));
     }
-    bool csv = false;
-    if (options.has("--format")) {
-        const std::string& format = options.value("--format");
-        if (format != "md" && format != "csv") {
-            return bad_argument(err, "--format must be md or csv, got " + quoted(format));
-        }
-        csv = format == "csv";
-    }
+    if (options.has("--summary") && !sweeping)
+        return bad_argument(err, "--summary goes with --sweep only");
+    std::string error;
+    const bool csv = trace::parse_choice(options, "--format", {"md", "csv"}, error) == "csv";
+    if (!error.empty())
+        return bad_argument(err, error);
 
-    const decoder::AdmissibleSetup& admissible = *decoder::admissible_setup(decoder_no, polynomial);
-    std::string jumpers;
-    for (int i = 0; i < admissible.jumper_count; ++i) {
-        jumpers += static_cast<char>('0' + admissible.jumpers[static_cast<std::size_t>(i)]);
-    }
+    trace::DecoderSetup setup = trace::admissible_decoder_setup(decoder_no, polynomial);
     if (options.has("--jumpers")) {
-        jumpers = options.value("--jumpers");
+        const std::string& jumpers = options.value("--jumpers");
         const auto count = static_cast<std::size_t>(decoder::jumper_count(decoder_no));
         if (!trace::is_bits(jumpers, count)) {
             return bad_argument(
@@ -270,12 +141,10 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
                          " characters of 0 and 1 for decoder " + std::to_string(decoder_no) +
                          " (one per jumper, jumper 0 first), got " + quoted(jumpers));
         }
+        setup.jumpers = digits_of(jumpers);
     }
-    std::string switches;
-    for (int p : admissible.switches)
-        switches += static_cast<char>('0' + p);
     if (options.has("--switches")) {
-        switches = options.value("--switches");
+        const std::string& switches = options.value("--switches");
         const bool valid = switches.size() == 4 &&
                            std::all_of(switches.begin(), switches.begin() + 3,
                                        [](char c) { return c == '0' || c == '1'; }) &&
@@ -286,47 +155,31 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
                                 "0, 1 or 2 for row 4, got " +
                                     quoted(switches));
         }
+        const std::vector<int> positions = digits_of(switches);
+        std::copy(positions.begin(), positions.end(), setup.switches.begin());
     }
 
-    decoder::ProgramState state;
-    state.selected_decoder = decoder_no;
-    state.selected_polynomial = polynomial;
-    state.selected_code = decoder::code_of_polynomial(polynomial);
-    decoder::schems& s = *state.selected();
-    for (std::size_t i = 0; i < jumpers.size(); ++i)
-        s.jumpers[i].placed = jumpers[i] - '0';
-    for (std::size_t i = 0; i < 4; ++i)
-        s.switches[i].position = switches[i] - '0';
-
-    const decoder::SetupVerdict verdict = decoder::check_setup(state);
-    const std::vector<std::string> verdicts = {
-        std::string(decoder::jumper_verdict_label) + decoder::verdict_text(verdict.jumpers),
-        std::string(decoder::switch_verdict_label) + decoder::verdict_text(verdict.switches)};
-    if (!verdict.accepted()) {
-        for (const std::string& line : verdicts)
-            err << line << '\n';
+    trace::DecoderBench bench(setup);
+    if (!bench.verdict().accepted()) {
+        write_lines(err, bench.verdict_lines());
         if (!options.has("--any"))
             return 1;
     }
-
     if (sweeping)
-        return sweep(state, csv, verdict.accepted(), verdicts, out);
+        return sweep(bench, csv, options.has("--summary"), out);
 
-    std::vector<trace::TableRow> rows;
-    const bool lamp = run_once(
-        state, options.value("--received"), [&](int step, int e, const decoder::schems& at) {
-            rows.push_back(csv ? csv_row(step, e, at) : markdown_row(step, e, at));
-        });
+    decoder::Combination received{};
+    const std::vector<int> symbols = digits_of(options.value("--received"));
+    std::copy(symbols.begin(), symbols.end(), received.begin());
+    const trace::DecoderRun run = bench.run(received);
     if (csv) {
-        rows.back().back() = lamp_text(lamp);
-        trace::write_csv(out, csv_header(), rows);
+        trace::write_csv(out, bench.csv_header(), bench.csv_rows(run));
         return 0;
     }
-    if (verdict.accepted()) {
-        for (const std::string& line : verdicts)
-            out << line << '\n';
-    }
-    trace::write_markdown(out, markdown_header, rows);
-    out << "lamp: " << lamp_text(lamp) << '\n';
+    if (bench.verdict().accepted())
+        write_lines(out, bench.verdict_lines());
+    trace::write_markdown(out, trace::DecoderBench::markdown_header(),
+                          trace::DecoderBench::markdown_rows(run));
+    out << "lamp: " << trace::lamp_text(run.lamp) << '\n';
     return 0;
 }

@@ -3,11 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "encoder/model/input.h"
 #include "encoder/model/setup.h"
-#include "encoder/model/simulation.h"
-#include "encoder/model/snapshot.h"
-#include "encoder/model/state.h"
+#include "trace/encoder_run.h"
 #include "trace/table_format.h"
 #include "trace/trace.h"
 
@@ -24,9 +21,13 @@ const char* const encoder_usage =
     "                   (7, 10, 6, 5, 7, 7 spots for schemes 1..6)\n"
     "  --input SYMBOLS  the visible input fields left to right: k characters 0/1, k = 4 for\n"
     "                   the (7,4) code and 3 for (7,3), as the jumpers decide\n"
-    "  --format F       md (default) or csv\n"
+    "  --format F       md (default): the verdict, then a table lined up in columns;\n"
+    "                   csv: a header and one line per clock (0 is the loaded state), with\n"
+    "                   the columns scheme, accepted, n, k, polynomial, u0..u3 (the input)\n"
+    "                   on every line, then step, one column per key (1 closed, 0 open)\n"
+    "                   and one per register cell (empty for an empty cell)\n"
     "  --any            trace a rejected assembly too (the rejection still goes to stderr)\n"
-    "Exit status: 0 traced, 1 assembly rejected, 2 bad arguments.\n";
+    "Exit status: 0 traced, 1 assembly rejected, 2 bad arguments, 3 output not written.\n";
 
 const std::vector<trace::OptionRule> encoder_options = {
     {"--scheme", true, "a number from 1 to 6"},
@@ -42,59 +43,6 @@ int bad_argument(std::ostream& err, const std::string& line) {
 }
 
 using trace::quoted;
-
-// The markdown column heads of the worked tables.
-trace::TableRow markdown_header(const encoder::schems& s) {
-    trace::TableRow header = {"step", "keys", "check_cells 1..4", "info_cells 0..3"};
-    if (s.number() == 2)
-        header.push_back("delay_cells 0..3");
-    header.push_back("code_cells 0..6");
-    return header;
-}
-
-trace::TableRow markdown_row(const std::string& step, const encoder::schems& s) {
-    trace::TableRow row = {step, encoder::key_letters(s), encoder::cells_text(s.check_cells, 1, 4),
-                           encoder::cells_text(s.info_cells, 0, 3)};
-    if (s.number() == 2)
-        row.push_back(encoder::cells_text(s.delay_cells, 0, 3));
-    row.push_back(encoder::cells_text(s.code_cells, 0, 6));
-    return row;
-}
-
-// CSV: one column per key and per cell, an empty field for an empty cell.
-trace::TableRow csv_header(const encoder::schems& s) {
-    trace::TableRow header = {"step"};
-    for (int i = 1; i <= s.key_count(); ++i)
-        header.push_back("Кл" + std::to_string(i));
-    auto add = [&](const char* name, int first, int last) {
-        for (int i = first; i <= last; ++i) {
-            header.push_back(std::string(name) + "[" + std::to_string(i) + "]");
-        }
-    };
-    add("check_cells", 1, 4);
-    add("info_cells", 0, 3);
-    if (s.number() == 2)
-        add("delay_cells", 0, 3);
-    add("code_cells", 0, 6);
-    return header;
-}
-
-trace::TableRow csv_row(const std::string& step, const encoder::schems& s) {
-    trace::TableRow row = {step};
-    for (int i = 0; i < s.key_count(); ++i)
-        row.push_back(s.keys[i]->closed == 1 ? "C" : "O");
-    auto add = [&](const cell* cells, int first, int last) {
-        for (int i = first; i <= last; ++i) {
-            row.push_back(cells[i] == empty_cell ? "" : std::to_string(cells[i]));
-        }
-    };
-    add(s.check_cells, 1, 4);
-    add(s.info_cells, 0, 3);
-    if (s.number() == 2)
-        add(s.delay_cells, 0, 3);
-    add(s.code_cells, 0, 6);
-    return row;
-}
 
 }  // namespace
 
@@ -119,18 +67,11 @@ int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
         return bad_argument(
             err, "give exactly one of --row R (a number from 1 to 4) and --jumpers BITS");
     }
-    bool csv = false;
-    if (options.has("--format")) {
-        const std::string& format = options.value("--format");
-        if (format != "md" && format != "csv") {
-            return bad_argument(err, "--format must be md or csv, got " + quoted(format));
-        }
-        csv = format == "csv";
-    }
+    std::string error;
+    const bool csv = trace::parse_choice(options, "--format", {"md", "csv"}, error) == "csv";
+    if (!error.empty())
+        return bad_argument(err, error);
 
-    encoder::ProgramState state;
-    state.scheme_no = scheme_no;
-    encoder::schems& s = *state.selected();
     std::vector<int> flags;
     if (options.has("--row")) {
         int row = 0;
@@ -141,21 +82,18 @@ int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
         flags = encoder::admissible_row(scheme_no, row);
     } else {
         const std::string& bits = options.value("--jumpers");
-        const auto count = static_cast<std::size_t>(s.jumper_count());
+        const std::size_t count = encoder::admissible_row(scheme_no, 1).size();
         if (!trace::is_bits(bits, count)) {
             return bad_argument(
                 err, "--jumpers must be exactly " + std::to_string(count) +
                          " characters of 0 and 1 for scheme " + std::to_string(scheme_no) +
                          " (one per jumper spot, spot 0 first), got " + quoted(bits));
         }
-        for (char c : bits)
-            flags.push_back(c - '0');
+        flags = trace::digits_of(bits);
     }
-    for (std::size_t i = 0; i < flags.size(); ++i)
-        s.jumpers[i].placed = flags[i];
 
     // k is decided from the jumpers as the input stage decides it, accepted or not.
-    const encoder::CodeSize code = encoder::decide_code(s);
+    const encoder::CodeSize code = trace::encoder_code(scheme_no, flags);
     if (!options.has("--input")) {
         return bad_argument(err, "--input is required: " + std::to_string(code.k) +
                                      " characters of 0 and 1 (k = " + std::to_string(code.k) +
@@ -168,36 +106,18 @@ int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
                                      " for these jumpers), got " + quoted(input));
     }
 
-    const encoder::AssemblyVerdict verdict = encoder::check_assembly(s);
-    if (!verdict.accepted()) {
-        err << trace::fold_blanks(verdict.text) << '\n';
+    const trace::EncoderRun run = trace::run_encoder(scheme_no, flags, trace::digits_of(input));
+    if (!run.verdict.accepted()) {
+        err << trace::verdict_line(run) << '\n';
         if (!options.has("--any"))
             return 1;
     }
-
-    std::vector<int> symbols;
-    for (char c : input)
-        symbols.push_back(c - '0');
-    encoder::begin_input(state);
-    encoder::load_symbols(s, encoder::fields_with_symbols(scheme_no, code, symbols));
-
-    std::vector<trace::TableRow> rows;
-    auto snapshot = [&](const std::string& step) {
-        rows.push_back(csv ? csv_row(step, s) : markdown_row(step, s));
-    };
-    snapshot("loaded");
-    encoder::start_run(state);
-    while (!encoder::run_finished(s)) {
-        encoder::run_step(state);
-        snapshot(std::to_string(s.step - 1));
-    }
-
     if (csv) {
-        trace::write_csv(out, csv_header(s), rows);
-    } else {
-        if (verdict.accepted())
-            out << trace::fold_blanks(verdict.text) << '\n';
-        trace::write_markdown(out, markdown_header(s), rows);
+        trace::write_csv(out, trace::csv_header(run), trace::csv_rows(run));
+        return 0;
     }
+    if (run.verdict.accepted())
+        out << trace::verdict_line(run) << '\n';
+    trace::write_markdown(out, trace::markdown_header(run), trace::markdown_rows(run));
     return 0;
 }

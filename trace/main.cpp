@@ -1,10 +1,22 @@
-// pcktrace: prints the clock-by-clock table of an encoder or decoder configuration.
+// pcktrace: prints the clock-by-clock table of an encoder or decoder configuration, or a
+// sheet of exercises.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 #include <iostream>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "trace/output.h"
 #include "trace/table_format.h"
 #include "trace/trace.h"
+
+#ifndef PCK_VERSION
+#define PCK_VERSION "unknown"
+#endif
 
 namespace {
 
@@ -12,30 +24,59 @@ const char* const usage =
     "Usage:\n"
     "  pcktrace encoder --scheme N (--row R | --jumpers BITS) --input SYMBOLS\n"
     "                   [--format md|csv] [--any]\n"
-    "  pcktrace decoder --decoder D --polynomial P (--received SEVEN | --sweep)\n"
+    "  pcktrace decoder --decoder D --polynomial P (--received SEVEN | --sweep [--summary])\n"
     "                   [--jumpers BITS] [--switches POS] [--format md|csv] [--any]\n"
-    "  pcktrace encoder --help | pcktrace decoder --help\n";
+    "  pcktrace exercise --count N [--seed S] [--kind encoder|decoder|both]\n"
+    "                    [--format md|html] [--answers] [--pictures DIR]\n"
+    "  pcktrace encoder --help | pcktrace decoder --help | pcktrace exercise --help\n"
+    "  pcktrace --version\n"
+    "\n"
+    "Prints the state of every register cell and key of an encoder or decoder circuit of\n"
+    "the trainers tessaril and morvelin after each clock, or writes exercise sheets with\n"
+    "their answer keys. Output goes to standard output, messages to standard error.\n"
+    "Exit status: 0 done, 1 assembly or setup rejected, 2 bad arguments, 3 a file could\n"
+    "not be read or the output could not be written.\n";
+
+int run(const std::vector<std::string>& all, std::ostream& out, std::ostream& err) {
+    if (all.empty()) {
+        err << "pcktrace: missing sub-command: encoder, decoder or exercise (pcktrace --help "
+               "shows the usage)\n";
+        return 2;
+    }
+    const std::string& command = all.front();
+    const std::vector<std::string> args(all.begin() + 1, all.end());
+    if (command == "encoder")
+        return encoder_trace(args, out, err);
+    if (command == "decoder")
+        return decoder_trace(args, out, err);
+    if (command == "exercise") {
+        std::random_device entropy;
+        return exercise_trace(args, out, err, entropy());
+    }
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << usage;
+        return 0;
+    }
+    if (command == "--version") {
+        out << "pcktrace (pck-trainers) " << PCK_VERSION << '\n';
+        return 0;
+    }
+    err << "pcktrace: unknown sub-command " << trace::quoted(command)
+        << ": expected encoder, decoder or exercise\n";
+    return 2;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty()) {
-        std::cerr << "pcktrace: missing sub-command: encoder or decoder (pcktrace --help shows "
-                     "the usage)\n";
-        return 2;
+    // A reader that has gone away (a closed pipe) is a failed write to report, not a signal
+    // that ends the program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::ostringstream out;
+    const int status = run(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr);
+    if (const int error = trace::write_all(STDOUT_FILENO, out.str()); error != 0) {
+        std::cerr << "pcktrace: cannot write the output: " << std::strerror(error) << '\n';
+        return 3;
     }
-    const std::string command = args.front();
-    args.erase(args.begin());
-    if (command == "encoder")
-        return encoder_trace(args, std::cout, std::cerr);
-    if (command == "decoder")
-        return decoder_trace(args, std::cout, std::cerr);
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::cout << usage;
-        return 0;
-    }
-    std::cerr << "pcktrace: unknown sub-command " << trace::quoted(command)
-              << ": expected encoder or decoder\n";
-    return 2;
+    return status;
 }

@@ -1,15 +1,10 @@
 #include "trace/table_format.h"
 
+#include <algorithm>
+
 namespace trace {
 
 namespace {
-
-void write_markdown_row(std::ostream& out, const TableRow& row) {
-    out << '|';
-    for (const std::string& cell : row)
-        out << ' ' << cell << " |";
-    out << '\n';
-}
 
 void write_csv_row(std::ostream& out, const TableRow& row) {
     for (std::size_t i = 0; i < row.size(); ++i) {
@@ -64,6 +59,31 @@ long next_code_point(const std::string& text, std::size_t at, std::size_t& lengt
     return code;
 }
 
+// Columns a code point takes on a terminal (-1, a byte that is no UTF-8, takes one).
+std::size_t code_point_width(long code) {
+    struct Range {
+        long first, last;
+    };
+    // Combining marks and zero-width characters.
+    static const Range zero[] = {{0x0300, 0x036f}, {0x0483, 0x0489}, {0x200b, 0x200f},
+                                 {0x20d0, 0x20ff}, {0xfe00, 0xfe0f}, {0xfe20, 0xfe2f}};
+    // Wide characters: Hangul Jamo, CJK, Hangul syllables, full-width forms, emoji.
+    static const Range wide[] = {{0x1100, 0x115f},   {0x2e80, 0x303e},  {0x3041, 0x33ff},
+                                 {0x3400, 0x4dbf},   {0x4e00, 0x9fff},  {0xa000, 0xa4cf},
+                                 {0xac00, 0xd7a3},   {0xf900, 0xfaff},  {0xfe30, 0xfe4f},
+                                 {0xff00, 0xff60},   {0xffe0, 0xffe6},  {0x1f300, 0x1f64f},
+                                 {0x1f900, 0x1f9ff}, {0x20000, 0x3fffd}};
+    for (const Range& r : zero) {
+        if (code >= r.first && code <= r.last)
+            return 0;
+    }
+    for (const Range& r : wide) {
+        if (code >= r.first && code <= r.last)
+            return 2;
+    }
+    return 1;
+}
+
 // prefix followed by value in `digits` lowercase hex digits ("\x1b", "\u0085").
 std::string hex_escape(const char* prefix, long value, int digits) {
     static const char hex[] = "0123456789abcdef";
@@ -110,13 +130,41 @@ std::string option_list(const std::vector<OptionRule>& options) {
 }  // namespace
 
 void write_markdown(std::ostream& out, const TableRow& header, const std::vector<TableRow>& rows) {
-    write_markdown_row(out, header);
+    // A delimiter cell needs three dashes at least.
+    std::vector<std::size_t> widths(header.size(), 3);
+    auto widen = [&widths](const TableRow& row) {
+        for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], display_width(row[i]));
+    };
+    widen(header);
+    for (const TableRow& row : rows)
+        widen(row);
+    auto write_row = [&out, &widths](const TableRow& row) {
+        out << '|';
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            const std::string cell = i < row.size() ? row[i] : std::string();
+            out << ' ' << cell << std::string(widths[i] - display_width(cell), ' ') << " |";
+        }
+        out << '\n';
+    };
+    write_row(header);
     out << '|';
-    for (std::size_t i = 0; i < header.size(); ++i)
-        out << "---|";
+    for (std::size_t width : widths)
+        out << ' ' << std::string(width, '-') << " |";
     out << '\n';
     for (const TableRow& row : rows)
-        write_markdown_row(out, row);
+        write_row(row);
+}
+
+std::size_t display_width(const std::string& text) {
+    std::size_t width = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t length = 0;
+        width += code_point_width(next_code_point(text, i, length));
+        i += length;
+    }
+    return width;
 }
 
 void write_csv(std::ostream& out, const TableRow& header, const std::vector<TableRow>& rows) {
@@ -205,6 +253,22 @@ ParsedOptions parse_options(const std::vector<std::string>& args,
     return parsed;
 }
 
+std::string parse_choice(const ParsedOptions& options, const std::string& name,
+                         const std::vector<std::string>& allowed, std::string& error) {
+    if (!options.has(name))
+        return allowed.front();
+    const std::string& value = options.value(name);
+    for (const std::string& choice : allowed) {
+        if (value == choice)
+            return value;
+    }
+    std::string list;
+    for (std::size_t i = 0; i < allowed.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == allowed.size() ? " or " : ", ") + allowed[i];
+    error = name + " must be " + list + ", got " + quoted(value);
+    return {};
+}
+
 bool parse_int_in(const std::string& text, int low, int high, int& value) {
     if (text.empty() || text.size() > 9)
         return false;
@@ -218,6 +282,13 @@ bool parse_int_in(const std::string& text, int low, int high, int& value) {
         return false;
     value = n;
     return true;
+}
+
+std::vector<int> digits_of(const std::string& text) {
+    std::vector<int> digits;
+    for (char c : text)
+        digits.push_back(c - '0');
+    return digits;
 }
 
 bool is_bits(const std::string& text, std::size_t length) {

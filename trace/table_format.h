@@ -11,14 +11,21 @@ namespace trace {
 
 using TableRow = std::vector<std::string>;
 
-// A Markdown table: the header row, the delimiter row "|---|...", then one line per row,
-// every cell as given ("| a | b |").
+// A Markdown table that lines up in a terminal: the header row, the delimiter row of dashes,
+// then one line per row, every cell padded with blanks to the display width of the widest
+// cell of its column ("| a   | b |"). Widths count characters, not bytes, so Russian text
+// and the middle dot take one column each.
 void write_markdown(std::ostream& out, const TableRow& header, const std::vector<TableRow>& rows);
 
-// CSV as a spreadsheet reads it: comma-separated, one line per row ending in "\n"; a field
-// holding a comma, quote or line break is quoted with its quotes doubled. An empty string is
-// an empty field.
+// CSV as a spreadsheet and a script read it: comma-separated, one line per row ending in
+// "\n", fields quoted as RFC 4180 says (a field holding a comma, quote or line break is
+// enclosed in quotes, its quotes doubled). An empty string is an empty field.
 void write_csv(std::ostream& out, const TableRow& header, const std::vector<TableRow>& rows);
+
+// The number of terminal columns UTF-8 text takes: one per character, none for a combining
+// mark or a zero-width character, two for a wide (East Asian) one; a byte that is no UTF-8
+// counts as one.
+std::size_t display_width(const std::string& text);
 
 // One CSV field, quoted when it has to be.
 std::string csv_field(const std::string& text);
@@ -48,6 +55,11 @@ struct ParsedOptions {
 ParsedOptions parse_options(const std::vector<std::string>& args,
                             const std::vector<OptionRule>& options);
 
+// The value of option `name`, one of `allowed`; the first of `allowed` when the option is not
+// given. Sets `error` ("--format must be md or csv, got 'xml'") for any other value.
+std::string parse_choice(const ParsedOptions& options, const std::string& name,
+                         const std::vector<std::string>& allowed, std::string& error);
+
 // A whole decimal number in [low, high]; false for anything else.
 bool parse_int_in(const std::string& text, int low, int high, int& value);
 
@@ -62,6 +74,9 @@ constexpr std::size_t quoted_length_limit = 40;
 // Writes the one line "pcktrace SUB_COMMAND: LINE" on `err` and returns the exit status of
 // a bad argument, 2.
 int bad_argument(std::ostream& err, const std::string& sub_command, const std::string& line);
+
+// The digits of a text of digits ("0102" -> 0, 1, 0, 2).
+std::vector<int> digits_of(const std::string& text);
 
 // True when `text` has exactly `length` characters, each '0' or '1'.
 bool is_bits(const std::string& text, std::size_t length);

@@ -185,28 +185,39 @@ void Sketch::text(Point at, const QString& s, Colour colour, int pixel_size, Wei
 }
 
 void Sketch::finish() {
-    QImage image(reinterpret_cast<uchar*>(c_.bits()), c_.width(), c_.height(), c_.width() * 4,
-                 QImage::Format_RGB32);
-    QPainter painter(&image);
-    for (const Label& label : labels_) {
-        QFont font(QStringLiteral("Sans Serif"));
-        font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(label.pixel_size);
-        font.setBold(label.weight == Weight::bold);
-        painter.setFont(font);
-        painter.setPen(QColor::fromRgb(label.colour));
-        const QFontMetrics metrics(font);
-        const int w = metrics.horizontalAdvance(label.text);
-        int x = label.at.x;
-        if (label.align == Align::centre)
-            x -= w / 2;
-        if (label.align == Align::right)
-            x -= w;
-        painter.drawText(x, label.at.y + metrics.ascent(), label.text);
+    if (draw_labels_ && !labels_.empty()) {
+        QImage image(reinterpret_cast<uchar*>(c_.bits()), c_.device_width(), c_.device_height(),
+                     static_cast<qsizetype>(c_.device_width()) * 4, QImage::Format_RGB32);
+        // The painter speaks in picture pixels; the glyphs are drawn at the device's size.
+        image.setDevicePixelRatio(c_.scale());
+        QPainter painter(&image);
+        for (const Label& label : labels_) {
+            const QFont font = label_font(label.pixel_size, label.weight == Weight::bold);
+            painter.setFont(font);
+            painter.setPen(QColor::fromRgb(label.colour));
+            // Placed by the metrics of the picture's own size, so that a label stands at the
+            // same picture coordinates at every scale.
+            const QFontMetrics metrics(font);
+            const int w = metrics.horizontalAdvance(label.text);
+            int x = label.at.x;
+            if (label.align == Align::centre)
+                x -= w / 2;
+            if (label.align == Align::right)
+                x -= w;
+            painter.drawText(x, label.at.y + metrics.ascent(), label.text);
+        }
+        painter.end();
     }
-    painter.end();
     labels_.clear();
     c_.changed();
+}
+
+QFont label_font(int pixel_size, bool bold) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixel_size);
+    font.setBold(bold);
+    return font;
 }
 
 }  // namespace artwork

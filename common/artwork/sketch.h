@@ -8,6 +8,7 @@
 // The two trainers draw the same elements in their own sizes and colours: each passes its
 // SketchStyle, built from its key and jumper shapes.
 
+#include <QFont>
 #include <QString>
 #include <initializer_list>
 #include <vector>
@@ -23,6 +24,18 @@ constexpr platform::Colour cell_colour = platform::clSilver;
 constexpr platform::Colour junction_colour = platform::clTeal;
 constexpr platform::Colour contact_colour = platform::clRed;
 constexpr platform::Colour frame_colour = platform::clPurple;
+
+// How a picture is drawn: at `scale` device pixels per picture pixel (the screen's pixel
+// ratio times the window's zoom), and with its labels or, to compare the drawing itself
+// across scales, without them.
+struct Rendering {
+    double scale = 1.0;
+    bool labels = true;
+};
+
+// The font of every label and title of the pictures: the platform's sans-serif face at a
+// height in pixels.
+QFont label_font(int pixel_size, bool bold);
 
 // A rectangle, right and bottom edge excluded.
 struct Box {
@@ -64,7 +77,9 @@ struct SketchStyle {
 
 class Sketch {
   public:
-    Sketch(platform::Canvas& canvas, const SketchStyle& style) : c_(canvas), style_(style) {}
+    // Draws on the canvas at its scale; the labels only when `labels` is set.
+    Sketch(platform::Canvas& canvas, const SketchStyle& style, bool labels = true)
+        : c_(canvas), style_(style), draw_labels_(labels) {}
 
     // A navy polyline through the points, every point painted (the last one too).
     void wire(std::initializer_list<Point> points);
@@ -101,7 +116,8 @@ class Sketch {
     // collected and painted by finish(), over everything else.
     void text(Point at, const QString& s, platform::Colour colour, int pixel_size,
               Weight weight = Weight::normal, Align align = Align::left);
-    // Paints the collected labels. Call once the drawing is done.
+    // Paints the collected labels, at the canvas's scale: their glyphs are drawn for the
+    // device pixels, not enlarged. Call once the drawing is done.
     void finish();
 
   private:
@@ -118,6 +134,7 @@ class Sketch {
 
     platform::Canvas& c_;
     SketchStyle style_;
+    bool draw_labels_;
     std::vector<Label> labels_;
 };
 

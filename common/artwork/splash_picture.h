@@ -14,8 +14,12 @@ constexpr int splash_height = 305;
 
 // The splash window's picture: blue, the two white title lines, the program's big word
 // ("КОДЕРЫ ПЦК" or "ДЕКОДЕРЫ ПЦК") letter by letter in bright colours, and the version in
-// small letters at the bottom right.
-platform::Canvas make_splash_picture(const QString& big_word);
+// small letters at the bottom right. Drawn at `scale` device pixels per picture pixel.
+platform::Canvas make_splash_picture(const QString& big_word, double scale = 1.0);
+
+// The largest pixel height from 13 to 64 at which the bold word is at most `room` pixels
+// wide (13 when even that is too wide).
+int fitting_pixel_size(const QString& word, int room);
 
 // A copy of the canvas as an RGB32 image.
 QImage to_image(const platform::Canvas& canvas);

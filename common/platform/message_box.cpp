@@ -1,6 +1,7 @@
 #include "common/platform/message_box.h"
 
 #include "common/platform/shell.h"
+#include "common/platform/zoom.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -34,6 +35,10 @@ int show_real_box(const QString& text, const QString& caption, Buttons buttons) 
     box.setIcon(QMessageBox::NoIcon);
     box.setWindowModality(Qt::NonModal);
     box.setAttribute(Qt::WA_QuitOnClose, false);
+    // As large as the program's windows are zoomed.
+    if (zoom_factor() != 1.0) {
+        box.setFont(zoomed_font(box.font(), zoom_factor()));
+    }
 
     QAbstractButton* ok = nullptr;
     QAbstractButton* yes = nullptr;

@@ -1,10 +1,16 @@
 #include "common/platform/picture_widget.h"
 
 #include <QEvent>
+#include <QHideEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -12,12 +18,16 @@ namespace {
 
 // The canvas pixels seen as an image, without a copy: 0xFFRRGGBB rows are RGB32.
 QImage image_of(const Canvas& canvas) {
-    if (canvas.width() <= 0 || canvas.height() <= 0 || canvas.bits() == nullptr) {
+    if (canvas.device_width() <= 0 || canvas.device_height() <= 0 || canvas.bits() == nullptr) {
         return {};
     }
     const auto* data = reinterpret_cast<const uchar*>(canvas.bits());
-    return QImage(data, canvas.width(), canvas.height(), static_cast<qsizetype>(canvas.width()) * 4,
-                  QImage::Format_RGB32);
+    return QImage(data, canvas.device_width(), canvas.device_height(),
+                  static_cast<qsizetype>(canvas.device_width()) * 4, QImage::Format_RGB32);
+}
+
+int scaled(int v, double zoom) {
+    return static_cast<int>(std::lround(v * zoom));
 }
 
 }  // namespace
@@ -29,43 +39,191 @@ PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
     watch_canvas();
 }
 
-void PictureWidget::set_canvas(Canvas canvas) {
-    canvas_ = std::move(canvas);
-    watch_canvas();
-    setFixedSize(canvas_.width(), canvas_.height());
+void PictureWidget::set_picture(PictureSource draw, int width, int height) {
+    source_ = std::move(draw);
+    canvas_ = Canvas();
+    kept_.clear();
+    drawn_ = false;
+    touched_ = false;
+    picture_width_ = std::max(0, width);
+    picture_height_ = std::max(0, height);
+    fit_size();
     update();
+}
+
+void PictureWidget::set_canvas(Canvas canvas) {
+    source_ = nullptr;
+    canvas_ = std::move(canvas);
+    kept_.clear();
+    drawn_ = true;
+    touched_ = false;
+    picture_width_ = canvas_.width();
+    picture_height_ = canvas_.height();
+    watch_canvas();
+    fit_size();
+    update();
+}
+
+Canvas& PictureWidget::canvas() {
+    if (!drawn_) {
+        draw_picture();
+    }
+    return canvas_;
+}
+
+void PictureWidget::fit_size() {
+    setFixedSize(scaled(picture_width_, zoom_), scaled(picture_height_, zoom_));
+}
+
+void PictureWidget::set_zoom(double zoom) {
+    zoom = std::clamp(zoom, 1.0, 3.0);
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    fit_size();
+    follow_scale();
+    update();
+}
+
+double PictureWidget::wanted_scale() const {
+    return zoom_ * devicePixelRatioF();
+}
+
+void PictureWidget::draw_picture() {
+    canvas_ = source_(wanted_scale());
+    canvas_.paint_runs(kept_);
+    touched_ = !kept_.empty();
+    kept_.clear();
+    drawn_ = true;
+    watch_canvas();
+}
+
+void PictureWidget::release_picture() {
+    if (!drawn_ || !source_) {
+        return;
+    }
+    if (touched_) {
+        kept_ = canvas_.drawn_over(source_(canvas_.scale()));
+    }
+    canvas_ = Canvas();
+    drawn_ = false;
+    touched_ = false;
+}
+
+void PictureWidget::follow_scale() {
+    if (!drawn_ || !source_ || canvas_.scale() == effective_scale(wanted_scale())) {
+        return;
+    }
+    // A hidden picture waits until it is needed again; a shown one is drawn at once.
+    release_picture();
+    if (isVisible()) {
+        draw_picture();
+    }
+}
+
+bool PictureWidget::canvas_on_device_pixels() const {
+    return canvas_.scale() == effective_scale(wanted_scale()) && canvas_.width() == picture_width_;
 }
 
 void PictureWidget::watch_canvas() {
     // A copy of the canvas taken elsewhere keeps this callback; the guard keeps it harmless
     // once the widget is gone.
     QPointer<PictureWidget> self(this);
-    canvas_.set_on_change([self] {
-        if (self) {
-            self->update();
+    canvas_.set_on_change([self](const Area& area) {
+        if (PictureWidget* widget = self.data()) {
+            widget->note_drawing(area);
         }
     });
 }
 
+void PictureWidget::note_drawing(const Area& area) {
+    touched_ = true;
+    update_area(area);
+}
+
+void PictureWidget::update_area(const Area& area) {
+    if (area.empty()) {
+        return;
+    }
+    // Outward to whole widget pixels, and one more where the scale splits a pixel.
+    const int margin = effective_scale(wanted_scale()) == 1.0 ? 0 : 1;
+    const int left = static_cast<int>(std::floor(area.left * zoom_)) - margin;
+    const int top = static_cast<int>(std::floor(area.top * zoom_)) - margin;
+    const int right = static_cast<int>(std::ceil(area.right * zoom_)) + margin;
+    const int bottom = static_cast<int>(std::ceil(area.bottom * zoom_)) + margin;
+    update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & rect());
+}
+
+void PictureWidget::set_overlay(std::function<void(QPainter&)> paint) {
+    overlay_ = std::move(paint);
+    update();
+}
+
+QPoint PictureWidget::picture_point(const QPointF& p) const {
+    if (source_) {
+        const double ratio = devicePixelRatioF();
+        const double s = wanted_scale();
+        return {picture_coordinate(s, static_cast<int>(std::floor(p.x() * ratio))),
+                picture_coordinate(s, static_cast<int>(std::floor(p.y() * ratio)))};
+    }
+    return {static_cast<int>(std::floor(p.x() / zoom_)),
+            static_cast<int>(std::floor(p.y() / zoom_))};
+}
+
+QPoint PictureWidget::widget_point(int x, int y) const {
+    if (source_) {
+        const double ratio = devicePixelRatioF();
+        const double s = wanted_scale();
+        return {static_cast<int>(std::ceil(device_edge(s, x) / ratio)),
+                static_cast<int>(std::ceil(device_edge(s, y) / ratio))};
+    }
+    return {static_cast<int>(std::ceil(x * zoom_)), static_cast<int>(std::ceil(y * zoom_))};
+}
+
+bool PictureWidget::event(QEvent* event) {
+    // Moved to a screen of another pixel ratio: drawn anew for it.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        follow_scale();
+        update();
+    }
+    return QWidget::event(event);
+}
+
 void PictureWidget::paintEvent(QPaintEvent* /*event*/) {
+    if (!drawn_) {
+        draw_picture();
+    } else if (source_ && !canvas_on_device_pixels()) {
+        follow_scale();
+    }
     QPainter painter(this);
-    // Nearest neighbour: on a high-density screen every picture pixel becomes a crisp block.
+    // Nearest neighbour: a picture shown larger than it is drawn becomes crisp blocks.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QImage image = image_of(canvas_);
     if (image.isNull()) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    painter.drawImage(QRectF(0, 0, image.width(), image.height()), image);
+    // A picture drawn for this screen and zoom lies on the device pixels one to one.
+    const double ratio = devicePixelRatioF();
+    const QRectF target = canvas_on_device_pixels()
+                              ? QRectF(0, 0, image.width() / ratio, image.height() / ratio)
+                              : QRectF(0, 0, canvas_.width() * zoom_, canvas_.height() * zoom_);
+    painter.drawImage(target, image);
     // Outside the picture (a widget larger than its canvas) stays in the picture's
     // background colour rather than showing garbage.
-    if (width() > image.width()) {
-        painter.fillRect(QRect(image.width(), 0, width() - image.width(), height()),
+    const QRect inside = target.toAlignedRect();
+    if (width() > inside.width()) {
+        painter.fillRect(QRect(inside.width(), 0, width() - inside.width(), height()),
                          palette().window());
     }
-    if (height() > image.height()) {
-        painter.fillRect(QRect(0, image.height(), image.width(), height() - image.height()),
+    if (height() > inside.height()) {
+        painter.fillRect(QRect(0, inside.height(), inside.width(), height() - inside.height()),
                          palette().window());
+    }
+    if (overlay_) {
+        painter.scale(zoom_, zoom_);
+        overlay_(painter);
     }
 }
 
@@ -74,7 +232,7 @@ void PictureWidget::mousePressEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    const QPoint p = event->position().toPoint();
+    const QPoint p = picture_point(event->position());
     emit mouse_pressed(event->button(), p.x(), p.y());
 }
 
@@ -83,7 +241,7 @@ void PictureWidget::mouseMoveEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    const QPoint p = event->position().toPoint();
+    const QPoint p = picture_point(event->position());
     emit mouse_moved(p.x(), p.y());
 }
 
@@ -94,6 +252,15 @@ void PictureWidget::changeEvent(QEvent* event) {
         update();
     }
     QWidget::changeEvent(event);
+}
+
+void PictureWidget::hideEvent(QHideEvent* event) {
+    // Hidden by the program (another circuit chosen, the splash over): its memory goes back
+    // until the picture is needed again. A window minimised keeps its pictures.
+    if (!event->spontaneous()) {
+        release_picture();
+    }
+    QWidget::hideEvent(event);
 }
 
 }  // namespace platform

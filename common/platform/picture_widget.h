@@ -1,40 +1,106 @@
 #pragma once
-// The picture control of the main windows: shows a Canvas at its natural size, pixel for
-// pixel (crisp on high-density screens), repaints whenever the canvas is drawn on, and
-// reports the mouse in picture coordinates. While disabled it ignores the mouse but looks
-// exactly as when enabled.
+// The picture control of the windows: shows a picture in a Canvas, repaints the part of
+// it that is drawn on, and reports the mouse in picture coordinates. While disabled it
+// ignores the mouse but looks exactly as when enabled.
+//
+// A picture given as a drawing routine (set_picture) is drawn when it is first needed,
+// shown or drawn on, at the scale its screen and the window's zoom ask for: every picture
+// pixel a whole block of device pixels, the labels at the device's resolution, so the
+// picture is sharp at any scale. When the scale changes the picture is drawn anew and
+// what was drawn on it since is carried over; a picture the program hides gives its
+// memory back and keeps only what was drawn on it. At zoom 1 on a screen of ratio 1 every
+// pixel is shown as drawn.
+//
+// Over the picture an overlay may be painted (a keyboard focus mark, say): it is painted
+// after the canvas at every repaint and never touches the canvas.
 
 #include <QWidget>
 
+#include <functional>
+#include <vector>
+
 #include "common/platform/canvas/canvas.h"
+
+class QPainter;
 
 namespace platform {
 
 class PictureWidget : public QWidget {
     Q_OBJECT
   public:
+    // Draws the picture at a scale: device pixels per picture pixel.
+    using PictureSource = std::function<Canvas(double scale)>;
+
     explicit PictureWidget(QWidget* parent = nullptr);
 
-    // Replaces the picture; the widget takes the canvas's size as its fixed size. Replace
-    // it only here: a canvas assigned to canvas() would not repaint the widget.
+    // The picture of width x height picture pixels that `draw` draws; the widget takes
+    // that size times the zoom as its fixed size.
+    void set_picture(PictureSource draw, int width, int height);
+    // A picture that is there already: shown as it is, enlarged where the screen or the
+    // zoom ask for more pixels. Replace it only here: a canvas assigned to canvas() would
+    // not repaint the widget.
     void set_canvas(Canvas canvas);
-    Canvas& canvas() { return canvas_; }
-    const Canvas& canvas() const { return canvas_; }
+    // The picture to draw on, in picture coordinates; drawn first when it is not yet.
+    Canvas& canvas();
+    // Whether the picture is held in memory now.
+    bool picture_drawn() const { return drawn_; }
+
+    // Size of the picture in picture pixels.
+    int picture_width() const { return picture_width_; }
+    int picture_height() const { return picture_height_; }
+
+    // Shows the picture `zoom` times its size (1 to 3).
+    void set_zoom(double zoom);
+    double zoom() const { return zoom_; }
+    // Device pixels per picture pixel the picture is drawn at: zoom times the screen's
+    // device pixel ratio.
+    double wanted_scale() const;
+
+    // The picture pixel under a point of the widget, and the widget point at the top left
+    // of a picture pixel.
+    QPoint picture_point(const QPointF& widget_point) const;
+    QPoint widget_point(int x, int y) const;
+
+    // Painted over the picture after every repaint, in picture coordinates.
+    void set_overlay(std::function<void(QPainter&)> paint);
+    // Repaints the part of the widget that shows these picture pixels.
+    void update_area(const Area& area);
 
   signals:
     void mouse_pressed(Qt::MouseButton button, int x, int y);
     void mouse_moved(int x, int y);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void watch_canvas();
+    void note_drawing(const Area& area);
+    void fit_size();
+    // Draws the picture at the wanted scale, with what was kept of the drawing over it.
+    void draw_picture();
+    // Keeps what was drawn over the picture and lets the canvas go.
+    void release_picture();
+    // Draws the picture anew when the scale it is wanted at has changed.
+    void follow_scale();
+    // Whether the canvas lies pixel for pixel on the device.
+    bool canvas_on_device_pixels() const;
 
+    PictureSource source_;
     Canvas canvas_;
+    int picture_width_ = 0;
+    int picture_height_ = 0;
+    double zoom_ = 1.0;
+    bool drawn_ = true;
+    // Drawn on since it was drawn: only then is there anything to keep.
+    bool touched_ = false;
+    std::vector<PaintRun> kept_;
+    std::function<void(QPainter&)> overlay_;
 };
 
 }  // namespace platform

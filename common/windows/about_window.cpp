@@ -7,6 +7,7 @@
 
 #include "common/platform/fonts.h"
 #include "common/platform/shell.h"
+#include "common/platform/zoom.h"
 
 namespace {
 
@@ -21,8 +22,11 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, int l
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(platform::sans_serif_font(pixel_height));
-    label->adjustSize();
-    label->move(left, top);
+    // The line from its top left to the window's right edge: it shows as a label sized to
+    // its text would, without measuring the text (and loading its font) before the window
+    // is first shown.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(left, top, client_width - left, 2 * pixel_height);
     return label;
 }
 
@@ -70,6 +74,7 @@ TForm3::TForm3(const QPoint& position, QWidget* parent)
     connect(OK, &QPushButton::clicked, this, &TForm3::OKClick);
 
     FormCreate();
+    platform::follow_zoom(this, false);
 }
 
 void TForm3::FormCreate() {

@@ -4,8 +4,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/platform/picture_widget.h"
+#include "common/platform/zoom.h"
 
 namespace {
 
@@ -25,12 +27,25 @@ platform::Canvas canvas_of(const QImage& image) {
 
 }  // namespace
 
+SplashWindow::SplashWindow(std::function<platform::Canvas(double scale)> picture,
+                           const QPoint& position, const QString& class_name, QWidget* parent)
+    : SplashWindow(position, class_name, parent) {
+    Image1->set_picture(std::move(picture), client_width, client_height);
+    start();
+}
+
+SplashWindow::SplashWindow(platform::Canvas picture, const QPoint& position,
+                           const QString& class_name, QWidget* parent)
+    : SplashWindow(position, class_name, parent) {
+    Image1->set_canvas(std::move(picture));
+    start();
+}
+
 SplashWindow::SplashWindow(const QImage& picture, const QPoint& position, const QString& class_name,
                            QWidget* parent)
     : SplashWindow(canvas_of(picture), position, class_name, parent) {}
 
-SplashWindow::SplashWindow(const platform::Canvas& picture, const QPoint& position,
-                           const QString& class_name, QWidget* parent)
+SplashWindow::SplashWindow(const QPoint& position, const QString& class_name, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       class_name_(class_name) {
     // "TForm2" names the class, "Form2" the object.
@@ -42,7 +57,6 @@ SplashWindow::SplashWindow(const platform::Canvas& picture, const QPoint& positi
 
     Image1 = new platform::PictureWidget(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->set_canvas(picture);
     Image1->move(0, 0);
 
     ProgressBar1 = new QProgressBar(this);
@@ -56,8 +70,11 @@ SplashWindow::SplashWindow(const platform::Canvas& picture, const QPoint& positi
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(50);
     connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1Timer);
+}
 
+void SplashWindow::start() {
     FormCreate();
+    platform::follow_zoom(this, false);
     Timer1->start();
     show();
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 #include "common/platform/canvas/canvas.h"
 
 class QProgressBar;
@@ -24,7 +26,11 @@ class PictureWidget;
 class SplashWindow : public QWidget {
     Q_OBJECT
   public:
-    SplashWindow(const platform::Canvas& picture, const QPoint& position, const QString& class_name,
+    // The picture drawn when the window is first painted, for its screen.
+    SplashWindow(std::function<platform::Canvas(double scale)> picture, const QPoint& position,
+                 const QString& class_name, QWidget* parent = nullptr);
+    // A picture drawn already.
+    SplashWindow(platform::Canvas picture, const QPoint& position, const QString& class_name,
                  QWidget* parent = nullptr);
     SplashWindow(const QImage& picture, const QPoint& position, const QString& class_name,
                  QWidget* parent = nullptr);
@@ -41,5 +47,9 @@ class SplashWindow : public QWidget {
     QTimer* Timer1 = nullptr;
 
   private:
+    // The window and its controls around the picture, then the picture and the start.
+    SplashWindow(const QPoint& position, const QString& class_name, QWidget* parent);
+    void start();
+
     QString class_name_;
 };

@@ -231,8 +231,8 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
 }
 
 // Decoder 1: the received symbols enter the syndrome register at its low end.
-void draw_decoder1(Canvas& canvas) {
-    Sketch sk(canvas, sketch_style);
+void draw_decoder1(Canvas& canvas, bool labels) {
+    Sketch sk(canvas, sketch_style, labels);
     const auto& j = jumper_table(1);
     const auto& keys = key_table(1);
     const auto& fields = edit_field_places(1);
@@ -344,8 +344,8 @@ void draw_decoder1(Canvas& canvas) {
 
 // Decoder 2: the received symbols enter the syndrome register at its high end, added to the
 // output of cell 4 in the adder in front of the feedback.
-void draw_decoder2(Canvas& canvas) {
-    Sketch sk(canvas, sketch_style);
+void draw_decoder2(Canvas& canvas, bool labels) {
+    Sketch sk(canvas, sketch_style, labels);
     const auto& j = jumper_table(2);
     const auto& keys = key_table(2);
     const auto& fields = edit_field_places(2);
@@ -448,18 +448,18 @@ void draw_decoder2(Canvas& canvas) {
 
 }  // namespace
 
-Canvas make_scheme_picture(int decoder_no) {
-    Canvas canvas(scheme_picture_width, scheme_picture_height, platform::clAqua);
+Canvas make_scheme_picture(int decoder_no, const artwork::Rendering& rendering) {
+    Canvas canvas(scheme_picture_width, scheme_picture_height, platform::clAqua, rendering.scale);
     if (decoder_no == 2) {
-        draw_decoder2(canvas);
+        draw_decoder2(canvas, rendering.labels);
     } else {
-        draw_decoder1(canvas);
+        draw_decoder1(canvas, rendering.labels);
     }
     return canvas;
 }
 
-Canvas make_splash_picture() {
-    return artwork::make_splash_picture(QStringLiteral("ДЕКОДЕРЫ ПЦК"));
+Canvas make_splash_picture(double scale) {
+    return artwork::make_splash_picture(QStringLiteral("ДЕКОДЕРЫ ПЦК"), scale);
 }
 
 QImage make_icon_image(int size) {

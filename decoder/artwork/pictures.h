@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include "common/artwork/sketch.h"
 #include "common/artwork/splash_picture.h"
 #include "common/platform/canvas/canvas.h"
 
@@ -21,10 +22,10 @@ constexpr int splash_picture_width = artwork::splash_width;
 constexpr int splash_picture_height = artwork::splash_height;
 
 // The circuit of decoder 1 or 2 (any other number gives decoder 1's).
-platform::Canvas make_scheme_picture(int decoder_no);
+platform::Canvas make_scheme_picture(int decoder_no, const artwork::Rendering& rendering = {});
 
 // The splash picture: blue, the two white title lines, "ДЕКОДЕРЫ ПЦК" in several colours.
-platform::Canvas make_splash_picture();
+platform::Canvas make_splash_picture(double scale = 1.0);
 
 // The program icon, size x size pixels.
 QImage make_icon_image(int size = 32);

@@ -626,12 +626,12 @@ void draw_scheme6(Sketch& sk, const schems& s) {
 
 }  // namespace
 
-platform::Canvas make_scheme_picture(int scheme_no) {
-    platform::Canvas canvas(picture_width, picture_height, platform::clAqua);
+platform::Canvas make_scheme_picture(int scheme_no, const artwork::Rendering& rendering) {
+    platform::Canvas canvas(picture_width, picture_height, platform::clAqua, rendering.scale);
     const std::unique_ptr<schems> s = make_scheme(scheme_no);
     if (!s)
         return canvas;
-    Sketch sk(canvas, sketch_style);
+    Sketch sk(canvas, sketch_style, rendering.labels);
     switch (scheme_no) {
         case 1:
             draw_scheme1(sk, *s);
@@ -664,8 +664,8 @@ platform::Canvas make_scheme_picture(int scheme_no) {
     return canvas;
 }
 
-platform::Canvas make_splash_picture() {
-    return artwork::make_splash_picture(QStringLiteral("КОДЕРЫ ПЦК"));
+platform::Canvas make_splash_picture(double scale) {
+    return artwork::make_splash_picture(QStringLiteral("КОДЕРЫ ПЦК"), scale);
 }
 
 QImage make_icon_image(int size) {

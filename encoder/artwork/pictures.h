@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include "common/artwork/sketch.h"
 #include "common/artwork/splash_picture.h"
 #include "common/platform/canvas/canvas.h"
 
@@ -22,11 +23,11 @@ using artwork::to_image;
 // Circuit picture of scheme 1..6 without its keys and jumpers: the window draws the keys
 // with draw_key when it refreshes the scheme, and the jumpers as the user places them.
 // Any other number gives an empty aqua picture.
-platform::Canvas make_scheme_picture(int scheme_no);
+platform::Canvas make_scheme_picture(int scheme_no, const artwork::Rendering& rendering = {});
 
 // The splash window's picture: blue, the two white title lines, "КОДЕРЫ ПЦК" large in
 // several colours, and a short small line at the bottom right.
-platform::Canvas make_splash_picture();
+platform::Canvas make_splash_picture(double scale = 1.0);
 
 // The program icon, size x size pixels (a register cell and a modulo-2 adder).
 QImage make_icon_image(int size);

@@ -2,12 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
+
+#include <optional>
 
 #include "tests/support/child_probe.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // What the programs remember (the zoom) goes to a folder of this run, shared with the
+    // child processes it starts, never to the user's settings.
+    std::optional<QTemporaryDir> settings;
+    if (qEnvironmentVariableIsEmpty("PCK_TEST_SETTINGS")) {
+        settings.emplace();
+        qputenv("PCK_TEST_SETTINGS", settings->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", settings->path().toLocal8Bit());
     }
     // Started again by a test to run one probe as a whole program: no tests, no
     // application object of ours.

@@ -37,7 +37,8 @@ QString text_of_key(int key, Qt::KeyboardModifiers modifiers) {
 
 void send_mouse(platform::PictureWidget* picture, QEvent::Type type, int x, int y,
                 Qt::MouseButton button, Qt::MouseButtons buttons) {
-    const QPointF local(x, y);
+    // The top left of the picture pixel, wherever the zoom puts it.
+    const QPointF local(picture->widget_point(x, y));
     const QPointF global = picture->mapToGlobal(local);
     QMouseEvent event(type, local, local, global, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(picture, &event);

@@ -1,12 +1,15 @@
-// pcktrace without a sub-command: the overall usage on request, one line for a bad call;
-// and what every sub-command shows of a bad argument.
+// pcktrace without a sub-command: the overall usage and the version on request, one line
+// for a bad call; what every sub-command shows of a bad argument; Markdown that lines up;
+// and no window-layer name in anything pcktrace says.
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/trace/run_pcktrace.h"
+#include "tests/trace/tables.h"
 
 namespace {
 
@@ -19,8 +22,8 @@ TEST(PcktraceMain, BadSubCommandIsOneLineNamingWhatIsAllowed) {
         const char* names;
     };
     const Case cases[] = {
-        {"", "missing sub-command: encoder or decoder"},
-        {"coder --scheme 1", "unknown sub-command 'coder': expected encoder or decoder"},
+        {"", "missing sub-command: encoder, decoder or exercise"},
+        {"coder --scheme 1", "unknown sub-command 'coder': expected encoder, decoder or exercise"},
         {"--scheme 1", "unknown sub-command '--scheme'"},
     };
     for (const Case& c : cases) {
@@ -43,6 +46,94 @@ TEST(PcktraceMain, HelpShowsBothSubCommands) {
         EXPECT_NE(o.out.find("pcktrace encoder --scheme N (--row R | --jumpers BITS) --input"),
                   std::string::npos);
         EXPECT_NE(o.out.find("pcktrace decoder --decoder D --polynomial P"), std::string::npos);
+        EXPECT_NE(o.out.find("pcktrace exercise --count N"), std::string::npos);
+        EXPECT_NE(o.out.find("pcktrace --version"), std::string::npos);
+    }
+}
+
+TEST(PcktraceMain, VersionIsTheProjectVersion) {
+    const Outcome o = run_pcktrace("--version");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    EXPECT_EQ(o.out, std::string("pcktrace (pck-trainers) ") + PCK_VERSION + "\n");
+}
+
+// Every Markdown table pcktrace writes lines up in a terminal: each line of a table has
+// its '|' at the same character columns as the header, Russian text and '·' counting one
+// column each, and the delimiter row is dashes.
+TEST(PcktraceMarkdown, TablesLineUpInATerminal) {
+    const char* const commands[] = {
+        "encoder --scheme 1 --row 1 --input 1001",
+        "encoder --scheme 2 --row 4 --input 101",
+        "encoder --scheme 6 --row 2 --input 1111",
+        "decoder --decoder 1 --polynomial 1 --received 1001001",
+        "decoder --decoder 2 --polynomial 3 --received 0001001",
+        "decoder --decoder 1 --polynomial 4 --sweep",
+        "exercise --count 4 --seed 11",
+        "exercise --count 4 --seed 11 --answers",
+    };
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        const Outcome o = run_pcktrace(command);
+        EXPECT_EQ(o.status, 0);
+        std::vector<std::size_t> header;
+        int tables = 0;
+        for (const std::string& line : trace_test::lines_of(o.out)) {
+            if (line.empty() || line[0] != '|') {
+                header.clear();
+                continue;
+            }
+            const std::vector<std::size_t> columns = trace_test::pipe_columns(line);
+            if (header.empty()) {
+                header = columns;
+                ++tables;
+                EXPECT_GE(header.size(), 3u) << line;
+            }
+            EXPECT_EQ(columns, header) << line;
+        }
+        EXPECT_GT(tables, 0);
+        for (const std::string& line : trace_test::lines_of(o.out)) {
+            if (line.rfind("| -", 0) == 0) {
+                EXPECT_EQ(line.find_first_not_of("|- "), std::string::npos) << line;
+            }
+        }
+    }
+}
+
+// Control names belong to the windows; pcktrace speaks of symbols, cells, keys and spots
+// in every help, message and table.
+TEST(PcktraceWords, NoControlNamesInAnyHelpMessageOrOutput) {
+    const char* const commands[] = {
+        "--help",
+        "encoder --help",
+        "decoder --help",
+        "exercise --help",
+        "encoder --scheme 2 --row 1 --input 1001",
+        "encoder --scheme 4 --row 3 --input 011 --format csv",
+        "encoder --scheme 3 --jumpers 011000 --input 100 --any",
+        "encoder --scheme 1 --row 1 --input 10",
+        "decoder --decoder 1 --polynomial 1 --received 1001001 --format csv",
+        "decoder --decoder 1 --polynomial 1 --received 1001001 --switches 0100 --any",
+        "decoder --decoder 1 --polynomial 1 --received 10010",
+        "decoder --decoder 2 --polynomial 3 --sweep",
+        "decoder --decoder 2 --polynomial 3 --sweep --format csv",
+        "exercise --count 6 --seed 5 --answers",
+        "exercise --count 6 --seed 5 --answers --format html",
+        "exercise --count 0",
+    };
+    const std::regex control_name(
+        "(Edit|Button|Image|Label|Bevel|StatusBar|Timer|TForm|Form|"
+        "MainMenu|ProgressBar)[0-9]|\\bN[0-9]+\\b");
+    // The pictures embedded in HTML are Base64, whose letters mean nothing.
+    const std::string data = "data:image/png;base64,";
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        const Outcome o = run_pcktrace(command);
+        std::string text = o.out;
+        for (std::size_t at = text.find(data); at != std::string::npos; at = text.find(data, at))
+            text.erase(at, text.find('"', at) - at);
+        EXPECT_FALSE(std::regex_search(text, control_name)) << text.substr(0, 2000);
+        EXPECT_FALSE(std::regex_search(o.err, control_name)) << o.err;
     }
 }
 

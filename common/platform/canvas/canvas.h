@@ -6,7 +6,15 @@
 // Drawing is deterministic: the same call with the same pen always paints the same pixels,
 // which is what lets a picture be erased by drawing the same thing again in clAqua.
 // Coordinates outside the bitmap are clipped.
+//
+// Every call speaks in picture pixels. A canvas may hold its picture at a scale: then each
+// picture pixel is a block of device pixels (the screen's pixels), picture column x being
+// the device columns device_edge(x) .. device_edge(x + 1) - 1, and every drawing paints
+// whole blocks, so that what is drawn, erased and hit stays exactly the same at any scale;
+// only text drawn through bits() (the labels, the splash) uses the device pixels finer.
+// At scale 1 a picture pixel is a device pixel.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -17,13 +25,57 @@ namespace platform {
 
 enum class PenStyle { solid, dash, dot, clear };
 
+// The scale a canvas asked for `scale` takes: scales below 1, and anything not a finite
+// number, keep one device pixel per picture pixel.
+double effective_scale(double scale);
+// At `scale` device pixels per picture pixel: the first device column (or row) of picture
+// column (or row) v, and the picture column (or row) that device column d belongs to.
+int device_edge(double scale, int v);
+int picture_coordinate(double scale, int d);
+
+// A rectangle of picture pixels, right and bottom edge excluded.
+struct Area {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+    bool operator==(const Area& o) const {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+};
+
+// A run of picture pixels of one colour along a row: what was drawn over a picture.
+struct PaintRun {
+    int x;
+    int y;
+    int length;
+    Colour colour;
+    bool operator==(const PaintRun& o) const {
+        return x == o.x && y == o.y && length == o.length && colour == o.colour;
+    }
+};
+
 class Canvas {
   public:
     Canvas() = default;
-    Canvas(int width, int height, Colour background = clAqua);
+    // A width x height picture filled with the background, held at `scale` device pixels
+    // per picture pixel (at least 1).
+    Canvas(int width, int height, Colour background = clAqua, double scale = 1.0);
 
+    // Size in picture pixels.
     int width() const { return width_; }
     int height() const { return height_; }
+
+    double scale() const { return scale_; }
+    int device_width() const { return device_width_; }
+    int device_height() const { return device_height_; }
+    // The first device column (or row) of picture column (or row) v.
+    int device_edge(int v) const { return unit_scale_ ? v : platform::device_edge(scale_, v); }
+    // The picture column (or row) that device column (or row) d belongs to.
+    int picture_coordinate(int d) const {
+        return unit_scale_ ? d : platform::picture_coordinate(scale_, d);
+    }
 
     void set_pen_colour(Colour c) { pen_colour_ = c; }
     Colour pen_colour() const { return pen_colour_; }
@@ -52,31 +104,56 @@ class Canvas {
     // (any other style paints the outline solid); the rest is painted with the brush.
     void ellipse(int x1, int y1, int x2, int y2);
     // Fills with the brush the region around (x, y) bounded by pixels of the colour border.
+    // At a scale the region is followed device pixel by device pixel.
     void flood_fill(int x, int y, Colour border);
     // Fills the rectangle from (x1, y1) to (x2, y2), right and bottom edge excluded, with
     // the brush.
     void fill_rect(int x1, int y1, int x2, int y2);
 
-    Colour pixel(int x, int y) const;  // 0 for a point outside the bitmap
+    // The colour of a picture pixel (of the first device pixel of its block); 0 for a point
+    // outside the bitmap.
+    Colour pixel(int x, int y) const;
     void set_pixel(int x, int y, Colour c);
+    // The colour of one device pixel; 0 outside.
+    Colour device_pixel(int x, int y) const;
 
-    // Pixels as 0xFFRRGGBB, row by row, width() pixels a row (the layout of an RGB32 image).
+    // Device pixels as 0xFFRRGGBB, row by row, device_width() pixels a row (the layout of
+    // an RGB32 image).
     const std::uint32_t* bits() const { return pixels_.data(); }
     std::uint32_t* bits() { return pixels_.data(); }
 
-    // Called after every drawing operation, so that a widget showing the canvas can
-    // schedule a repaint. Also call changed() after writing into bits() directly.
-    void set_on_change(std::function<void()> f) { on_change_ = std::move(f); }
-    void changed() const {
-        if (on_change_)
-            on_change_();
-    }
+    // What was drawn on this canvas over `base`, the same picture as first drawn (same
+    // size and scale): every picture pixel whose block differs anywhere, in the colour of
+    // its first device pixel, as runs along the rows. Empty when the two do not match in
+    // size or scale.
+    std::vector<PaintRun> drawn_over(const Canvas& base) const;
+    // Paints the runs picture pixel by picture pixel at this canvas's scale: the drawing
+    // drawn_over() found, carried over to the picture drawn anew at another scale.
+    void paint_runs(const std::vector<PaintRun>& runs);
+
+    // Called after every drawing operation with the picture pixels it may have changed,
+    // so that a widget showing the canvas can repaint that part. Also call changed() after
+    // writing into bits() directly.
+    void set_on_change(std::function<void()> f);
+    void set_on_change(std::function<void(const Area&)> f) { on_change_ = std::move(f); }
+    void changed() const { changed({0, 0, width_, height_}); }
+    void changed(const Area& area) const;
 
   private:
-    void plot(int x, int y, Colour c);  // one pixel, clipped, no on_change
+    void plot(int x, int y, Colour c);  // one picture pixel, clipped, no on_change
+    void fill_device(int x1, int y1, int x2, int y2, Colour c);  // device rectangle, clipped
+    // The place of device pixel (x, y) in pixels_.
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(device_width_) +
+               static_cast<std::size_t>(x);
+    }
 
     int width_ = 0;
     int height_ = 0;
+    double scale_ = 1.0;
+    bool unit_scale_ = true;
+    int device_width_ = 0;
+    int device_height_ = 0;
     std::vector<std::uint32_t> pixels_;
     Colour pen_colour_ = clBlack;
     int pen_width_ = 1;
@@ -84,7 +161,7 @@ class Canvas {
     Colour brush_colour_ = clWhite;
     int pen_x_ = 0;
     int pen_y_ = 0;
-    std::function<void()> on_change_;
+    std::function<void(const Area&)> on_change_;
 };
 
 }  // namespace platform

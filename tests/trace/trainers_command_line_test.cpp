@@ -1,0 +1,51 @@
+// tessaril --version and --help, morvelin too: answered on standard output before any
+// window is made, so they work without a display (none is reachable here: DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM are taken away, and a Qt start would fail).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "tests/trace/run_pcktrace.h"
+
+namespace {
+
+using trace_test::Outcome;
+
+Outcome run_without_display(const char* program, const std::string& args) {
+    return trace_test::run_program("env", "-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                                              std::string(program) + "' " + args);
+}
+
+TEST(TrainersCommandLine, VersionAndHelpWithoutADisplay) {
+    const std::pair<const char*, const char*> programs[] = {{TESSARIL_PATH, "tessaril"},
+                                                            {MORVELIN_PATH, "morvelin"}};
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program.second);
+        const std::string name = program.second;
+        const Outcome version = run_without_display(program.first, "--version");
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.err, "");
+        EXPECT_EQ(version.out, name + " (pck-trainers) " + PCK_VERSION + "\n");
+        // The first of the two options counts, wherever it stands.
+        EXPECT_EQ(run_without_display(program.first, "-style fusion --version --help").out,
+                  version.out);
+
+        for (const char* option : {"--help", "-h", "--help --version"}) {
+            SCOPED_TRACE(option);
+            const Outcome help = run_without_display(program.first, option);
+            EXPECT_EQ(help.status, 0);
+            EXPECT_EQ(help.err, "");
+            EXPECT_EQ(help.out.rfind("Usage: " + name + " [--help | --version]\n", 0), 0u)
+                << help.out;
+            EXPECT_NE(help.out.find("(7,4) and (7,3)"), std::string::npos);
+            EXPECT_NE(help.out.find("--version  show the version and exit"), std::string::npos);
+        }
+    }
+    // The other program's help describes the other trainer.
+    EXPECT_NE(run_without_display(TESSARIL_PATH, "--help").out.find("encoders"), std::string::npos);
+    EXPECT_NE(run_without_display(MORVELIN_PATH, "--help").out.find("decoders"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The zoom of the decoder's windows: at every step from 100 % to 300 % each of the 22
+// fields stands over its cell of either decoder, a setup made with presses at a zoom is
+// the setup made at 100 %, the setup-result dialog grows with its verdicts, and back at
+// 100 % it is as built.
+
+#include "common/platform/zoom.h"
+#include "decoder/artwork/layout.h"
+#include "decoder/artwork/pictures.h"
+#include "tests/windows/decoder/morvelin_fixture.h"
+
+namespace morvelin_test {
+namespace {
+
+class Zoom : public MorvelinWindow {
+  protected:
+    void TearDown() override {
+        platform::set_zoom_percent(100, false);
+        MorvelinWindow::TearDown();
+    }
+};
+
+TEST_F(Zoom, EveryStepKeepsEachFieldOverItsCell) {
+    choose(dut.N74);
+    for (QAction* chosen : {dut.N9, dut.N21}) {
+        choose(chosen);
+        const int n = state.selected_decoder;
+        for (int percent : platform::zoom_steps) {
+            SCOPED_TRACE(testing::Message() << "decoder " << n << " at " << percent << " %");
+            platform::set_zoom_percent(percent, false);
+            platform::PictureWidget* p = picture();
+            const platform::Canvas& canvas = p->canvas();
+            EXPECT_EQ(canvas.scale(), percent / 100.0);
+            EXPECT_EQ(p->size(), QSize(canvas.device_edge(decoder::scheme_picture_width),
+                                       canvas.device_edge(decoder::scheme_picture_height)));
+            const auto& places = decoder::edit_field_places(n);
+            for (int field = 1; field <= decoder::field_count; ++field) {
+                const decoder::FieldPlace& place = places[static_cast<std::size_t>(field - 1)];
+                const QRect at = dut.edit(field)->geometry();
+                const QPoint top_left =
+                    p->pos() + p->widget_point(place.left, place.top - decoder::picture_top);
+                const QPoint bottom_right =
+                    p->pos() + p->widget_point(place.left + place.width,
+                                               place.top + place.height - decoder::picture_top);
+                SCOPED_TRACE(testing::Message() << "Edit" << field);
+                EXPECT_LE(std::abs(at.left() - top_left.x()), 1);
+                EXPECT_LE(std::abs(at.top() - top_left.y()), 1);
+                EXPECT_LE(std::abs(at.left() + at.width() - bottom_right.x()), 1);
+                EXPECT_LE(std::abs(at.top() + at.height() - bottom_right.y()), 1);
+            }
+        }
+    }
+}
+
+TEST_F(Zoom, ASetupPressedAtAZoomIsTheSetupPressedAtOneHundred) {
+    for (int percent : {150, 250}) {
+        SCOPED_TRACE(testing::Message() << percent << " %");
+        platform::set_zoom_percent(percent, false);
+        prepare(percent == 150 ? 1 : 2, 1);
+        EXPECT_EQ(form2.Label5->font().pixelSize(), platform::device_edge(percent / 100.0, 13));
+        EXPECT_TRUE(dut.N4->isEnabled());
+    }
+}
+
+TEST_F(Zoom, TheVerdictsKeepTheirLookThroughTheZoom) {
+    form2.show_verdicts(true, false);
+    const QSize built = form2.size();
+    const QFont right = form2.Label5->font();
+    const QFont wrong = form2.Label6->font();
+    platform::set_zoom_percent(200, false);
+    form2.show_verdicts(true, false);
+    EXPECT_EQ(form2.size(), built * 2);
+    EXPECT_EQ(form2.Label6->font().pixelSize(), 2 * wrong.pixelSize());
+    EXPECT_TRUE(form2.Label6->font().bold());
+    EXPECT_TRUE(form2.Label6->font().underline());
+    EXPECT_FALSE(form2.Label5->font().bold());
+    platform::set_zoom_percent(100, false);
+    EXPECT_EQ(form2.size(), built);
+    EXPECT_EQ(form2.Label5->font(), right);
+    EXPECT_EQ(form2.Label6->font(), wrong);
+}
+
+}  // namespace
+}  // namespace morvelin_test
