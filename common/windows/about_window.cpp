@@ -26,7 +26,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, int l
     // its text would, without measuring the text (and loading its font) before the window
     // is first shown.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(left, top, client_width - left, 2 * pixel_height);
+    label->setGeometry(left, top, parent->width() - left, 2 * pixel_height);
     return label;
 }
 
@@ -50,11 +50,15 @@ TForm3::TForm3(const QPoint& position, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(platform::sans_serif_font(11));
     move(position);
+    setFixedSize(drawn_width, client_height);
 
+    // The title line is the one text measured before the window is shown: the window's
+    // width depends on it.
     Label1 = make_label(this, "Label1", QStringLiteral("Программная система моделирования работы"),
                         title_left, 8, 14);
-    const int width = std::max(drawn_width, title_left + Label1->width() + title_left);
+    const int width = std::max(drawn_width, title_left + Label1->sizeHint().width() + title_left);
     setFixedSize(width, client_height);
+    Label1->resize(width - title_left, Label1->height());
     const int shift = (width - drawn_width) / 2;
     Label2 =
         make_label(this, "Label2", QStringLiteral("кодеров и декодеров ПЦК"), 72 + shift, 24, 14);

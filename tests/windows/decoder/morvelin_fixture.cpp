@@ -123,8 +123,8 @@ void MorvelinWindow::enter(const QString& combination) {
     dut.Button2->click();
 }
 
-bool MorvelinWindow::keys_drawn_at_start(int decoder_no) const {
-    const platform::PictureWidget* p = decoder_no == 2 ? dut.Image2 : dut.Image1;
+bool MorvelinWindow::keys_drawn_at_start(int decoder_no) {
+    platform::PictureWidget* p = decoder_no == 2 ? dut.Image2 : dut.Image1;
     decoder::decoder1 fresh1;
     decoder::decoder2 fresh2;
     const decoder::schems& fresh = decoder_no == 2 ? static_cast<decoder::schems&>(fresh2)

@@ -92,7 +92,7 @@ class MorvelinWindow : public ::testing::Test {
     QString fields(int first, int last) const;
     // Whether the picture of decoder n shows its keys where a run starts: drawing them
     // there (each key painting its other blade away) changes no pixel.
-    bool keys_drawn_at_start(int decoder_no) const;
+    bool keys_drawn_at_start(int decoder_no);
 
     decoder::ProgramState state;
     pck_test::ScriptedBoxes boxes;
