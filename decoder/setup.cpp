@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/artwork/primitives.h"
+#include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
@@ -87,6 +88,11 @@ void TForm1::Button1Click() {
     const decoder::SetupVerdict verdict = decoder::judge_setup(state_);
     if (setup_result_ != nullptr) {
         setup_result_->show_verdicts(verdict.jumpers, verdict.switches);
+        // Opened clear of the picture, so that the student corrects the setup with the
+        // verdicts in view; a dialog already open stays where the student has it.
+        if (!setup_result_->isVisible()) {
+            platform::place_clear_of_main_window(setup_result_);
+        }
         platform::bring_to_front(setup_result_);
     }
     if (verdict.accepted()) {

@@ -191,6 +191,25 @@ TEST_F(MorvelinWindow, ThePictureLockedAnyWayKeepsNoHoverMark) {
     }
 }
 
+// On a screen with room beside the main window the setup-result dialog opens there, clear
+// of the switches it judges; a dialog left open stays where the student put it.
+TEST_F(MorvelinWindow, TheSetupResultOpensClearOfThePicture) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect previous_screen = platform::set_placement_screen(screen);
+    select(1, 1);
+    dut.Button1->click();
+    ASSERT_TRUE(form2.isVisible());
+    const QRect dialog = form2.frameGeometry();
+    EXPECT_FALSE(dialog.intersects(dut.frameGeometry())) << "dialog over the window";
+    EXPECT_TRUE(screen.contains(dialog)) << "dialog off the screen";
+
+    form2.move(300, 300);
+    dut.Button1->click();
+    EXPECT_EQ(form2.pos(), QPoint(300, 300));
+    form2.Button1->click();
+    platform::set_placement_screen(previous_screen);
+}
+
 TEST_F(MorvelinWindow, ClicksTurnTheSwitchesRoundTheirTerminals) {
     select(1, 3);
     // row  clicks give positions
