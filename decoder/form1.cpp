@@ -18,10 +18,12 @@
 
 #include <algorithm>
 
+#include "common/model/field_rules.h"
 #include "common/platform/fonts.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
@@ -53,7 +55,7 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       state_(state) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Программа моделирования работы декодеров ПЦК"));
+    setWindowTitle(tr("Программа моделирования работы декодеров ПЦК"));
     setFont(platform::sans_serif_font(11));
     build_menu();
     // The client area is laid out in absolute coordinates: every edit field sits on its
@@ -95,17 +97,17 @@ void TForm1::build_menu() {
         return menu;
     };
 
-    MainMenu_N1 = bar_menu("N1", QStringLiteral("ПЦК"));
+    MainMenu_N1 = bar_menu("N1", tr("ПЦК"));
     N1 = MainMenu_N1->menuAction();
     N74 = item(MainMenu_N1, "N74", QStringLiteral("( 7, 4 )"), &TForm1::N74Click);
     N73 = item(MainMenu_N1, "N73", QStringLiteral("( 7, 3 )"), &TForm1::N73Click);
 
-    MainMenu_N2 = bar_menu("N2", QStringLiteral("Выбор"));
+    MainMenu_N2 = bar_menu("N2", tr("Выбор"));
     N2 = MainMenu_N2->menuAction();
-    N9 = item(MainMenu_N2, "N9", QStringLiteral("Декодер 1"), &TForm1::N9Click);
-    N21 = item(MainMenu_N2, "N21", QStringLiteral("Декодер 2"), &TForm1::N21Click);
+    N9 = item(MainMenu_N2, "N9", tr("Декодер %1").arg(1), &TForm1::N9Click);
+    N21 = item(MainMenu_N2, "N21", tr("Декодер %1").arg(2), &TForm1::N21Click);
 
-    MainMenu_N3 = bar_menu("N3", QStringLiteral("Настройка"));
+    MainMenu_N3 = bar_menu("N3", tr("Настройка"));
     N3 = MainMenu_N3->menuAction();
     connect(MainMenu_N3, &QMenu::aboutToShow, this, [this] { N3Click(); });
     // X11..X14: the polynomials 1..4.
@@ -113,21 +115,21 @@ void TForm1::build_menu() {
     void (TForm1::*const polynomial_handlers[])() = {&TForm1::X11Click, &TForm1::X12Click,
                                                      &TForm1::X13Click, &TForm1::X14Click};
     for (int p = 1; p <= decoder::polynomial_count; ++p) {
-        *polynomial_items[p - 1] =
-            connected(MainMenu_N3->addAction(QString::fromUtf8(decoder::polynomial_item_text(p))),
-                      QStringLiteral("X1%1").arg(p), polynomial_handlers[p - 1]);
+        *polynomial_items[p - 1] = connected(
+            MainMenu_N3->addAction(platform::model_text(decoder::polynomial_item_text(p))),
+            QStringLiteral("X1%1").arg(p), polynomial_handlers[p - 1]);
     }
 
-    N4 = bar_item("N4", QStringLiteral("Ввод"), &TForm1::N4Click);
-    N5 = bar_item("N5", QStringLiteral("Моделирование"), &TForm1::N5Click);
+    N4 = bar_item("N4", tr("Ввод"), &TForm1::N4Click);
+    N5 = bar_item("N5", tr("Моделирование"), &TForm1::N5Click);
 
-    MainMenu_N6 = bar_menu("N6", QStringLiteral("Помощь"));
+    MainMenu_N6 = bar_menu("N6", tr("Помощь"));
     N6 = MainMenu_N6->menuAction();
-    N11 = item(MainMenu_N6, "N11", QStringLiteral("Справка"), &TForm1::N11Click);
-    N12 = item(MainMenu_N6, "N12", QStringLiteral("О программе..."), &TForm1::N12Click);
+    N11 = item(MainMenu_N6, "N11", tr("Справка"), &TForm1::N11Click);
+    N12 = item(MainMenu_N6, "N12", tr("О программе..."), &TForm1::N12Click);
 
-    N7 = bar_item("N7", QStringLiteral("Кодер"), &TForm1::N7Click);
-    N8 = bar_item("N8", QStringLiteral("Выход"), &TForm1::N8Click);
+    N7 = bar_item("N7", tr("Кодер"), &TForm1::N7Click);
+    N8 = bar_item("N8", tr("Выход"), &TForm1::N8Click);
 }
 
 void TForm1::build_client(QWidget* client) {
@@ -189,11 +191,10 @@ void TForm1::build_client(QWidget* client) {
         connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
         return b;
     };
-    Button1 =
-        button("Button1", QStringLiteral("Закончить настройку"), 368, 129, &TForm1::Button1Click);
-    Button2 = button("Button2", QStringLiteral("Закончить ввод"), 368, 129, &TForm1::Button2Click);
-    Button3 =
-        button("Button3", QStringLiteral("Шаг моделирования - 0"), 352, 161, &TForm1::Button3Click);
+    Button1 = button("Button1", tr("Закончить настройку"), 368, 129, &TForm1::Button1Click);
+    Button2 = button("Button2", tr("Закончить ввод"), 368, 129, &TForm1::Button2Click);
+    Button3 = button("Button3", platform::model_text(initial_step_caption), 352, 161,
+                     &TForm1::Button3Click);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -214,8 +215,8 @@ void TForm1::build_status_bar() {
     // drawn for, or wider where this platform's font needs more room for their longest
     // texts: a cut polynomial would leave the student guessing.
     const int widths[] = {70, 70, 140, 0};
-    const QString longest[] = {QString::fromUtf8(decoder::code_text(74)),
-                               QStringLiteral("Декодер 2"),
+    const QString longest[] = {platform::model_text(decoder::code_text(74)),
+                               tr("Декодер %1").arg(2),
                                QString::fromUtf8(decoder::polynomial_text(4)), QString()};
     for (int i = 0; i < 4; ++i) {
         auto* panel = new QLabel(panels);
@@ -273,23 +274,21 @@ void TForm1::FormCreate() {
     Button1->hide();
     Button2->hide();
     Button3->hide();
-    set_status(3, QStringLiteral("Выберите ПЦК"));
+    set_status(3, tr("Выберите ПЦК"));
     // The window frame's top left corner at the screen's: the picture then starts where the
     // student expects the circuit, in the upper left of the screen.
     move(0, 0);
 }
 
 void TForm1::N8Click() {
-    if (platform::message_box(QStringLiteral("Вы действительно хотите выйти из программы?"),
-                              QStringLiteral("Предупреждение"),
-                              platform::Buttons::yes_no) == platform::IDYES) {
+    if (platform::message_box(tr("Вы действительно хотите выйти из программы?"),
+                              tr("Предупреждение"), platform::Buttons::yes_no) == platform::IDYES) {
         close();
     }
 }
 
 void TForm1::N7Click() {
-    if (platform::message_box(QStringLiteral("Вы действительно хотите перейти к кодеру?"),
-                              QStringLiteral("Предупреждение"),
+    if (platform::message_box(tr("Вы действительно хотите перейти к кодеру?"), tr("Предупреждение"),
                               platform::Buttons::yes_no) == platform::IDYES) {
         // This program ends once the encoder trainer has started; a missing one is
         // reported and the student stays here.

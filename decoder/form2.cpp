@@ -11,6 +11,7 @@
 
 #include "common/platform/canvas/colours.h"
 #include "common/platform/fonts.h"
+#include "common/platform/translations.h"
 #include "common/platform/zoom.h"
 #include "decoder/model/setup.h"
 
@@ -48,7 +49,7 @@ QLabel* verdict(QWidget* parent, const char* name, int x, int y) {
 
 void show_verdict(QLabel* label, bool right) {
     QFont font = platform::sans_serif_font(13);
-    label->setText(QString::fromUtf8(decoder::verdict_text(right)));
+    label->setText(platform::model_text(decoder::verdict_text(right)));
     if (right) {
         set_text_colour(label, platform::clNavy);
     } else {
@@ -65,28 +66,28 @@ void show_verdict(QLabel* label, bool right) {
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Результат настройки"));
+    setWindowTitle(tr("Результат настройки"));
     // A secondary window: it neither keeps the program alive nor blocks the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(platform::sans_serif_font(11));
     move(239, 173);
 
-    Label2 = heading(this, "Label2", QString::fromUtf8(decoder::jumper_verdict_label), 16, 16);
-    Label3 = heading(this, "Label3", QString::fromUtf8(decoder::switch_verdict_label), 16, 48);
+    Label2 = heading(this, "Label2", platform::model_text(decoder::jumper_verdict_label), 16, 16);
+    Label3 = heading(this, "Label3", platform::model_text(decoder::switch_verdict_label), 16, 48);
     // The verdicts stand at x = 240, or just right of the row labels where this platform's
     // bold font makes those longer, so that label and verdict never run together.
     const int verdict_x =
         std::max(240, std::max(Label2->geometry().right(), Label3->geometry().right()) + 6);
     Label5 = verdict(this, "Label5", verdict_x, 16);
     Label6 = verdict(this, "Label6", verdict_x, 48);
-    const int width =
-        std::max(322, verdict_x +
-                          QFontMetrics(platform::sans_serif_font(13, true))
-                              .horizontalAdvance(QString::fromUtf8(decoder::verdict_text(false))) +
-                          12);
+    const int width = std::max(
+        322, verdict_x +
+                 QFontMetrics(platform::sans_serif_font(13, true))
+                     .horizontalAdvance(platform::model_text(decoder::verdict_text(false))) +
+                 12);
     setFixedSize(width, 112);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(width == 322 ? 128 : (width - 75) / 2, 80, 75, 25);
     // The dialog's only button: Enter answers it, as in the program's other dialogs.

@@ -9,6 +9,7 @@
 
 #include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/form1.h"
 #include "decoder/model/input.h"
@@ -30,7 +31,7 @@ void TForm1::N4Click() {
     Button2->show();
     Button3->hide();
     N5->setEnabled(false);
-    set_status(3, QStringLiteral("Введите кодовую комбинацию"));
+    set_status(3, tr("Введите кодовую комбинацию"));
 }
 
 void TForm1::edit_key_up(int field, int virtual_key) {
@@ -53,8 +54,8 @@ void TForm1::Button2Click() {
     decoder::schems* s = state_.selected();
     if (decoder::first_rejected_field(texts) >= 0 || s == nullptr) {
         // Nothing changes: the fields stay open for correction.
-        platform::message_box(QString::fromUtf8(decoder::input_error_text),
-                              QString::fromUtf8(decoder::input_error_caption),
+        platform::message_box(platform::model_text(decoder::input_error_text),
+                              platform::model_text(decoder::input_error_caption),
                               platform::Buttons::ok);
         return;
     }
@@ -66,7 +67,7 @@ void TForm1::Button2Click() {
     Button2->hide();
     N5->setEnabled(decoder::run_allowed(state_));
     refresh_scheme(state_.selected_decoder);
-    set_status(3, QStringLiteral("Переходите к моделированию"));
+    set_status(3, tr("Переходите к моделированию"));
 }
 
 }  // namespace morvelin

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
 #include "decoder/artwork/layout.h"
@@ -29,11 +30,11 @@ void TForm1::N73Click() {
 void TForm1::choose_code(int code) {
     begin_stage_action();
     decoder::choose_code(state_, code);
-    set_status(0, QString::fromUtf8(decoder::code_text(code)));
+    set_status(0, platform::model_text(decoder::code_text(code)));
     set_status(2, QString());
     const bool decoder_chosen = state_.selected_decoder != 0;
-    set_status(3, decoder_chosen ? QStringLiteral("Выберите декодер или переходите к настройке")
-                                 : QStringLiteral("Выберите декодер"));
+    set_status(3, decoder_chosen ? tr("Выберите декодер или переходите к настройке")
+                                 : tr("Выберите декодер"));
     N2->setEnabled(true);
     N3->setEnabled(decoder_chosen);
     N4->setEnabled(false);
@@ -66,7 +67,7 @@ void TForm1::choose_decoder(int n) {
     begin_stage_action();
     settle_setup_picture();
     decoder::choose_decoder(state_, n);
-    set_status(1, QStringLiteral("Декодер %1").arg(n));
+    set_status(1, tr("Декодер %1").arg(n));
     Button1->hide();
     Button2->hide();
     Button3->hide();
@@ -75,7 +76,7 @@ void TForm1::choose_decoder(int n) {
     N5->setEnabled(false);
     show_fields({});
     refresh_scheme(n);
-    set_status(3, QStringLiteral("Переходите к настройке"));
+    set_status(3, tr("Переходите к настройке"));
     // The decoder's picture in view, still deaf to the mouse until a polynomial is chosen,
     // and the fields on its cells.
     for (int i = 1; i <= 2; ++i) {
@@ -90,7 +91,7 @@ void TForm1::choose_decoder(int n) {
 }
 
 void TForm1::N3Click() {
-    set_status(3, QStringLiteral("Выберите порождающий многочлен"));
+    set_status(3, tr("Выберите порождающий многочлен"));
 }
 
 void TForm1::X11Click() {
@@ -112,7 +113,7 @@ void TForm1::X14Click() {
 void TForm1::choose_polynomial(int polynomial) {
     begin_stage_action();
     decoder::choose_polynomial(state_, polynomial);
-    set_status(3, QStringLiteral("Настройте схему и переходите к вводу кодовой комбинации"));
+    set_status(3, tr("Настройте схему и переходите к вводу кодовой комбинации"));
     set_status(2, QString::fromUtf8(decoder::polynomial_text(polynomial)));
     Button1->show();
     Button2->hide();

@@ -104,7 +104,7 @@ void TForm1::Button1Click() {
         N5->setEnabled(decoder::run_allowed(state_));
         Image1->setEnabled(false);
         Image2->setEnabled(false);
-        set_status(3, QStringLiteral("Переходите к вводу кодовой комбинации"));
+        set_status(3, tr("Переходите к вводу кодовой комбинации"));
     }
 }
 

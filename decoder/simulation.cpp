@@ -13,6 +13,7 @@
 #include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/form1.h"
@@ -29,7 +30,7 @@ void TForm1::N5Click() {
     }
     begin_stage_action();
     N5->setEnabled(false);
-    set_status(3, QStringLiteral("Моделирование работы схемы"));
+    set_status(3, tr("Моделирование работы схемы"));
     // The run closes the setup, so that the step button never lies over "Закончить
     // настройку" and the jumpers cannot change under a running decoder.
     settle_setup_picture();
@@ -37,7 +38,7 @@ void TForm1::N5Click() {
     Image1->setEnabled(false);
     Image2->setEnabled(false);
     Button3->show();
-    Button3->setText(QString::fromUtf8(initial_step_caption));
+    Button3->setText(platform::model_text(initial_step_caption));
     decoder::start_run(state_);
     // The received combination is back in view even where a polynomial chosen after the
     // input hid it.
@@ -52,7 +53,8 @@ void TForm1::Button3Click() {
     const int steps_done = s->step;
     decoder::decode_step(state_);
     refresh_scheme(state_.selected_decoder);
-    Button3->setText(QString::fromStdString(step_caption(steps_done)));
+    Button3->setText(platform::model_text(step_caption_prefix) +
+                     QString::fromStdString(step_number_text(steps_done)));
     if (decoder::run_finished(*s)) {
         end_of_run();
     }
@@ -65,7 +67,8 @@ void TForm1::end_of_run() {
     // until another stage begins.
     if (const decoder::schems* s = state_.selected()) {
         result_panel_->setText(
-            QString::fromStdString(decoder::delivered_text(*s, state_.selected_code)));
+            platform::model_text(decoder::delivered_label) + QLatin1Char(' ') +
+            QString::fromStdString(decoder::delivered_symbols(*s, state_.selected_code)));
         result_panel_->show();
     }
     if (decoder::finish_run(state_)) {
@@ -75,8 +78,8 @@ void TForm1::end_of_run() {
             show_lamp(p->canvas());
         }
     }
-    const int answer = platform::message_box(QString::fromUtf8(decoder::run_finished_text),
-                                             QString::fromUtf8(decoder::run_finished_caption),
+    const int answer = platform::message_box(platform::model_text(decoder::run_finished_text),
+                                             platform::model_text(decoder::run_finished_caption),
                                              platform::Buttons::ok);
     if (answer == 0) {
         return;  // no box could be shown: the final state stays on the screen
@@ -86,7 +89,7 @@ void TForm1::end_of_run() {
     }
     decoder::close_run(state_);
     refresh_scheme(state_.selected_decoder);
-    set_status(3, QStringLiteral("Моделирование закончено"));
+    set_status(3, tr("Моделирование закончено"));
     show_fields(decoder::shown_cells(decoder::Stage::run_ended, state_.selected_code));
 }
 

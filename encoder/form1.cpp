@@ -14,16 +14,19 @@
 
 #include <algorithm>
 
+#include "common/model/field_rules.h"
 #include "common/platform/fonts.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
 #include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/cell_fields.h"
+#include "encoder/model/schemes.h"
 
 namespace tessaril {
 
@@ -56,7 +59,7 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       state_(state) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Программа моделирования кодеров ПЦК"));
+    setWindowTitle(tr("Программа моделирования кодеров ПЦК"));
     setFont(platform::sans_serif_font(11));
     setWindowIcon(QIcon(QPixmap::fromImage(encoder::make_icon_image(32))));
     build_menu();
@@ -73,32 +76,33 @@ void TForm1::build_menu() {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setNativeMenuBar(false);
 
-    N1 = bar->addMenu(QStringLiteral("Выбор"));
+    N1 = bar->addMenu(tr("Выбор"));
     N1->setObjectName(QStringLiteral("N1menu"));
     N1->menuAction()->setObjectName(QStringLiteral("N1"));
-    N11 = add_named_action(N1, "N11", QStringLiteral("Кодер 1 с параллельным вводом"));
-    N12 = add_named_action(N1, "N12", QStringLiteral("Кодер 1 с последовательным вводом"));
-    N21 = add_named_action(N1, "N21", QStringLiteral("Кодер 2 с параллельным вводом"));
-    N22 = add_named_action(N1, "N22", QStringLiteral("Кодер 2 с последовательным вводом"));
-    N31 = add_named_action(N1, "N31", QStringLiteral("Кодер 3 с параллельным вводом"));
-    N32 = add_named_action(N1, "N32", QStringLiteral("Кодер 3 с последовательным вводом"));
+    // The items name the circuits as the window title does once one is chosen (Image1..6).
+    QAction** const circuits[] = {&N11, &N12, &N21, &N22, &N31, &N32};
+    const char* const names[] = {"N11", "N12", "N21", "N22", "N31", "N32"};
+    for (int n = 1; n <= 6; ++n) {
+        *circuits[n - 1] =
+            add_named_action(N1, names[n - 1], platform::model_text(encoder::scheme_caption(n)));
+    }
 
-    N2 = bar->addAction(QStringLiteral("Настройка"));
+    N2 = bar->addAction(tr("Настройка"));
     N2->setObjectName(QStringLiteral("N2"));
-    N3 = bar->addAction(QStringLiteral("Ввод"));
+    N3 = bar->addAction(tr("Ввод"));
     N3->setObjectName(QStringLiteral("N3"));
-    N4 = bar->addAction(QStringLiteral("Моделирование"));
+    N4 = bar->addAction(tr("Моделирование"));
     N4->setObjectName(QStringLiteral("N4"));
 
-    N5 = bar->addMenu(QStringLiteral("Помощь"));
+    N5 = bar->addMenu(tr("Помощь"));
     N5->setObjectName(QStringLiteral("N5menu"));
     N5->menuAction()->setObjectName(QStringLiteral("N5"));
-    N8 = add_named_action(N5, "N8", QStringLiteral("Справка"));
-    N9 = add_named_action(N5, "N9", QStringLiteral("О программе..."));
+    N8 = add_named_action(N5, "N8", tr("Справка"));
+    N9 = add_named_action(N5, "N9", tr("О программе..."));
 
-    N6 = bar->addAction(QStringLiteral("Декодер"));
+    N6 = bar->addAction(tr("Декодер"));
     N6->setObjectName(QStringLiteral("N6"));
-    N7 = bar->addAction(QStringLiteral("Выход"));
+    N7 = bar->addAction(tr("Выход"));
     N7->setObjectName(QStringLiteral("N7"));
 
     connect(N11, &QAction::triggered, this, [this] { N11Click(); });
@@ -141,9 +145,9 @@ void TForm1::build_client() {
         button->setAutoDefault(false);
         return button;
     };
-    Button1 = make_button("Button1", QStringLiteral("Закончить настройку"), 328, 129);
-    Button2 = make_button("Button2", QStringLiteral("Закончить ввод"), 328, 129);
-    Button3 = make_button("Button3", QStringLiteral("Шаг моделирования - 0"), 320, 153);
+    Button1 = make_button("Button1", tr("Закончить настройку"), 328, 129);
+    Button2 = make_button("Button2", tr("Закончить ввод"), 328, 129);
+    Button3 = make_button("Button3", platform::model_text(initial_step_caption), 320, 153);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
@@ -263,22 +267,20 @@ void TForm1::FormCreate() {
     Button1->hide();
     Button2->hide();
     Button3->hide();
-    set_status_text(QStringLiteral("Выберите тип кодера"));
+    set_status_text(tr("Выберите тип кодера"));
     show_fields({});
 }
 
 void TForm1::N7Click() {
-    if (platform::message_box(QStringLiteral("Вы действительно хотите выйти из программы?"),
-                              QStringLiteral("Предупреждение"),
-                              platform::Buttons::yes_no) == platform::IDYES) {
+    if (platform::message_box(tr("Вы действительно хотите выйти из программы?"),
+                              tr("Предупреждение"), platform::Buttons::yes_no) == platform::IDYES) {
         close();
     }
 }
 
 void TForm1::N6Click() {
-    if (platform::message_box(QStringLiteral("Вы действительно хотите перейти к декодеру?"),
-                              QStringLiteral("Предупреждение"),
-                              platform::Buttons::yes_no) == platform::IDYES) {
+    if (platform::message_box(tr("Вы действительно хотите перейти к декодеру?"),
+                              tr("Предупреждение"), platform::Buttons::yes_no) == platform::IDYES) {
         // This program closes once the decoder trainer has started; a missing one is
         // reported and the student stays here.
         platform::hand_over(QStringLiteral("morvelin"), this);

@@ -7,6 +7,7 @@
 
 #include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
@@ -34,7 +35,7 @@ void TForm1::N3Click() {
     Button2->show();
     Button3->hide();
     N4->setEnabled(false);
-    set_status_text(QStringLiteral("Введите информационные символы"));
+    set_status_text(tr("Введите информационные символы"));
 }
 
 void TForm1::edit_key_up(int field, int virtual_key) {
@@ -58,8 +59,8 @@ void TForm1::Button2Click() {
     }
     if (encoder::first_bad_field(fields) >= 0) {
         // Nothing changes: the fields stay open for correction.
-        platform::message_box(QString::fromUtf8(encoder::input_error_text),
-                              QString::fromUtf8(encoder::input_error_caption),
+        platform::message_box(platform::model_text(encoder::input_error_text),
+                              platform::model_text(encoder::input_error_caption),
                               platform::Buttons::ok);
         return;
     }
@@ -71,7 +72,7 @@ void TForm1::Button2Click() {
     Button2->hide();
     N4->setEnabled(true);
     refresh_scheme(n);
-    set_status_text(QStringLiteral("Переходите к моделированию"));
+    set_status_text(tr("Переходите к моделированию"));
 }
 
 }  // namespace tessaril

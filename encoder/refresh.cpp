@@ -55,7 +55,7 @@ void TForm1::reset_controls() {
     N4->setEnabled(false);
     show_fields({});
     refresh_scheme(state_.scheme_no);
-    set_status_text(QStringLiteral("Переходите к настройке"));
+    set_status_text(tr("Переходите к настройке"));
 }
 
 }  // namespace tessaril

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
 #include "encoder/artwork/layout.h"
@@ -46,7 +47,7 @@ void TForm1::select_scheme(int n) {
         encoder::leave_run(*left);
     }
     state_.scheme_no = n;
-    setWindowTitle(QString::fromUtf8(encoder::scheme_caption(n)));
+    setWindowTitle(platform::model_text(encoder::scheme_caption(n)));
     reset_controls();
     for (int i = 1; i <= 6; ++i) {
         image(i)->setVisible(i == n);

@@ -8,6 +8,7 @@
 #include "common/artwork/primitives.h"
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/artwork/layout.h"
 #include "encoder/artwork/shapes.h"
@@ -26,7 +27,7 @@ void TForm1::N2Click() {
     // A run left for the setup shows its keys where a run starts.
     encoder::leave_run(*s);
     refresh_scheme(state_.scheme_no);
-    set_status_text(QStringLiteral("Настройте схему и переходите к вводу информационных символов"));
+    set_status_text(tr("Настройте схему и переходите к вводу информационных символов"));
     Button1->show();
     Button2->hide();
     Button3->hide();
@@ -108,8 +109,8 @@ void TForm1::Button1Click() {
     image(n)->setEnabled(false);
     const encoder::AssemblyVerdict verdict = encoder::check_assembly(*s);
     open_check_ = action;
-    platform::message_box(QString::fromStdString(verdict.text),
-                          QString::fromStdString(verdict.caption), platform::Buttons::ok);
+    platform::message_box(platform::model_text(verdict.text), platform::model_text(verdict.caption),
+                          platform::Buttons::ok);
     if (open_check_ == action) {
         open_check_.reset();
     }
@@ -124,7 +125,7 @@ void TForm1::Button1Click() {
     }
     N3->setEnabled(true);
     Button1->hide();
-    set_status_text(QStringLiteral("Переходите к вводу информационных символов"));
+    set_status_text(tr("Переходите к вводу информационных символов"));
 }
 
 }  // namespace tessaril

@@ -8,6 +8,7 @@
 
 #include "common/model/field_rules.h"
 #include "common/platform/message_box.h"
+#include "common/platform/translations.h"
 #include "encoder/form1.h"
 #include "encoder/model/simulation.h"
 
@@ -21,9 +22,9 @@ void TForm1::N4Click() {
     begin_stage_action();
     // One loading allows one run.
     N4->setEnabled(false);
-    set_status_text(QStringLiteral("Моделирование работы схемы"));
+    set_status_text(tr("Моделирование работы схемы"));
     Button3->show();
-    Button3->setText(QString::fromUtf8(initial_step_caption));
+    Button3->setText(platform::model_text(initial_step_caption));
     encoder::start_run(state_);
     // The fields show what the loading wrote; only the cells of the assembled register
     // lengths and the k symbols of the input row are opened.
@@ -39,7 +40,8 @@ void TForm1::Button3Click() {
     const platform::StageActions::Ticket action = begin_stage_action();
     encoder::run_step(state_);
     refresh_scheme(n);
-    Button3->setText(QString::fromStdString(step_caption(s->step - 1)));
+    Button3->setText(platform::model_text(step_caption_prefix) +
+                     QString::fromStdString(step_number_text(s->step - 1)));
     if (!encoder::run_finished(*s)) {
         return;
     }
@@ -47,10 +49,11 @@ void TForm1::Button3Click() {
     Button3->hide();
     // The box does not block the window: the code word stays readable in its fields while
     // it is open, and in the status bar after it until another stage begins.
-    result_panel_->setText(QString::fromStdString(encoder::run_result_text(*s)));
+    result_panel_->setText(platform::model_text(encoder::run_result_label) + QLatin1Char(' ') +
+                           QString::fromStdString(encoder::run_result_symbols(*s)));
     result_panel_->show();
-    platform::message_box(QString::fromUtf8(encoder::run_end_text),
-                          QString::fromUtf8(encoder::run_end_caption), platform::Buttons::ok);
+    platform::message_box(platform::model_text(encoder::run_end_text),
+                          platform::model_text(encoder::run_end_caption), platform::Buttons::ok);
     if (!still_current(action)) {
         // The student started something else meanwhile (new input, another circuit):
         // that stage owns the circuit and the fields now.
@@ -58,7 +61,7 @@ void TForm1::Button3Click() {
     }
     encoder::finish_run(*s);
     refresh_scheme(n);
-    set_status_text(QStringLiteral("Моделирование закончено"));
+    set_status_text(tr("Моделирование закончено"));
     show_fields(
         encoder::shown_cells(encoder::Stage::run_ended, n, encoder::assembled_code(state_)));
 }

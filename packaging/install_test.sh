@@ -71,6 +71,10 @@ for program in $programs; do
     # A trainer that installs cannot start without Qt Widgets and a platform plugin.
     case "$depends" in *libqt6widgets6*) ;; *) fail "Depends lacks libqt6widgets6" ;; esac
     case "$depends" in *qt6-qpa-plugins*) ;; *) fail "Depends lacks qt6-qpa-plugins" ;; esac
+    case "$depends" in
+        *qt6-translations-l10n*) ;;
+        *) fail "Depends lacks qt6-translations-l10n (Qt's own menus in Russian)" ;;
+    esac
     break
 done
 # The maintainer is someone a teacher can write to: a name and an address outside the
@@ -118,12 +122,15 @@ expect_file share/man/man1/pcktrace.1.gz
 doc=share/doc/pck-trainers
 expect_file $doc/copyright
 expect_file $doc/changelog.Debian.gz
-expect_file share/pck-trainers/1.HLP
-if cmp -s "$source/help/1.HLP" "$prefix/share/pck-trainers/1.HLP"; then
-    pass "installed 1.HLP is the help file of the sources"
-else
-    fail "installed 1.HLP differs from help/1.HLP"
-fi
+# The help and its English translation, as in the sources.
+for help_file in 1.HLP 1.en.HLP; do
+    expect_file share/pck-trainers/$help_file
+    if cmp -s "$source/help/$help_file" "$prefix/share/pck-trainers/$help_file"; then
+        pass "installed $help_file is the help file of the sources"
+    else
+        fail "installed $help_file differs from help/$help_file"
+    fi
+done
 # The changelog's newest entry is this package's version.
 if [ -f "$prefix/$doc/changelog.Debian.gz" ]; then
     newest=$(gzip -dc "$prefix/$doc/changelog.Debian.gz" | sed -n '1s/^pck-trainers (\([^)]*\)).*/\1/p')

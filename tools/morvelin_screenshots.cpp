@@ -1,4 +1,4 @@
-// morvelin_screenshots OUTDIR [--all] [--zoom PERCENT]
+// morvelin_screenshots OUTDIR [--all] [--zoom PERCENT] [--lang en]
 //
 // Starts the decoder trainer's windows, walks through a session the way a student does and
 // saves screenshots of the whole screen at its telling moments, as PNG into OUTDIR:
@@ -39,6 +39,7 @@
 
 #include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
@@ -238,6 +239,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--all") == 0) {
             all = true;
+        } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc &&
+                   std::strcmp(argv[i + 1], "en") == 0) {
+            // The windows in English. Without it they are Russian whatever the desktop's
+            // language: the README's pictures show the programs in their own language.
+            platform::set_language(platform::Language::english);
+            ++i;
         } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
             // The windows zoomed, as Ctrl++ does, without remembering it for the programs.
             platform::set_zoom_percent(std::atoi(argv[++i]), false);
@@ -249,7 +256,8 @@ int main(int argc, char** argv) {
         }
     }
     if (out == nullptr) {
-        std::fprintf(stderr, "usage: morvelin_screenshots OUTDIR [--all] [--zoom PERCENT]\n");
+        std::fprintf(stderr,
+                     "usage: morvelin_screenshots OUTDIR [--all] [--zoom PERCENT] [--lang en]\n");
         return 2;
     }
     if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {

@@ -1,4 +1,4 @@
-// tessaril_screenshots OUTDIR [--all] [--zoom PERCENT]
+// tessaril_screenshots OUTDIR [--all] [--zoom PERCENT] [--lang en]
 //
 // Walks the encoder trainer's main window through one run of encoder 1 with parallel input
 // (g(x) = x^3 + x + 1, information symbols 1 0 0 1) and writes the README's pictures into
@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "common/platform/message_box.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
 #include "encoder/cell_fields.h"
@@ -216,6 +217,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--all") == 0) {
             all = true;
+        } else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc &&
+                   std::strcmp(argv[i + 1], "en") == 0) {
+            // The windows in English. Without it they are Russian whatever the desktop's
+            // language: the README's pictures show the programs in their own language.
+            platform::set_language(platform::Language::english);
+            ++i;
         } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
             // The windows zoomed, as Ctrl++ does, without remembering it for the programs.
             platform::set_zoom_percent(std::atoi(argv[++i]), false);
@@ -227,7 +234,8 @@ int main(int argc, char** argv) {
         }
     }
     if (out == nullptr) {
-        std::fprintf(stderr, "usage: tessaril_screenshots OUTDIR [--all] [--zoom PERCENT]\n");
+        std::fprintf(stderr,
+                     "usage: tessaril_screenshots OUTDIR [--all] [--zoom PERCENT] [--lang en]\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(out));

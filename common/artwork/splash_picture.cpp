@@ -1,6 +1,7 @@
 #include "common/artwork/splash_picture.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -58,9 +59,9 @@ platform::Canvas make_splash_picture(const QString& big_word, double scale) {
     p.setFont(label_font(title_pixel_size, true));
     p.setPen(Qt::white);
     p.drawText(QRect(0, 14, splash_width, 26), Qt::AlignCenter,
-               QStringLiteral("Программа моделирования работы"));
+               QCoreApplication::translate("artwork::Splash", "Программа моделирования работы"));
     p.drawText(QRect(0, 40, splash_width, 26), Qt::AlignCenter,
-               QStringLiteral("кодеров и декодеров ПЦК"));
+               QCoreApplication::translate("artwork::Splash", "кодеров и декодеров ПЦК"));
 
     // The big word as large as fits with a margin of 24 pixels on each side.
     const QFont big = label_font(fitting_pixel_size(big_word, splash_width - 48), true);
@@ -86,7 +87,7 @@ platform::Canvas make_splash_picture(const QString& big_word, double scale) {
     p.setFont(label_font(12, false));
     p.setPen(Qt::white);
     p.drawText(QRect(0, 280, splash_width - 14, 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Версия 2.0"));
+               QCoreApplication::translate("artwork::Splash", "Версия 2.0"));
     p.end();
     canvas.changed();
     return canvas;

@@ -14,7 +14,9 @@ constexpr int splash_height = 305;
 
 // The splash window's picture: blue, the two white title lines, the program's big word
 // ("КОДЕРЫ ПЦК" or "ДЕКОДЕРЫ ПЦК") letter by letter in bright colours, and the version in
-// small letters at the bottom right. Drawn at `scale` device pixels per picture pixel.
+// small letters at the bottom right, drawn at `scale` device pixels per picture pixel. The
+// words are those of the current language (the context "artwork::Splash" of the
+// translation, the big word too).
 platform::Canvas make_splash_picture(const QString& big_word, double scale = 1.0);
 
 // The largest pixel height from 13 to 64 at which the bold word is at most `room` pixels

@@ -1,8 +1,10 @@
 #include "common/model/field_rules.h"
 
+#include "common/model/translatable.h"
 #include "common/model/virtual_keys.h"
 
-const char* const initial_step_caption = "Шаг моделирования - 0";
+const char* const initial_step_caption = PCK_TRANSLATABLE("model", "Шаг моделирования - 0");
+const char* const step_caption_prefix = PCK_TRANSLATABLE("model", "Шаг моделирования - ");
 
 std::string cell_text(cell c) {
     if (c == empty_cell)
@@ -11,9 +13,11 @@ std::string cell_text(cell c) {
 }
 
 std::string row_text(const cell* cells, int count) {
+    // The middle dot of an empty cell is a sign, not a word: no language translates it.
+    const std::string empty_mark = "\u00b7";
     std::string text;
     for (int i = 0; i < count; ++i)
-        text += cells[i] == empty_cell ? std::string("·") : cell_text(cells[i]);
+        text += cells[i] == empty_cell ? empty_mark : cell_text(cells[i]);
     return text;
 }
 
@@ -37,9 +41,13 @@ bool field_accepted(const std::string& text) {
     return text == "0" || text == "1";
 }
 
-std::string step_caption(int steps_done) {
+std::string step_number_text(int steps_done) {
     std::string number = std::to_string(steps_done);
     if (number.size() < 2)
         number += ' ';
-    return "Шаг моделирования - " + number;
+    return number;
+}
+
+std::string step_caption(int steps_done) {
+    return step_caption_prefix + step_number_text(steps_done);
 }

@@ -29,3 +29,7 @@ extern const char* const initial_step_caption;  // "Шаг моделирова�
 // "X " of "Шаг моделирования - X ": one digit keeps the trailing blank, two digits take
 // its place ("Шаг моделирования - 3 ", "Шаг моделирования - 10").
 std::string step_caption(int steps_done);
+// The two parts of that caption, for a window that shows the words translated: the words
+// before the number, and the number with its blank ("3 ", "10").
+extern const char* const step_caption_prefix;  // "Шаг моделирования - "
+std::string step_number_text(int steps_done);

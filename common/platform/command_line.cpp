@@ -16,12 +16,15 @@ namespace {
 
 std::string usage(const char* program, const char* description) {
     const std::string name = program;
-    return "Usage: " + name + " [--help | --version]\n\n" + description +
+    return "Usage: " + name + " [--lang en|ru] [--help | --version]\n\n" + description +
            "\n\n"
-           "  --help     show this help and exit\n"
-           "  --version  show the version and exit\n\n"
-           "Other arguments go to Qt (for example -platform offscreen). The window is in\n"
-           "Russian; its menu \"Помощь\" opens the help. Nothing is saved.\n"
+           "  --lang en|ru  the language of the window: English or Russian\n"
+           "  --help        show this help and exit\n"
+           "  --version     show the version and exit\n\n"
+           "Without --lang the window is in English when the desktop's language is\n"
+           "English, and in Russian otherwise. Other arguments go to Qt (for example\n"
+           "-platform offscreen). The menu \"Помощь\" (Help) opens the help. Nothing is\n"
+           "saved.\n"
            "See also: " +
            name + "(1), pcktrace(1).\n";
 }

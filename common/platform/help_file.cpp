@@ -1,12 +1,15 @@
 #include "common/platform/help_file.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include <optional>
+
+#include "common/platform/translations.h"
 
 namespace platform {
 
@@ -27,12 +30,15 @@ std::optional<QString> as_text(const QByteArray& bytes) {
     return text;
 }
 
-// "5,0" for 5 MiB and a bit, "1" for the whole 1 MiB of the limit, "30" for 30 MiB.
+// "5,0" (English: "5.0") for 5 MiB and a bit, "1" for the whole 1 MiB of the limit, "30" for 30
+// MiB.
 QString megabytes(qint64 bytes) {
     constexpr qint64 mebibyte = 1024 * 1024;
     const double value = static_cast<double>(bytes) / mebibyte;
     const int decimals = bytes % mebibyte == 0 || value >= 10 ? 0 : 1;
-    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), QLatin1Char(','));
+    const QChar point =
+        current_language() == Language::english ? QLatin1Char('.') : QLatin1Char(',');
+    return QString::number(value, 'f', decimals).replace(QLatin1Char('.'), point);
 }
 
 QString reason_of(const HelpFile& file, const QString& file_name) {
@@ -40,27 +46,33 @@ QString reason_of(const HelpFile& file, const QString& file_name) {
         case HelpProblem::none:
             break;
         case HelpProblem::not_found:
-            return QStringLiteral("Файл справки «%1» не найден.").arg(file_name.toHtmlEscaped());
+            return QCoreApplication::translate("platform::HelpFile", "Файл справки «%1» не найден.")
+                .arg(file_name.toHtmlEscaped());
         case HelpProblem::unreadable:
-            return QStringLiteral("Файл справки нельзя прочитать: %1.")
+            return QCoreApplication::translate("platform::HelpFile",
+                                               "Файл справки нельзя прочитать: %1.")
                 .arg(file.system_error.toHtmlEscaped());
         case HelpProblem::directory:
-            return QStringLiteral("Файл справки нельзя прочитать: на его месте папка.");
+            return QCoreApplication::translate(
+                "platform::HelpFile", "Файл справки нельзя прочитать: на его месте папка.");
         case HelpProblem::not_a_file:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "platform::HelpFile",
                 "Файл справки нельзя прочитать: на его месте не обычный "
                 "файл, а устройство или канал.");
         case HelpProblem::too_large:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "platform::HelpFile",
                        "Файл справки не открыт: он слишком велик (%1 МБ, а справка "
                        "занимает меньше %2 МБ). Вероятно, файл повреждён.")
                 .arg(megabytes(file.size), megabytes(help_file_size_limit));
         case HelpProblem::not_text:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "platform::HelpFile",
                 "Файл справки не открыт: в нём не текст в кодировке UTF-8. "
                 "Вероятно, файл повреждён.");
         case HelpProblem::empty:
-            return QStringLiteral("Файл справки пуст.");
+            return QCoreApplication::translate("platform::HelpFile", "Файл справки пуст.");
     }
     return {};
 }
@@ -142,19 +154,23 @@ HelpFile find_help_file(const QString& file_name, const QStringList& dirs) {
 QString help_problem_page(const HelpFile& file, const QString& file_name,
                           const QStringList& places_looked_in) {
     QString page =
-        QStringLiteral("<h3>Справка недоступна</h3><p>%1</p>").arg(reason_of(file, file_name));
+        QCoreApplication::translate("platform::HelpFile", "<h3>Справка недоступна</h3><p>%1</p>")
+            .arg(reason_of(file, file_name));
     if (file.problem == HelpProblem::not_found) {
         QString places;
         for (const QString& place : places_looked_in) {
             places +=
                 QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(place).toHtmlEscaped());
         }
-        page += QStringLiteral("<p>Он ищется в этих папках:</p><ul>%1</ul>").arg(places);
+        page += QCoreApplication::translate("platform::HelpFile",
+                                            "<p>Он ищется в этих папках:</p><ul>%1</ul>")
+                    .arg(places);
     } else {
-        page += QStringLiteral("<p>Файл: %1</p>")
+        page += QCoreApplication::translate("platform::HelpFile", "<p>Файл: %1</p>")
                     .arg(QDir::toNativeSeparators(file.path).toHtmlEscaped());
     }
-    page += QStringLiteral("<p>Чтобы вернуть справку, переустановите программу.</p>");
+    page += QCoreApplication::translate("platform::HelpFile",
+                                        "<p>Чтобы вернуть справку, переустановите программу.</p>");
     return page;
 }
 

@@ -31,6 +31,7 @@
 #include <memory>
 
 #include "common/platform/help_pictures.h"
+#include "common/platform/translations.h"
 
 namespace platform {
 
@@ -128,7 +129,7 @@ QPushButton* button_for(QAction* action, const char* name, QWidget* parent) {
 
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Справка"));
+    setWindowTitle(tr("Справка"));
     // Help left open must not keep the program alive once its main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -146,28 +147,27 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     normal_font_ = browser_->font();
     browser_->on_zoom_wheel = [this](int steps) { zoom_by(steps); };
 
-    back_ = make_action(this, "go_back", QStringLiteral("Назад"),
-                        QKeySequence::keyBindings(QKeySequence::Back));
-    forward_ = make_action(this, "go_forward", QStringLiteral("Вперёд"),
+    back_ =
+        make_action(this, "go_back", tr("Назад"), QKeySequence::keyBindings(QKeySequence::Back));
+    forward_ = make_action(this, "go_forward", tr("Вперёд"),
                            QKeySequence::keyBindings(QKeySequence::Forward));
-    home_ = make_action(this, "go_home", QStringLiteral("Содержание"),
-                        {QKeySequence(Qt::ALT | Qt::Key_Home)});
-    QAction* find = make_action(this, "find", QStringLiteral("Найти..."),
-                                QKeySequence::keyBindings(QKeySequence::Find));
-    QAction* find_next = make_action(this, "find_next", QStringLiteral("Найти далее"),
+    home_ = make_action(this, "go_home", tr("Содержание"), {QKeySequence(Qt::ALT | Qt::Key_Home)});
+    QAction* find =
+        make_action(this, "find", tr("Найти..."), QKeySequence::keyBindings(QKeySequence::Find));
+    QAction* find_next = make_action(this, "find_next", tr("Найти далее"),
                                      QKeySequence::keyBindings(QKeySequence::FindNext));
-    QAction* find_previous = make_action(this, "find_previous", QStringLiteral("Найти ранее"),
+    QAction* find_previous = make_action(this, "find_previous", tr("Найти ранее"),
                                          QKeySequence::keyBindings(QKeySequence::FindPrevious));
     // Ctrl+= as well: on most keyboards "+" needs Shift.
     QAction* zoom_in =
-        make_action(this, "zoom_in", QStringLiteral("Крупнее"),
+        make_action(this, "zoom_in", tr("Крупнее"),
                     {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* zoom_out = make_action(this, "zoom_out", QStringLiteral("Мельче"),
+    QAction* zoom_out = make_action(this, "zoom_out", tr("Мельче"),
                                     QKeySequence::keyBindings(QKeySequence::ZoomOut));
-    QAction* zoom_reset = make_action(this, "zoom_reset", QStringLiteral("Обычный размер"),
-                                      {QKeySequence(Qt::CTRL | Qt::Key_0)});
-    QAction* print = make_action(this, "print", QStringLiteral("Печать..."),
-                                 QKeySequence::keyBindings(QKeySequence::Print));
+    QAction* zoom_reset =
+        make_action(this, "zoom_reset", tr("Обычный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    QAction* print =
+        make_action(this, "print", tr("Печать..."), QKeySequence::keyBindings(QKeySequence::Print));
     back_->setEnabled(false);
     forward_->setEnabled(false);
     home_->setEnabled(false);
@@ -192,17 +192,17 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     find_bar_->setObjectName(QStringLiteral("find_bar"));
     find_field_ = new QLineEdit(find_bar_);
     find_field_->setObjectName(QStringLiteral("find_field"));
-    find_field_->setPlaceholderText(QStringLiteral("Текст для поиска"));
+    find_field_->setPlaceholderText(tr("Текст для поиска"));
     find_field_->setClearButtonEnabled(true);
     find_field_->installEventFilter(this);
     find_status_ = new QLabel(find_bar_);
     find_status_->setObjectName(QStringLiteral("find_status"));
-    auto* close_find = new QPushButton(QStringLiteral("Закрыть"), find_bar_);
+    auto* close_find = new QPushButton(tr("Закрыть"), find_bar_);
     close_find->setObjectName(QStringLiteral("find_close"));
-    close_find->setToolTip(QStringLiteral("Закрыть поиск (Esc)"));
+    close_find->setToolTip(tr("Закрыть поиск (Esc)"));
     auto* find_row = new QHBoxLayout(find_bar_);
     find_row->setContentsMargins(0, 0, 0, 0);
-    find_row->addWidget(new QLabel(QStringLiteral("Найти:"), find_bar_));
+    find_row->addWidget(new QLabel(tr("Найти:"), find_bar_));
     find_row->addWidget(find_field_, 1);
     find_row->addWidget(button_for(find_previous, "find_previous_button", find_bar_));
     find_row->addWidget(button_for(find_next, "find_next_button", find_bar_));
@@ -332,7 +332,7 @@ void HelpViewer::find_from_field(bool backward, bool from_selection_start) {
     }
     const int before = browser_->textCursor().selectionStart();
     if (!find(text, backward)) {
-        find_status_->setText(QStringLiteral("Не найдено"));
+        find_status_->setText(tr("Не найдено"));
         find_field_->setStyleSheet(QStringLiteral("QLineEdit { background: #ffd6d6; }"));
         return;
     }
@@ -340,8 +340,7 @@ void HelpViewer::find_from_field(bool backward, bool from_selection_start) {
     const int after = browser_->textCursor().selectionStart();
     const bool went_round = backward ? after >= before : after < before;
     find_status_->setText(went_round && !from_selection_start
-                              ? (backward ? QStringLiteral("Продолжено с конца")
-                                          : QStringLiteral("Продолжено с начала"))
+                              ? (backward ? tr("Продолжено с конца") : tr("Продолжено с начала"))
                               : QString());
 }
 
@@ -412,7 +411,7 @@ void HelpViewer::print_to(QPrinter& printer) {
 void HelpViewer::print() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Печать справки"));
+    dialog.setWindowTitle(tr("Печать справки"));
     if (browser_->textCursor().hasSelection()) {
         dialog.setOption(QAbstractPrintDialog::PrintSelection);
     }
@@ -433,6 +432,17 @@ QStringList help_search_dirs() {
     return dirs;
 }
 
+QString help_file_in_language(const QString& file_name, const QStringList& dirs) {
+    const QString localized = localized_file_name(file_name);
+    // A translation that is not there at all leaves the reader with the help as written;
+    // one that is there but broken is reported like any broken help file.
+    if (localized != file_name &&
+        find_help_file(localized, dirs).problem == HelpProblem::not_found) {
+        return file_name;
+    }
+    return localized;
+}
+
 HelpViewer* help_viewer() {
     return viewer_instance().data();
 }
@@ -445,7 +455,7 @@ void show_help(const QString& file_name, const QString& topic) {
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                          viewer.data(), [] { delete viewer_instance().data(); });
     }
-    viewer->open(file_name, topic, help_search_dirs());
+    viewer->open(help_file_in_language(file_name, help_search_dirs()), topic, help_search_dirs());
     bring_to_front(viewer);
 }
 

@@ -84,6 +84,11 @@ class HelpViewer : public QWidget {
 // installed data folder.
 QStringList help_search_dirs();
 
+// The help file that show_help() opens for file_name in the current language: its
+// translation ("1.en.HLP" for "1.HLP" under English) where one is found in dirs, else the
+// file itself.
+QString help_file_in_language(const QString& file_name, const QStringList& dirs);
+
 // The viewer window if show_help() has created it, else nullptr.
 HelpViewer* help_viewer();
 

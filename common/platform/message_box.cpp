@@ -44,12 +44,15 @@ int show_real_box(const QString& text, const QString& caption, Buttons buttons) 
     QAbstractButton* yes = nullptr;
     QAbstractButton* no = nullptr;
     if (buttons == Buttons::yes_no) {
-        yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+        yes = box.addButton(QCoreApplication::translate("platform::MessageBox", "Да"),
+                            QMessageBox::YesRole);
+        no = box.addButton(QCoreApplication::translate("platform::MessageBox", "Нет"),
+                           QMessageBox::NoRole);
         box.setDefaultButton(qobject_cast<QPushButton*>(yes));
         box.setEscapeButton(no);
     } else {
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        ok = box.addButton(QCoreApplication::translate("platform::MessageBox", "OK"),
+                           QMessageBox::AcceptRole);
         box.setDefaultButton(qobject_cast<QPushButton*>(ok));
         box.setEscapeButton(ok);
     }

@@ -14,6 +14,7 @@
 
 #include "common/platform/first_paint_exit.h"
 #include "common/platform/message_box.h"
+#include "common/platform/translations.h"
 
 namespace platform {
 
@@ -95,8 +96,9 @@ bool hand_over(const QString& program_name, QWidget* main_window) {
     const bool started = replaced ? replaced(program_name) : start_sibling(program_name);
     if (!started) {
         // Closing now would leave the student with neither program.
-        message_box(QStringLiteral("Программа %1 не найдена").arg(program_name),
-                    QStringLiteral("Ошибка"), Buttons::ok);
+        message_box(QCoreApplication::translate("platform::Shell", "Программа %1 не найдена")
+                        .arg(program_name),
+                    QCoreApplication::translate("platform::Shell", "Ошибка"), Buttons::ok);
         return false;
     }
     if (main_window != nullptr) {
@@ -114,8 +116,10 @@ void report_exception(const QString& what) {
     if (!reporting) {
         reporting = true;
         const QString caption = QCoreApplication::applicationName();
-        message_box(what.isEmpty() ? QStringLiteral("Неизвестная ошибка") : what, caption,
-                    Buttons::ok);
+        message_box(what.isEmpty()
+                        ? QCoreApplication::translate("platform::Shell", "Неизвестная ошибка")
+                        : what,
+                    caption, Buttons::ok);
         reporting = false;
     }
     QCoreApplication::exit(0);
@@ -161,6 +165,8 @@ void delete_windows_left() {
 
 int run_application(int argc, char** argv, const std::function<void()>& create_windows) {
     GuardedApplication app(argc, argv);
+    // Qt has taken its own options out of the command line by now.
+    apply_language_choice(argc, argv);
     exit_after_first_paint_if_asked(app);
     try {
         create_windows();

@@ -13,7 +13,8 @@ namespace platform {
 
 // Opens the help file (looked for next to the executable, then in the installed data
 // folder) at the given topic in the built-in help viewer. A missing file is reported by
-// the viewer itself.
+// the viewer itself. Under English the English help ("1.en.HLP" for "1.HLP") is opened
+// where it is found, the file as named otherwise.
 void show_help(const QString& file_name, const QString& topic);
 
 // Starts the sibling program detached and without a command shell: found next to the
@@ -46,6 +47,9 @@ void bring_to_front(QWidget* window);
 // The windows belong to the application: create them with new (top-level, no parent) and
 // keep plain pointers or QPointer to them, never delete them yourself. When the event loop
 // ends, every top-level window still there is deleted while the application object exists.
+//
+// Before the windows are made, the language of the run is chosen from the command line
+// (--lang en|ru) and the environment, and its translations installed (translations.h).
 //
 // With PCK_EXIT_AFTER_FIRST_PAINT set, the event loop ends once the main window has been
 // painted for the first time (first_paint_exit.h): a start timed from outside.

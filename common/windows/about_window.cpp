@@ -45,7 +45,7 @@ QLabel* make_centred_label(QWidget* parent, const char* name, const QString& tex
 TForm3::TForm3(const QPoint& position, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("О программе..."));
+    setWindowTitle(tr("О программе..."));
     setModal(false);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(platform::sans_serif_font(11));
@@ -54,24 +54,23 @@ TForm3::TForm3(const QPoint& position, QWidget* parent)
 
     // The title line is the one text measured before the window is shown: the window's
     // width depends on it.
-    Label1 = make_label(this, "Label1", QStringLiteral("Программная система моделирования работы"),
-                        title_left, 8, 14);
+    Label1 = make_label(this, "Label1", tr("Программная система моделирования работы"), title_left,
+                        8, 14);
     const int width = std::max(drawn_width, title_left + Label1->sizeHint().width() + title_left);
     setFixedSize(width, client_height);
     Label1->resize(width - title_left, Label1->height());
     const int shift = (width - drawn_width) / 2;
-    Label2 =
-        make_label(this, "Label2", QStringLiteral("кодеров и декодеров ПЦК"), 72 + shift, 24, 14);
-    Label6 = make_label(this, "Label6", QStringLiteral("Версия 2.0"), 128 + shift, 48, 11);
+    Label2 = make_label(this, "Label2", tr("кодеров и декодеров ПЦК"), 72 + shift, 24, 14);
+    Label6 = make_label(this, "Label6", tr("Версия 2.0"), 128 + shift, 48, 11);
 
-    Label3 = make_centred_label(this, "Label3", QStringLiteral("Учебная программа"), 72);
-    Label4 = make_centred_label(this, "Label4",
-                                QStringLiteral("по изучению циклических кодов (7,4) и (7,3):"), 92);
-    Label5 = make_centred_label(this, "Label5",
-                                QStringLiteral("моделирование работы кодеров и декодеров"), 112);
-    Label7 = make_centred_label(this, "Label7", QStringLiteral("2026 г."), 136);
+    Label3 = make_centred_label(this, "Label3", tr("Учебная программа"), 72);
+    Label4 =
+        make_centred_label(this, "Label4", tr("по изучению циклических кодов (7,4) и (7,3):"), 92);
+    Label5 =
+        make_centred_label(this, "Label5", tr("моделирование работы кодеров и декодеров"), 112);
+    Label7 = make_centred_label(this, "Label7", tr("2026 г."), 136);
 
-    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK = new QPushButton(tr("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setGeometry(128 + shift, 176, 75, 25);
     OK->setDefault(true);

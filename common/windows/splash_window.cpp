@@ -50,7 +50,7 @@ SplashWindow::SplashWindow(const QPoint& position, const QString& class_name, QW
       class_name_(class_name) {
     // "TForm2" names the class, "Form2" the object.
     setObjectName(class_name.startsWith(QLatin1Char('T')) ? class_name.mid(1) : class_name);
-    setWindowTitle(QStringLiteral("Привет участникам соревнований"));
+    setWindowTitle(tr("Привет участникам соревнований"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(client_width, client_height);
     move(position);

@@ -1,8 +1,10 @@
 #include "decoder/artwork/pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygonF>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
@@ -172,10 +174,15 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
         sk.wire({{x, lp.line_y[static_cast<std::size_t>(c)]}, {x, y}, {lp.or_left - 1, y}});
     }
     gate(sk, lp.or_left, lp.or_top, or_right, or_bottom, "1");
-    sk.text({(lp.or_left + or_right) / 2, or_bottom + 3}, "Обнаружение", platform::clNavy, 11,
-            Weight::normal, Align::centre);
-    sk.text({(lp.or_left + or_right) / 2, or_bottom + 15}, "ошибок", platform::clNavy, 11,
-            Weight::normal, Align::centre);
+    // The words on the pictures are in the language of the run, the names of the parts (РС,
+    // БУ, Кл1...) the same in every language. The two lines are one text, so that a
+    // translation may order its words as its language needs.
+    const QStringList detection =
+        QCoreApplication::translate("artwork::Circuit", "Обнаружение\nошибок").split(u'\n');
+    for (int line = 0; line < detection.size(); ++line) {
+        sk.text({(lp.or_left + or_right) / 2, or_bottom + 3 + 12 * line}, detection[line],
+                platform::clNavy, 11, Weight::normal, Align::centre);
+    }
     const int out_y = (lamp.top + lamp.bottom) / 2;  // the lamp stands on this wire
     const int and2_right = lp.and2_left + 24;
     const int or_out_y = out_y - 7;
@@ -184,14 +191,19 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
     const int bu_x = lp.and2_left - 10;
     sk.wire({{bu_x, out_y + 45}, {bu_x, out_y + 7}, {lp.and2_left - 1, out_y + 7}});
     sk.arrow({bu_x, out_y + 34}, Dir::up);
-    sk.text({bu_x, out_y + 47}, "от БУ", platform::clNavy, 11, Weight::normal, Align::centre);
+    sk.text({bu_x, out_y + 47},
+            //: the input of the gate from the control unit, %1 its name
+            QCoreApplication::translate("artwork::Circuit", "от %1").arg(QStringLiteral("БУ")),
+            platform::clNavy, 11, Weight::normal, Align::centre);
     const int lamp_x = (lamp.left + lamp.right) / 2;
     sk.wire({{and2_right + 1, out_y}, {std::max(lamp_x, lp.reset_x), out_y}});
     sk.dot({lp.reset_x, out_y});
     sk.wire({{lp.reset_x, out_y}, {lp.reset_x, out_y + 40}});
     sk.arrow({lp.reset_x, out_y + 40}, Dir::down);
-    sk.text({lp.reset_x, out_y + 43}, "Сброс РС", platform::clNavy, 11, Weight::normal,
-            Align::centre);
+    sk.text({lp.reset_x, out_y + 43},
+            //: the reset signal of the syndrome register, %1 its name
+            QCoreApplication::translate("artwork::Circuit", "Сброс %1").arg(QStringLiteral("РС")),
+            platform::clNavy, 11, Weight::normal, Align::centre);
 
     // Buffer register РПК, drawn as the wire of the received symbols v*, with its fields.
     const FieldPlace& first_buffer = fields[first_buffer_field];
@@ -227,7 +239,8 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
     const FieldPlace& last_out = fields[first_output_field + 3];
     sk.text({(first_out.left + last_out.left + last_out.width) / 2,
              last_out.top - picture_top + last_out.height + 6},
-            "Информационные символы", platform::clNavy, 12, Weight::normal, Align::centre);
+            QCoreApplication::translate("artwork::Circuit", "Информационные символы"),
+            platform::clNavy, 12, Weight::normal, Align::centre);
 }
 
 // Decoder 1: the received symbols enter the syndrome register at its low end.
@@ -459,7 +472,8 @@ Canvas make_scheme_picture(int decoder_no, const artwork::Rendering& rendering) 
 }
 
 Canvas make_splash_picture(double scale) {
-    return artwork::make_splash_picture(QStringLiteral("ДЕКОДЕРЫ ПЦК"), scale);
+    return artwork::make_splash_picture(
+        QCoreApplication::translate("artwork::Splash", "ДЕКОДЕРЫ ПЦК"), scale);
 }
 
 QImage make_icon_image(int size) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/model/translatable.h"
+
 namespace decoder {
 
 namespace {
@@ -14,10 +16,12 @@ struct Polynomial {
 };
 
 const Polynomial polynomials[polynomial_count] = {
-    {74, 0b1011, "g(X) = X^3 + X + 1", "для g(X) = X^3 + X + 1"},
-    {74, 0b1101, "g(X) = X^3 + X^2 + 1", "для  g(X) = X^3 + X^2 + 1"},
-    {73, 0b10111, "g(X) = X^4 + X^2 + X + 1", "для g(X) = X^4 + X^2 + X + 1"},
-    {73, 0b11101, "g(X) = X^4 + X^3 + X^2 + 1", "для g(X) = X^4 + X^3 + X^2 + 1"},
+    {74, 0b1011, "g(X) = X^3 + X + 1", PCK_TRANSLATABLE("model", "для g(X) = X^3 + X + 1")},
+    {74, 0b1101, "g(X) = X^3 + X^2 + 1", PCK_TRANSLATABLE("model", "для  g(X) = X^3 + X^2 + 1")},
+    {73, 0b10111, "g(X) = X^4 + X^2 + X + 1",
+     PCK_TRANSLATABLE("model", "для g(X) = X^4 + X^2 + X + 1")},
+    {73, 0b11101, "g(X) = X^4 + X^3 + X^2 + 1",
+     PCK_TRANSLATABLE("model", "для g(X) = X^4 + X^3 + X^2 + 1")},
 };
 
 const Polynomial* find(int polynomial) {
@@ -59,9 +63,9 @@ unsigned generator_bits(int polynomial) {
 
 const char* code_text(int code) {
     if (code == 74)
-        return "ПЦК ( 7, 4 )";
+        return PCK_TRANSLATABLE("model", "ПЦК ( 7, 4 )");
     if (code == 73)
-        return "ПЦК ( 7, 3 )";
+        return PCK_TRANSLATABLE("model", "ПЦК ( 7, 3 )");
     return "";
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 
+#include "common/model/translatable.h"
+
 namespace decoder {
 
-const char* const input_error_text = "Ввод некорректен!";
-const char* const input_error_caption = "Ошибка";
+const char* const input_error_text = PCK_TRANSLATABLE("model", "Ввод некорректен!");
+const char* const input_error_caption = PCK_TRANSLATABLE("model", "Ошибка");
 
 int first_rejected_field(const ReceivedTexts& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {

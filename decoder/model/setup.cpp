@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "common/model/translatable.h"
+
 namespace decoder {
 
 namespace {
@@ -32,8 +34,8 @@ const AdmissibleSetup admissible[2][4] = {
 
 }  // namespace
 
-const char* const jumper_verdict_label = "Перемычки многочлена g(x) - ";
-const char* const switch_verdict_label = "Переключатели синдрома    - ";
+const char* const jumper_verdict_label = PCK_TRANSLATABLE("model", "Перемычки многочлена g(x) - ");
+const char* const switch_verdict_label = PCK_TRANSLATABLE("model", "Переключатели синдрома    - ");
 
 bool jumper_hit(const jumper& j, int x, int y, int tolerance) {
     const int right = j.horizontal == 1 ? j.x + gap_length : j.x;
@@ -142,7 +144,7 @@ SetupVerdict judge_setup(ProgramState& state) {
 }
 
 const char* verdict_text(bool correct) {
-    return correct ? "верно" : "неверно!";
+    return correct ? PCK_TRANSLATABLE("model", "верно") : PCK_TRANSLATABLE("model", "неверно!");
 }
 
 }  // namespace decoder

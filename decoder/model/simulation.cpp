@@ -1,11 +1,12 @@
 #include "decoder/model/simulation.h"
 
+#include "common/model/translatable.h"
 #include "decoder/model/codes.h"
 
 namespace decoder {
 
-const char* const run_finished_text = "Моделирование закончено!";
-const char* const run_finished_caption = "Сообщение";
+const char* const run_finished_text = PCK_TRANSLATABLE("model", "Моделирование закончено!");
+const char* const run_finished_caption = PCK_TRANSLATABLE("model", "Сообщение");
 
 std::optional<std::array<int, 4>> syndrome_pattern(int decoder_no, int polynomial) {
     // Decoder 1: X^6 mod g(X), coefficient of X^0 in the lowest used cell (cell 2 for the
@@ -158,9 +159,10 @@ bool finish_run(ProgramState& state) {
     return blink;
 }
 
-std::string delivered_text(const schems& scheme, int selected_code) {
-    return "Информационные символы: " +
-           row_text(scheme.output_cells, information_count(selected_code));
+const char* const delivered_label = PCK_TRANSLATABLE("model", "Информационные символы:");
+
+std::string delivered_symbols(const schems& scheme, int selected_code) {
+    return row_text(scheme.output_cells, information_count(selected_code));
 }
 
 void close_run(ProgramState& state) {

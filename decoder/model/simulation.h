@@ -53,9 +53,10 @@ bool finish_run(ProgramState& state);
 void close_run(ProgramState& state);
 
 // The delivered information symbols as the student keeps them in view after the closing
-// message: "Информационные символы: " and output cells 0..k-1 in the order of their fields
+// message: delivered_label, a blank, and output cells 0..k-1 in the order of their fields
 // (the newest first), an empty cell as "·".
-std::string delivered_text(const schems& scheme, int selected_code);
+extern const char* const delivered_label;  // "Информационные символы:"
+std::string delivered_symbols(const schems& scheme, int selected_code);
 
 // The end-of-run message box.
 extern const char* const run_finished_text;     // "Моделирование закончено!"

@@ -1,6 +1,7 @@
 #include "encoder/artwork/pictures.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -159,19 +160,27 @@ void cells_and_frame(Sketch& sk, const Cells& cells) {
         sk.cell(c.box);
 }
 
+// The words on the pictures are in the language of the run; the names of the parts (РПС,
+// РИС, Кл1...) are the same in every language, as the help writes them.
+QString information_symbols() {
+    return QCoreApplication::translate("artwork::Circuit", "Информационные символы");
+}
+
 void code_word_row(Sketch& sk) {
     field_row(sk, code_field_place(0), code_field_place(6));
     const FieldPlace first = code_field_place(0);
     const FieldPlace last = code_field_place(6);
     const int mid = (first.left + last.left + last.width) / 2;
-    sk.text({mid, first.top - picture_top - 22}, QStringLiteral("Кодовая комбинация"),
-            platform::clNavy, 12, Weight::normal, Align::centre);
+    sk.text({mid, first.top - picture_top - 22},
+            QCoreApplication::translate("artwork::Circuit", "Кодовая комбинация"), platform::clNavy,
+            12, Weight::normal, Align::centre);
 }
 
 void output_arrow(Sketch& sk, Point from) {
     sk.wire({from, {output_arrow_tip, from.y}});
     sk.arrow({output_arrow_tip, from.y}, Dir::right);
-    sk.text({output_arrow_tip, from.y + 6}, QStringLiteral("Выход"), platform::clNavy, 12,
+    sk.text({output_arrow_tip, from.y + 6},
+            QCoreApplication::translate("artwork::Circuit", "Выход"), platform::clNavy, 12,
             Weight::normal, Align::right);
 }
 
@@ -292,9 +301,8 @@ void draw_scheme1(Sketch& sk, const schems& s) {
     const int ris_frame_top = std::min(ris[0].top() - 12, j[5].y - 12);
     sk.frame(frame_around(ris[0], ris[3], 14, ris[0].top() - ris_frame_top));
     register_label(sk, {ris[0].left() - 14, ris_frame_top - 18}, "РИС");
-    sk.text({(ris[0].cx + ris[3].cx) / 2, parallel_input_row + 8},
-            QStringLiteral("Информационные символы"), platform::clNavy, 12, Weight::normal,
-            Align::centre);
+    sk.text({(ris[0].cx + ris[3].cx) / 2, parallel_input_row + 8}, information_symbols(),
+            platform::clNavy, 12, Weight::normal, Align::centre);
     code_word_row(sk);
 }
 
@@ -324,7 +332,7 @@ void draw_scheme2(Sketch& sk, const schems& s) {
     sk.wire({{bus, entry_bottom}, {bus, j[9].y}});
     sk.arrow({bus, entry_bottom + 26}, Dir::down);
     sk.text({entry_last.left + entry_last.width + 10, entry_first.top - picture_top + 6},
-            QStringLiteral("Вход"), platform::clNavy, 12);
+            QCoreApplication::translate("artwork::Circuit", "Вход"), platform::clNavy, 12);
 
     // РПС: adder before every cell.
     cells_and_frame(sk, rps);
@@ -380,8 +388,8 @@ void draw_scheme2(Sketch& sk, const schems& s) {
     }
     sk.wire({{delay[3].right(), k2.y}, sk.key_pivot_side(k2)});
     sk.text({(delay[2].left() + delay[3].right()) / 2, delay[0].bottom() + 8},
-            QStringLiteral("Регистр задержки"), platform::clNavy, 12, Weight::normal,
-            Align::centre);
+            QCoreApplication::translate("artwork::Circuit", "Регистр задержки"), platform::clNavy,
+            12, Weight::normal, Align::centre);
 
     key_with_label(sk, s, 2);
     key_with_label(sk, s, 1);
@@ -485,9 +493,8 @@ void draw_scheme3(Sketch& sk, const schems& s) {
 
     sk.frame(frame_around(ris[0], ris[3], 14, 12));
     register_label(sk, {ris[0].left() - 14, ris[0].top() - 30}, "РИС");
-    sk.text({(ris[0].cx + ris[3].cx) / 2, parallel_input_row + 8},
-            QStringLiteral("Информационные символы"), platform::clNavy, 12, Weight::normal,
-            Align::centre);
+    sk.text({(ris[0].cx + ris[3].cx) / 2, parallel_input_row + 8}, information_symbols(),
+            platform::clNavy, 12, Weight::normal, Align::centre);
     code_word_row(sk);
 }
 
@@ -504,8 +511,7 @@ void draw_scheme4(Sketch& sk, const schems& s) {
     sk.wire({{start, k1.y}, sk.key_pivot_side(k1)});
     sk.arrow({start + 16, k1.y}, Dir::right);
     sk.text({(first.left + last.left + last.width) / 2, first.top - picture_top + 34},
-            QStringLiteral("Информационные символы"), platform::clNavy, 12, Weight::normal,
-            Align::centre);
+            information_symbols(), platform::clNavy, 12, Weight::normal, Align::centre);
     info_into_top_adder(sk, r.top_adder, r.top_adder.cx + 40, k1.y);
     key_with_label(sk, s, 0);
     two_keys_to_output(sk, k3, k1, 758);
@@ -593,9 +599,8 @@ void draw_scheme5(Sketch& sk, const schems& s) {
     key_with_label(sk, s, 0);
     for (const Cell& c : r.cells)
         parallel_input(sk, c, c.bottom() + 60);
-    sk.text({(r.cells[0].cx + r.cells[3].cx) / 2, r.cells[0].bottom() + 68},
-            QStringLiteral("Информационные символы"), platform::clNavy, 12, Weight::normal,
-            Align::centre);
+    sk.text({(r.cells[0].cx + r.cells[3].cx) / 2, r.cells[0].bottom() + 68}, information_symbols(),
+            platform::clNavy, 12, Weight::normal, Align::centre);
     code_word_row(sk);
 }
 
@@ -615,8 +620,8 @@ void draw_scheme6(Sketch& sk, const schems& s) {
     const int entry_bottom = first.top - picture_top + first.height + 4;
     sk.wire({{down_x, entry_bottom}, {down_x, k1.y}, sk.key_pivot_side(k1)});
     sk.arrow({sk.key_pivot_side(k1).x, k1.y}, Dir::right);
-    sk.text({first.left - 4, first.top - picture_top - 22}, QStringLiteral("Вход"),
-            platform::clNavy, 12);
+    sk.text({first.left - 4, first.top - picture_top - 22},
+            QCoreApplication::translate("artwork::Circuit", "Вход"), platform::clNavy, 12);
     sk.wire({sk.key_end_side(k1), {node_x, k1.y}});
     register_inputs(sk, s, r, node_x);
     key_with_label(sk, s, 0);
@@ -665,7 +670,8 @@ platform::Canvas make_scheme_picture(int scheme_no, const artwork::Rendering& re
 }
 
 platform::Canvas make_splash_picture(double scale) {
-    return artwork::make_splash_picture(QStringLiteral("КОДЕРЫ ПЦК"), scale);
+    return artwork::make_splash_picture(
+        QCoreApplication::translate("artwork::Splash", "КОДЕРЫ ПЦК"), scale);
 }
 
 QImage make_icon_image(int size) {

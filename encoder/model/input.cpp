@@ -1,9 +1,11 @@
 #include "encoder/model/input.h"
 
+#include "common/model/translatable.h"
+
 namespace encoder {
 
-const char* const input_error_text = "Ввод некорректен!";
-const char* const input_error_caption = "Ошибка";
+const char* const input_error_text = PCK_TRANSLATABLE("model", "Ввод некорректен!");
+const char* const input_error_caption = PCK_TRANSLATABLE("model", "Ошибка");
 
 namespace {
 

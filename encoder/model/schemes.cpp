@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "common/model/translatable.h"
+
 namespace encoder {
 
 namespace {
@@ -56,12 +58,18 @@ constexpr int count_of(const T (&)[N]) {
 
 const SchemeTables tables[7] = {
     {nullptr, 0, nullptr, 0, ""},
-    {spots1, count_of(spots1), keys1, count_of(keys1), "Кодер 1 с параллельным вводом"},
-    {spots2, count_of(spots2), keys2, count_of(keys2), "Кодер 1 с последовательным вводом"},
-    {spots3, count_of(spots3), keys3, count_of(keys3), "Кодер 2 с параллельным вводом"},
-    {spots4, count_of(spots4), keys4, count_of(keys4), "Кодер 2 с последовательным вводом"},
-    {spots5, count_of(spots5), keys5, count_of(keys5), "Кодер 3 с параллельным вводом"},
-    {spots6, count_of(spots6), keys6, count_of(keys6), "Кодер 3 с последовательным вводом"},
+    {spots1, count_of(spots1), keys1, count_of(keys1),
+     PCK_TRANSLATABLE("model", "Кодер 1 с параллельным вводом")},
+    {spots2, count_of(spots2), keys2, count_of(keys2),
+     PCK_TRANSLATABLE("model", "Кодер 1 с последовательным вводом")},
+    {spots3, count_of(spots3), keys3, count_of(keys3),
+     PCK_TRANSLATABLE("model", "Кодер 2 с параллельным вводом")},
+    {spots4, count_of(spots4), keys4, count_of(keys4),
+     PCK_TRANSLATABLE("model", "Кодер 2 с последовательным вводом")},
+    {spots5, count_of(spots5), keys5, count_of(keys5),
+     PCK_TRANSLATABLE("model", "Кодер 3 с параллельным вводом")},
+    {spots6, count_of(spots6), keys6, count_of(keys6),
+     PCK_TRANSLATABLE("model", "Кодер 3 с последовательным вводом")},
 };
 
 const SchemeTables& tables_of(int n) {

@@ -2,11 +2,14 @@
 
 #include <cstddef>
 
+#include "common/model/translatable.h"
+
 namespace encoder {
 
-const char* const accepted_caption = "Сообщение";
-const char* const rejection_text = "\nСхема собрана неверно!\n\n     Исправьте схему.";
-const char* const rejection_caption = "Ошибка";
+const char* const accepted_caption = PCK_TRANSLATABLE("model", "Сообщение");
+const char* const rejection_text =
+    PCK_TRANSLATABLE("model", "\nСхема собрана неверно!\n\n     Исправьте схему.");
+const char* const rejection_caption = PCK_TRANSLATABLE("model", "Ошибка");
 
 namespace {
 
@@ -23,12 +26,27 @@ const char* const rows[7][admissible_row_count] = {
     {"1101110", "0111110", "0011001", "0101001"},
 };
 
-const char* const polynomials_g[admissible_row_count] = {
-    "(7,4)\n\n  с g(x) = x^3 + x + 1", "(7,4)\n\n  с g(x) = x^3 + x^2 + 1",
-    "(7,3)\n\n  с g(x) = x^4 + x^2 + x + 1", "(7,3)\n\n  с g(x) = x^4 + x^3 + x^2 + 1"};
-const char* const polynomials_h[admissible_row_count] = {
-    "(7,4)\n\n  с h(x) = x^4 + x^3 + x^2 + 1", "(7,4)\n\n  с h(x) = x^4 + x^2 + x + 1",
-    "(7,3)\n\n  с h(x) = x^3 + x + 1", "(7,3)\n\n  с h(x) = x^3 + x^2 + 1"};
+// The accepting messages, whole (each is translated as one text): encoders 1 and 2 (schemes
+// 1..4) name the generator polynomial g(x), encoder 3 (schemes 5 and 6) the check
+// polynomial h(x), in the order of the admissible rows.
+const char* const accepted_g[admissible_row_count] = {
+    PCK_TRANSLATABLE("model",
+                     "\nСхема для кода (7,4)\n\n  с g(x) = x^3 + x + 1\n\n    собрана верно!"),
+    PCK_TRANSLATABLE("model",
+                     "\nСхема для кода (7,4)\n\n  с g(x) = x^3 + x^2 + 1\n\n    собрана верно!"),
+    PCK_TRANSLATABLE(
+        "model", "\nСхема для кода (7,3)\n\n  с g(x) = x^4 + x^2 + x + 1\n\n    собрана верно!"),
+    PCK_TRANSLATABLE(
+        "model", "\nСхема для кода (7,3)\n\n  с g(x) = x^4 + x^3 + x^2 + 1\n\n    собрана верно!")};
+const char* const accepted_h[admissible_row_count] = {
+    PCK_TRANSLATABLE(
+        "model", "\nСхема для кода (7,4)\n\n  с h(x) = x^4 + x^3 + x^2 + 1\n\n    собрана верно!"),
+    PCK_TRANSLATABLE(
+        "model", "\nСхема для кода (7,4)\n\n  с h(x) = x^4 + x^2 + x + 1\n\n    собрана верно!"),
+    PCK_TRANSLATABLE("model",
+                     "\nСхема для кода (7,3)\n\n  с h(x) = x^3 + x + 1\n\n    собрана верно!"),
+    PCK_TRANSLATABLE("model",
+                     "\nСхема для кода (7,3)\n\n  с h(x) = x^3 + x^2 + 1\n\n    собрана верно!")};
 
 bool in_range(int scheme_no, int row) {
     return scheme_no >= 1 && scheme_no <= 6 && row >= 1 && row <= admissible_row_count;
@@ -91,8 +109,8 @@ int matching_row(const schems& s) {
 std::string acceptance_text(int scheme_no, int row) {
     if (!in_range(scheme_no, row))
         return {};
-    const char* const* names = scheme_no <= 4 ? polynomials_g : polynomials_h;
-    return std::string("\nСхема для кода ") + names[row - 1] + "\n\n    собрана верно!";
+    const char* const* texts = scheme_no <= 4 ? accepted_g : accepted_h;
+    return texts[row - 1];
 }
 
 AssemblyVerdict check_assembly(const schems& s) {

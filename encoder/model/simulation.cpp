@@ -1,9 +1,11 @@
 #include "encoder/model/simulation.h"
 
+#include "common/model/translatable.h"
+
 namespace encoder {
 
-const char* const run_end_text = "Моделирование закончено!";
-const char* const run_end_caption = "Сообщение";
+const char* const run_end_text = PCK_TRANSLATABLE("model", "Моделирование закончено!");
+const char* const run_end_caption = PCK_TRANSLATABLE("model", "Сообщение");
 
 namespace {
 
@@ -279,8 +281,10 @@ void finish_run(schems& s) {
     s.reset();
 }
 
-std::string run_result_text(const schems& s) {
-    return "Кодовая комбинация: " + row_text(s.code_cells, 7);
+const char* const run_result_label = PCK_TRANSLATABLE("model", "Кодовая комбинация:");
+
+std::string run_result_symbols(const schems& s) {
+    return row_text(s.code_cells, 7);
 }
 
 void leave_run(schems& s) {

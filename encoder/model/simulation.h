@@ -37,9 +37,10 @@ extern const char* const run_end_caption;  // "Сообщение"
 void finish_run(schems& s);
 
 // The code word of a finished run as the student keeps it in view after the closing
-// message: "Кодовая комбинация: " and code cells 0..6 in the order of their fields (c0
+// message: run_result_label, a blank, and code cells 0..6 in the order of their fields (c0
 // first), an empty cell as "·".
-std::string run_result_text(const schems& s);
+extern const char* const run_result_label;  // "Кодовая комбинация:"
+std::string run_result_symbols(const schems& s);
 
 // A run left before its closing message was answered (another circuit chosen, setup
 // begun): the keys go back to their state at the start of a run, as nothing can continue

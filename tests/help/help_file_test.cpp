@@ -29,50 +29,14 @@
 #include <QVariant>
 
 #include "tests/help/help_location.h"
+#include "tests/help/help_topics.h"
 
 namespace {
 
 using help_test::help_path;
-
-QByteArray read_bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-// Anchor names and link targets as the viewer sees them after parsing: an anchor the
-// parser drops (an empty <a name>, for one) cannot be scrolled to.
-struct Topics {
-    QMap<QString, int> names;  // name -> how often it is defined
-    QStringList hrefs;
-    QStringList preformatted;         // topics whose heading shows as preformatted text
-    QMap<QString, QString> pictures;  // picture file as named -> the topic it stands under
-};
-
-Topics topics_of(const QTextDocument& doc) {
-    Topics topics;
-    QString topic;
-    for (QTextBlock block = doc.begin(); block != doc.end(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat format = it.fragment().charFormat();
-            if (format.isImageFormat())
-                topics.pictures.insert(format.toImageFormat().name(), topic);
-            if (format.isAnchor() && !format.anchorNames().isEmpty())
-                topic = format.anchorNames().constLast();
-            if (!format.isAnchor())
-                continue;
-            for (const QString& name : format.anchorNames()) {
-                ++topics.names[name];
-                if (block.blockFormat().nonBreakableLines() || format.fontFixedPitch())
-                    topics.preformatted << name;
-            }
-            if (!format.anchorHref().isEmpty())
-                topics.hrefs << format.anchorHref();
-        }
-    }
-    return topics;
-}
+using help_test::read_bytes;
+using help_test::Topics;
+using help_test::topics_of;
 
 class HelpFile : public ::testing::Test {
   protected:
@@ -249,11 +213,17 @@ TEST(HelpViewer, ShowHelpFindsTheFileAndOpensItAtBeg) {
 TEST(HelpBuildCopy, ProgramsInTheBuildTreeFindTheCurrentFile) {
     // The programs in the build tree look next to themselves first: that copy must follow
     // every edit of the source. (Installed, the file is compared by the install test.)
+    // The same for the English help.
     if (!qEnvironmentVariableIsEmpty("PCK_HELP_FILE"))
         GTEST_SKIP() << "installed copy";
-    const QByteArray source = read_bytes(QString::fromUtf8(PCK_HELP_SOURCE));
-    ASSERT_FALSE(source.isEmpty());
-    EXPECT_EQ(read_bytes(QString::fromUtf8(PCK_HELP_BUILD_COPY)), source);
+    const char* const copies[][2] = {{PCK_HELP_SOURCE, PCK_HELP_BUILD_COPY},
+                                     {PCK_HELP_EN_SOURCE, PCK_HELP_EN_BUILD_COPY}};
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy[0]);
+        const QByteArray source = read_bytes(QString::fromUtf8(copy[0]));
+        ASSERT_FALSE(source.isEmpty());
+        EXPECT_EQ(read_bytes(QString::fromUtf8(copy[1])), source);
+    }
 }
 
 }  // namespace

@@ -39,13 +39,23 @@ bool run_child_probe_if_asked(int argc, char** argv, int& exit_code) {
 }
 
 ChildResult run_child_probe(const QString& name, int timeout_ms) {
+    return run_child_probe(name, ChildSetup{}, timeout_ms);
+}
+
+ChildResult run_child_probe(const QString& name, const ChildSetup& setup, int timeout_ms) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& variable : setup.unset) {
+        environment.remove(variable);
+    }
+    for (auto it = setup.environment.cbegin(); it != setup.environment.cend(); ++it) {
+        environment.insert(it.key(), it.value());
+    }
     environment.insert(QString::fromLatin1(probe_variable), name);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    child.start(QCoreApplication::applicationFilePath(), setup.arguments);
 
     ChildResult result;
     if (!child.waitForStarted(timeout_ms)) {

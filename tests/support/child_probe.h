@@ -16,7 +16,9 @@
 // The child runs on the offscreen platform. main() of the Qt test binaries hands over to
 // the probe named in the environment variable PCK_CHILD_PROBE before anything else.
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace pck_test {
 
@@ -37,6 +39,15 @@ struct ChildResult {
 
 // Runs the probe in a child process and waits for it (the time limit only catches a hang).
 ChildResult run_child_probe(const QString& name, int timeout_ms = 60000);
+
+// What the child gets besides: its command line (after the program's name), variables
+// taken out of the environment it inherits, and variables set.
+struct ChildSetup {
+    QStringList arguments;
+    QStringList unset;
+    QMap<QString, QString> environment;
+};
+ChildResult run_child_probe(const QString& name, const ChildSetup& setup, int timeout_ms = 60000);
 
 }  // namespace pck_test
 

@@ -37,10 +37,11 @@ TEST(TrainersCommandLine, VersionAndHelpWithoutADisplay) {
             const Outcome help = run_without_display(program.first, option);
             EXPECT_EQ(help.status, 0);
             EXPECT_EQ(help.err, "");
-            EXPECT_EQ(help.out.rfind("Usage: " + name + " [--help | --version]\n", 0), 0u)
+            EXPECT_EQ(
+                help.out.rfind("Usage: " + name + " [--lang en|ru] [--help | --version]\n", 0), 0u)
                 << help.out;
             EXPECT_NE(help.out.find("(7,4) and (7,3)"), std::string::npos);
-            EXPECT_NE(help.out.find("--version  show the version and exit"), std::string::npos);
+            EXPECT_NE(help.out.find("--version     show the version and exit"), std::string::npos);
         }
     }
     // The other program's help describes the other trainer.

@@ -101,16 +101,17 @@ TEST(RunRule, EveryChoiceSendsTheKeysOfBothDecodersBackToTheStartAndPutsTheLampO
     }
 }
 
-TEST(DeliveredText, TheInformationSymbolsOfTheCodeAsTheirFieldsShowThem) {
+TEST(DeliveredSymbols, TheInformationSymbolsOfTheCodeAsTheirFieldsShowThem) {
     decoder::decoder2 scheme;
     scheme.output_cells[0] = 1;
     scheme.output_cells[1] = 0;
     scheme.output_cells[2] = 1;
     scheme.output_cells[3] = 1;
-    EXPECT_EQ(decoder::delivered_text(scheme, 74), "Информационные символы: 1011");
-    EXPECT_EQ(decoder::delivered_text(scheme, 73), "Информационные символы: 101");
+    EXPECT_EQ(decoder::delivered_symbols(scheme, 74), "1011");
+    EXPECT_EQ(decoder::delivered_symbols(scheme, 73), "101");
     scheme.output_cells[1] = -1;
-    EXPECT_EQ(decoder::delivered_text(scheme, 73), "Информационные символы: 1·1");
+    EXPECT_EQ(decoder::delivered_symbols(scheme, 73), "1·1");
+    EXPECT_EQ(decoder::delivered_label, std::string("Информационные символы:"));
 }
 
 }  // namespace

@@ -77,10 +77,10 @@ TEST(Simulation, EndOfRunResetsCellsAndKeysAndKeepsJumpersAndStep) {
     EXPECT_EQ(encoder::cells_text(dut.code_cells, 0, 6), "1001110");
     EXPECT_EQ(encoder::run_end_text, std::string("Моделирование закончено!"));
     EXPECT_EQ(encoder::run_end_caption, std::string("Сообщение"));
-    EXPECT_EQ(encoder::run_result_text(dut), "Кодовая комбинация: 1001110");
+    EXPECT_EQ(encoder::run_result_symbols(dut), "1001110");
 
     encoder::finish_run(dut);
-    EXPECT_EQ(encoder::run_result_text(dut), "Кодовая комбинация: ·······");
+    EXPECT_EQ(encoder::run_result_symbols(dut), "·······");
 
     EXPECT_EQ(encoder::table_row(dut), "OOC | ···· | ···· | ···· | ·······");
     EXPECT_EQ(encoder::placed_vector(dut), row);
