@@ -321,6 +321,14 @@ The circuit for the code (7,3)
 
     is assembled correctly!</translation>
     </message>
+    <message>
+        <source>Информационные символы:</source>
+        <translation>Information symbols:</translation>
+    </message>
+    <message>
+        <source>Кодовая комбинация:</source>
+        <translation>Code word:</translation>
+    </message>
 </context>
 <context>
     <name>morvelin::TForm1</name>
@@ -594,6 +602,14 @@ The circuit for the code (7,3)
     <message>
         <source>Неизвестная ошибка</source>
         <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Программа %1 не найдена</source>
+        <translation>Program %1 not found</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
