@@ -260,6 +260,12 @@ void TForm1::build_status_bar() {
         }
         panels_[static_cast<std::size_t>(i)] = panel;
     }
+    result_panel_ = new QLabel(panels);
+    result_panel_->setObjectName(QStringLiteral("StatusPanelResult"));
+    result_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    result_panel_->setContentsMargins(2, 0, 2, 0);
+    result_panel_->hide();
+    row->addWidget(result_panel_);
     StatusBar1->addWidget(panels, 1);
     setStatusBar(StatusBar1);
 }
@@ -276,6 +282,12 @@ void TForm1::show_fields(const decoder::CellSet& cells) {
 
 void TForm1::set_status(int panel, const QString& text) {
     status_panel(panel)->setText(text);
+}
+
+platform::StageActions::Ticket TForm1::begin_stage_action() {
+    result_panel_->clear();
+    result_panel_->hide();
+    return stage_actions_.begin();
 }
 
 void TForm1::FormCreate() {
@@ -305,7 +317,8 @@ void TForm1::N8Click() {
 void TForm1::N7Click() {
     if (platform::message_box(tr("Вы действительно хотите перейти к кодеру?"), tr("Предупреждение"),
                               platform::Buttons::yes_no) == platform::IDYES) {
-        // Whether the encoder trainer could be started or not, this program ends here.
+        // This program ends once the encoder trainer has started; a missing one is
+        // reported and the student stays here.
         platform::hand_over(QStringLiteral("tessaril"), this);
     }
 }

@@ -22,6 +22,8 @@
 
 #include "common/windows/self_check_controls.h"
 
+#include "common/platform/stage_actions.h"
+
 class QAction;
 class QFrame;
 class QLabel;
@@ -73,6 +75,9 @@ class TForm1 : public QMainWindow {
     }
     // Panel 0..3 of StatusBar1.
     QLabel* status_panel(int n) const { return panels_.at(static_cast<std::size_t>(n)); }
+    // The panel right of the prompt that keeps the delivered symbols of a finished run
+    // readable until another stage begins; hidden while empty.
+    QLabel* result_panel() const { return result_panel_; }
 
     // Handlers, named after control and event.
     void FormCreate();
@@ -239,6 +244,9 @@ class TForm1 : public QMainWindow {
     bool check_step();
     // The run's own controls gone and its record with them.
     void leave_run();
+    // An action that moves the window to another stage (platform::StageActions); it also
+    // takes the result of the last run out of the status bar.
+    platform::StageActions::Ticket begin_stage_action();
 
     decoder::ProgramState& state_;
     TForm2* setup_result_ = nullptr;
@@ -252,6 +260,8 @@ class TForm1 : public QMainWindow {
     // Counts the clocks applied and taken back: the end of a run whose closing message was
     // answered after the student took a clock back is no end any more.
     std::uint64_t run_actions_ = 0;
+    QLabel* result_panel_ = nullptr;
+    platform::StageActions stage_actions_;
 };
 
 }  // namespace morvelin

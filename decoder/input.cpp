@@ -15,12 +15,13 @@
 #include "decoder/form1.h"
 #include "decoder/model/input.h"
 #include "decoder/model/shown_cells.h"
+#include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
 
 void TForm1::N4Click() {
-    state_.error_detected = 0;
+    begin_stage_action();
     show_fields(decoder::shown_cells(decoder::Stage::input, state_.selected_code));
     leave_run();
     decoder::begin_input(state_);
@@ -65,12 +66,13 @@ void TForm1::Button2Click() {
                               platform::Buttons::ok);
         return;
     }
-    decoder::load_received(*s, texts);
+    begin_stage_action();
+    decoder::load_received(state_, texts);
     for (int n = 1; n <= 7; ++n) {
         edit(n)->setEnabled(false);
     }
     Button2->hide();
-    N5->setEnabled(true);
+    N5->setEnabled(decoder::run_allowed(state_));
     refresh_scheme(state_.selected_decoder);
     set_status(3, tr("Переходите к моделированию"));
 }

@@ -1,6 +1,7 @@
 // morvelin: the decoder trainer for the cyclic codes (7,4) and (7,3).
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "common/platform/command_line.h"
 #include "common/platform/shell.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     decoder::ProgramState state;
     return platform::run_application(argc, argv, [&state] {
         QCoreApplication::setApplicationName(QStringLiteral("morvelin"));
+        // The desktop finds the program's entry (name, icon) by this id.
+        QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pck_trainers.morvelin"));
         morvelin::create_windows(state).Form1->take_command_line();
     });
 }

@@ -16,6 +16,7 @@
 #include "decoder/artwork/layout.h"
 #include "decoder/form1.h"
 #include "decoder/model/codes.h"
+#include "decoder/model/selection.h"
 #include "decoder/model/shown_cells.h"
 #include "decoder/model/state.h"
 
@@ -30,8 +31,8 @@ void TForm1::N73Click() {
 }
 
 void TForm1::choose_code(int code) {
-    state_.selected_code = code;
-    state_.error_detected = 0;
+    begin_stage_action();
+    decoder::choose_code(state_, code);
     set_status(0, platform::model_text(decoder::code_text(code)));
     set_status(2, QString());
     const bool decoder_chosen = state_.selected_decoder != 0;
@@ -67,8 +68,9 @@ void TForm1::N21Click() {
 }
 
 void TForm1::choose_decoder(int n) {
+    begin_stage_action();
     settle_setup_picture();
-    state_.selected_decoder = n;
+    decoder::choose_decoder(state_, n);
     set_status(1, tr("Декодер %1").arg(n));
     Button1->hide();
     Button2->hide();
@@ -80,7 +82,6 @@ void TForm1::choose_decoder(int n) {
     leave_run();
     refresh_scheme(n);
     set_status(3, tr("Переходите к настройке"));
-    state_.error_detected = 0;
     // The decoder's picture in view, still deaf to the mouse until a polynomial is chosen,
     // and the fields on its cells.
     for (int i = 1; i <= 2; ++i) {
@@ -118,8 +119,8 @@ void TForm1::X14Click() {
 }
 
 void TForm1::choose_polynomial(int polynomial) {
-    state_.selected_polynomial = polynomial;
-    state_.error_detected = 0;
+    begin_stage_action();
+    decoder::choose_polynomial(state_, polynomial);
     set_status(3, tr("Настройте схему и переходите к вводу кодовой комбинации"));
     set_status(2, QString::fromUtf8(decoder::polynomial_text(polynomial)));
     Button1->show();
@@ -130,8 +131,12 @@ void TForm1::choose_polynomial(int polynomial) {
     }
     show_fields({});
     leave_run();
-    // "Моделирование" keeps its state: a run of the loaded combination stays possible.
     N4->setEnabled(false);
+    // The decoder runs only on a setup checked for this polynomial: a loaded combination
+    // waits until "Закончить настройку" accepts it. A run left here shows its keys where a
+    // run starts.
+    N5->setEnabled(false);
+    refresh_scheme(state_.selected_decoder);
     // From the keyboard the arrows walk the jumpers and switches at once; with the mouse
     // the picture is left as the mouse left it.
     if (platform::PictureWidget* p = image(state_.selected_decoder);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/artwork/primitives.h"
+#include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
@@ -15,6 +16,7 @@
 #include "decoder/form1.h"
 #include "decoder/form2.h"
 #include "decoder/model/setup.h"
+#include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
@@ -100,15 +102,23 @@ void TForm1::settle_setup_picture() {
 }
 
 void TForm1::Button1Click() {
-    const decoder::SetupVerdict verdict = decoder::check_setup(state_);
+    const decoder::SetupVerdict verdict = decoder::judge_setup(state_);
     if (setup_result_ != nullptr) {
         setup_result_->show_verdicts(verdict.jumpers, verdict.switches);
+        // Opened clear of the picture, so that the student corrects the setup with the
+        // verdicts in view; a dialog already open stays where the student has it.
+        if (!setup_result_->isVisible()) {
+            platform::place_clear_of_main_window(setup_result_);
+        }
         platform::bring_to_front(setup_result_);
     }
     if (verdict.accepted()) {
+        begin_stage_action();
         settle_setup_picture();
         Button1->hide();
         N4->setEnabled(true);
+        // A combination loaded before the polynomial was chosen again runs on this setup.
+        N5->setEnabled(decoder::run_allowed(state_));
         Image1->setEnabled(false);
         Image2->setEnabled(false);
         set_status(3, tr("Переходите к вводу кодовой комбинации"));

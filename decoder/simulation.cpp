@@ -3,6 +3,7 @@
 // the delivered symbols stay in view, with the error lamp blinking for an uncorrectable
 // error of the code (7,3), until the closing message is answered.
 
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
@@ -36,11 +37,14 @@ QString run_end_message(const decoder::ProgramState& state) {
 }  // namespace
 
 void TForm1::N5Click() {
+    if (!decoder::run_allowed(state_)) {
+        return;
+    }
+    begin_stage_action();
     N5->setEnabled(false);
     set_status(3, tr("Моделирование работы схемы"));
-    // A polynomial chosen after the input was accepted leaves "Моделирование" enabled with
-    // the setup open again: the run closes the setup, so that the step button never lies
-    // over "Закончить настройку" and the jumpers cannot change under a running decoder.
+    // The run closes the setup, so that the step button never lies over "Закончить
+    // настройку" and the jumpers cannot change under a running decoder.
     settle_setup_picture();
     Button1->hide();
     Image1->setEnabled(false);
@@ -89,7 +93,16 @@ void TForm1::show_clock(const QString& verdict) {
 
 void TForm1::end_of_run() {
     const std::uint64_t run_action = run_actions_;
+    const platform::StageActions::Ticket action = begin_stage_action();
     Button3->hide();
+    // The delivered symbols stay readable in the status bar after the closing message,
+    // until another stage begins.
+    if (const decoder::schems* s = state_.selected()) {
+        result_panel_->setText(
+            platform::model_text(decoder::delivered_label) + QLatin1Char(' ') +
+            QString::fromStdString(decoder::delivered_symbols(*s, state_.selected_code)));
+        result_panel_->show();
+    }
     if (decoder::finish_run(state_)) {
         // An uncorrectable error of the code (7,3): the lamp starts blinking at once and goes
         // on while the closing message is open.
@@ -107,6 +120,9 @@ void TForm1::end_of_run() {
     }
     if (run_action != run_actions_) {
         return;  // a clock was taken back meanwhile: the run goes on
+    }
+    if (!stage_actions_.current(action)) {
+        return;  // the student moved on while the box was open: that stage owns the decoder
     }
     decoder::close_run(state_);
     refresh_scheme(state_.selected_decoder);

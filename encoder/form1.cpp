@@ -209,6 +209,12 @@ void TForm1::build_client() {
     status_panel_->setFrameShape(QFrame::Panel);
     status_panel_->setFrameShadow(QFrame::Sunken);
     StatusBar1->addWidget(status_panel_, 1);
+    result_panel_ = new QLabel(StatusBar1);
+    result_panel_->setObjectName(QStringLiteral("StatusBar1Result"));
+    result_panel_->setFrameShape(QFrame::Panel);
+    result_panel_->setFrameShadow(QFrame::Sunken);
+    result_panel_->hide();
+    StatusBar1->addWidget(result_panel_);
     setStatusBar(StatusBar1);
 
     // Menu bar, client area and status bar decide the size; the student cannot resize it.
@@ -258,6 +264,12 @@ void TForm1::set_status_text(const QString& text) {
     status_panel_->setText(text);
 }
 
+platform::StageActions::Ticket TForm1::begin_stage_action() {
+    result_panel_->clear();
+    result_panel_->hide();
+    return stage_actions_.begin();
+}
+
 void TForm1::show_fields(const encoder::CellSet& cells) {
     std::array<bool, encoder::field_count + 1> visible{};
     for (int field : fields_of(state_.scheme_no, cells)) {
@@ -295,8 +307,9 @@ void TForm1::N7Click() {
 void TForm1::N6Click() {
     if (platform::message_box(tr("Вы действительно хотите перейти к декодеру?"),
                               tr("Предупреждение"), platform::Buttons::yes_no) == platform::IDYES) {
-        // Whether the decoder trainer could be started or not, this program closes: the
-        // student asked to leave it. The code word of the last finished run goes along.
+        // This program closes once the decoder trainer has started; a missing one is
+        // reported and the student stays here. The code word of the last finished run goes
+        // along.
         QStringList arguments;
         if (state_.produced_word) {
             for (const std::string& argument : encoder::decoder_arguments(*state_.produced_word))

@@ -13,6 +13,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+
+#include "common/platform/stage_actions.h"
 
 #include "common/windows/self_check_controls.h"
 #include "encoder/model/shown_cells.h"
@@ -49,9 +52,12 @@ class TForm1 : public QMainWindow {
     platform::PictureWidget* image(int n) const;
     // Edit1..Edit19 by number, nullptr outside 1..19.
     platform::KeyEdit* edit(int n) const;
-    // Text of the status bar's only panel.
+    // Text of the status bar's prompt panel.
     QString status_text() const;
     void set_status_text(const QString& text);
+    // The panel right of the prompt that keeps the code word of a finished run readable
+    // until another stage begins; hidden while empty.
+    QLabel* result_panel() const { return result_panel_; }
 
     // Handlers, named after control and event.
     void FormCreate();
@@ -186,19 +192,23 @@ class TForm1 : public QMainWindow {
     void describe_picture(int n);
     // The field the student types the first symbol into: the leftmost one shown.
     platform::KeyEdit* first_input_field() const;
-    // Counts the actions that move the window to another stage. A handler that shows a
-    // message box compares it before and after: when the student moved on while the box
-    // was open (the box does not block the window), the rest of the handler no longer
-    // applies and is dropped.
-    std::uint64_t begin_stage_action() { return ++stage_actions_; }
-    bool still_current(std::uint64_t action) const { return action == stage_actions_; }
+    // An action that moves the window to another stage (platform::StageActions); it also
+    // takes the result of the last run out of the status bar.
+    platform::StageActions::Ticket begin_stage_action();
+    bool still_current(platform::StageActions::Ticket action) const {
+        return stage_actions_.current(action);
+    }
 
     encoder::ProgramState& state_;
     TForm3* about_window_ = nullptr;
     QLabel* status_panel_ = nullptr;
+    QLabel* result_panel_ = nullptr;
     std::array<platform::PictureWidget*, 7> images_{};
     std::array<platform::KeyEdit*, 20> edits_{};
-    std::uint64_t stage_actions_ = 0;
+    platform::StageActions stage_actions_;
+    // The check whose message box is open, if any: a second press of "Закончить настройку"
+    // meanwhile asks for the same check and gets no second box.
+    std::optional<platform::StageActions::Ticket> open_check_;
     std::unique_ptr<SelfCheckControls> self_check_;
 };
 

@@ -36,7 +36,7 @@ void TForm1::N52Click() {
         return;
     }
     // The box does not block the window: what the student starts meanwhile wins.
-    const std::uint64_t asked_at = stage_actions_;
+    const platform::StageActions::Ticket asked_at = stage_actions_.now();
     if (!confirm_solution() || !still_current(asked_at)) {
         return;
     }

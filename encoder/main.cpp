@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     encoder::ProgramState state;
     return platform::run_application(argc, argv, [&state] {
         QApplication::setApplicationName(QStringLiteral("tessaril"));
+        // The desktop finds the program's entry (name, icon) by this id.
+        QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pck_trainers.tessaril"));
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(encoder::make_icon_image(32))));
         auto* form1 = new tessaril::TForm1(state);
         auto* form3 = new TForm3(QPoint(336, 208));

@@ -13,6 +13,7 @@
 #include "common/platform/zoom.h"
 #include "encoder/artwork/layout.h"
 #include "encoder/form1.h"
+#include "encoder/model/simulation.h"
 
 namespace tessaril {
 
@@ -44,7 +45,11 @@ void TForm1::select_scheme(int n) {
     begin_stage_action();
     settle_setup_picture(state_.scheme_no);
     // A setup, input or run in progress is left without a question; the circuit keeps its
-    // jumpers, cells and keys, and shows them again when it is chosen again.
+    // jumpers and cells, and shows them again when it is chosen again. The keys of a run
+    // left behind go back to where a run starts: no run goes on with them.
+    if (encoder::schems* left = state_.selected()) {
+        encoder::leave_run(*left);
+    }
     state_.scheme_no = n;
     setWindowTitle(platform::model_text(encoder::scheme_caption(n)));
     reset_controls();

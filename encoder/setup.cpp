@@ -15,6 +15,7 @@
 #include "encoder/artwork/shapes.h"
 #include "encoder/form1.h"
 #include "encoder/model/setup.h"
+#include "encoder/model/simulation.h"
 
 namespace tessaril {
 
@@ -24,6 +25,9 @@ void TForm1::N2Click() {
         return;
     }
     begin_stage_action();
+    // A run left for the setup shows its keys where a run starts.
+    encoder::leave_run(*s);
+    refresh_scheme(state_.scheme_no);
     set_status_text(tr("Настройте схему и переходите к вводу информационных символов"));
     Button1->show();
     Button2->hide();
@@ -120,12 +124,19 @@ void TForm1::Button1Click() {
     if (s == nullptr) {
         return;
     }
-    const std::uint64_t action = begin_stage_action();
+    if (open_check_ && still_current(*open_check_)) {
+        return;  // a second press while this check's box is open: the same check
+    }
+    const platform::StageActions::Ticket action = begin_stage_action();
     settle_setup_picture(n);
     image(n)->setEnabled(false);
     const encoder::AssemblyVerdict verdict = encoder::check_assembly(*s);
+    open_check_ = action;
     platform::message_box(platform::model_text(verdict.text), platform::model_text(verdict.caption),
                           platform::Buttons::ok);
+    if (open_check_ == action) {
+        open_check_.reset();
+    }
     if (!still_current(action)) {
         return;
     }

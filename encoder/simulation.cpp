@@ -2,6 +2,7 @@
 // press of the button is one clock of the circuit, and after the last clock the code word
 // stands in its row of fields until the end of the run is acknowledged.
 
+#include <QLabel>
 #include <QPushButton>
 #include <QString>
 
@@ -63,7 +64,7 @@ void TForm1::Button3Click() {
 void TForm1::show_clock(const QString& verdict) {
     const int n = state_.scheme_no;
     encoder::schems* s = state_.scheme(n);
-    const std::uint64_t action = begin_stage_action();
+    const platform::StageActions::Ticket action = begin_stage_action();
     self_check_->close_prediction();
     refresh_scheme(n);
     Button3->setText(platform::model_text(step_caption_prefix) +
@@ -80,7 +81,11 @@ void TForm1::show_clock(const QString& verdict) {
         set_status_text(verdict);
     }
     // The box does not block the window: the code word stays readable in its fields while
-    // it is open, and the last clock can still be taken back.
+    // it is open, and in the status bar after it until another stage begins; the last clock
+    // can still be taken back.
+    result_panel_->setText(platform::model_text(encoder::run_result_label) + QLatin1Char(' ') +
+                           QString::fromStdString(encoder::run_result_symbols(*s)));
+    result_panel_->show();
     platform::message_box(run_end_message(state_), platform::model_text(encoder::run_end_caption),
                           platform::Buttons::ok);
     if (!still_current(action)) {

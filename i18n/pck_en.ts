@@ -1007,6 +1007,14 @@ The circuit for the code (7,3)
         <source>Схема собрана неверно.</source>
         <translation>The circuit is assembled wrong.</translation>
     </message>
+    <message>
+        <source>Информационные символы:</source>
+        <translation>Information symbols:</translation>
+    </message>
+    <message>
+        <source>Кодовая комбинация:</source>
+        <translation>Code word:</translation>
+    </message>
 </context>
 <context>
     <name>morvelin::TForm1</name>
@@ -1288,6 +1296,14 @@ The circuit for the code (7,3)
     <message>
         <source>Неизвестная ошибка</source>
         <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Программа %1 не найдена</source>
+        <translation>Program %1 not found</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

@@ -10,11 +10,11 @@ using platform::Colour;
 
 namespace {
 
-// Offsets across the wire of a jumper's lines: 0, then -1 and +1 for three lines.
+// Offsets across the wire of `lines` parallel lines: 0, then -1 and +1 for three lines.
 template <typename Line>
-void for_each_line(const JumperShape& shape, Line line) {
+void for_each_line(int lines, Line line) {
     line(0);
-    for (int o = 1; o <= shape.lines / 2; ++o) {
+    for (int o = 1; o <= lines / 2; ++o) {
         line(-o);
         line(o);
     }
@@ -55,13 +55,14 @@ void draw_jumper(Canvas& canvas, const jumper& spot, const JumperShape& shape, C
     canvas.set_pen_colour(colour);
     canvas.set_pen_style(platform::PenStyle::solid);
     canvas.set_pen_width(1);
-    for_each_line(shape, [&](int o) {
+    for_each_line(shape.jumper_lines, [&](int o) {
+        const int inset = std::abs(o) > shape.lines / 2 ? shape.jumper_inset : 0;
         if (spot.horizontal == 1) {
-            canvas.move_to(spot.x, spot.y + o);
-            canvas.line_to(spot.x + shape.length, spot.y + o);
+            canvas.move_to(spot.x + inset, spot.y + o);
+            canvas.line_to(spot.x + shape.length - inset, spot.y + o);
         } else {
-            canvas.move_to(spot.x + o, spot.y);
-            canvas.line_to(spot.x + o, spot.y + shape.length);
+            canvas.move_to(spot.x + o, spot.y + inset);
+            canvas.line_to(spot.x + o, spot.y + shape.length - inset);
         }
     });
 }
@@ -71,7 +72,7 @@ void draw_jumper_mark(Canvas& canvas, const jumper& spot, const JumperShape& sha
     canvas.set_brush_colour(platform::clAqua);
     canvas.set_pen_style(platform::PenStyle::solid);
     canvas.set_pen_width(1);
-    for_each_line(shape, [&](int o) {
+    for_each_line(shape.lines, [&](int o) {
         if (spot.horizontal == 1) {
             draw_dashed_segment(canvas, {spot.x, spot.y + o}, {spot.x + shape.length, spot.y + o});
         } else {

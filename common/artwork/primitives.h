@@ -35,12 +35,18 @@ struct KeyShape {
 struct JumperShape {
     // Length of the gap, of the jumper that bridges it and of its hover mark.
     int length;
-    // Parallel lines of a jumper and of its mark, centred on the wire (1 or 3).
+    // Parallel lines of the gap and of the hover mark over an open gap, centred on the
+    // wire (1 or 3).
     int lines;
     // The teal end marks just outside both ends of the gap: depth along the wire and half
     // width across it.
     int mark_depth;
     int mark_half_width;
+    // Parallel lines of a placed jumper (at least `lines`), so that it stands out against
+    // the wire. Those beyond the gap's own `lines` stop `jumper_inset` pixels short of both
+    // ends of the gap, clear of anything the picture draws across the ends.
+    int jumper_lines;
+    int jumper_inset;
 };
 
 // Blade end points of a key, from its pivot (x, y). The open end is truncated toward zero.
@@ -52,8 +58,9 @@ Point key_closed_end(const kluch& key, const KeyShape& shape);
 // clRed, at the shape's pen width.
 void draw_key(platform::Canvas& canvas, const kluch& key, const KeyShape& shape);
 
-// Solid lines over the gap of the spot, each `length` pixels from the spot's (x, y): clBlue
-// a placed jumper, clRed the hover mark of a placed one, clAqua takes a jumper or a mark out.
+// The shape's jumper_lines solid lines over the gap of the spot, `length` pixels from the
+// spot's (x, y) (less the inset for the outer ones): clBlue a placed jumper, clRed the hover
+// mark of a placed one, clAqua takes a jumper or a mark out.
 void draw_jumper(platform::Canvas& canvas, const jumper& spot, const JumperShape& shape,
                  platform::Colour colour);
 

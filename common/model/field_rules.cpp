@@ -12,6 +12,15 @@ std::string cell_text(cell c) {
     return c == 1 ? "1" : "0";
 }
 
+std::string row_text(const cell* cells, int count) {
+    // The middle dot of an empty cell is a sign, not a word: no language translates it.
+    const std::string empty_mark = "\u00b7";
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += cells[i] == empty_cell ? empty_mark : cell_text(cells[i]);
+    return text;
+}
+
 // The field has already applied the key press; the release normalises whatever it left.
 std::string key_up_text(int virtual_key, const std::string& text) {
     switch (virtual_key) {

@@ -9,6 +9,10 @@
 // The text of a field that shows cell c: empty for an empty cell, else "0" or "1".
 std::string cell_text(cell c);
 
+// `count` cells as their row of fields reads from left to right, an empty cell as "·":
+// a result quoted outside its fields.
+std::string row_text(const cell* cells, int count);
+
 // New text of an input field after the key `virtual_key` was released, given the text the
 // key press left in it: 0 and 1, of the main keyboard or the keypad, give "0" and "1";
 // Backspace, Tab and Enter leave the text as it is; every other key (other digits of

@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace platform {
@@ -60,6 +64,8 @@ int show_real_box(const QString& text, const QString& caption, Buttons buttons) 
 
     QEventLoop loop;
     QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.adjustSize();
+    place_clear_of_main_window(&box);
     bring_to_front(&box);
     // Leaves early only when the application is told to quit: no answer then.
     if (box.isVisible()) {
@@ -95,6 +101,90 @@ int message_box(const QString& text, const QString& caption, Buttons buttons) {
         return 0;
     }
     return show_real_box(text, caption, buttons);
+}
+
+namespace {
+
+QRect& fake_screen() {
+    static QRect area;
+    return area;
+}
+
+// Area of `inner` that lies inside `outer`.
+long long covered(const QRect& outer, const QRect& inner) {
+    const QRect common = outer.intersected(inner);
+    return common.isEmpty() ? 0 : static_cast<long long>(common.width()) * common.height();
+}
+
+// x or y of a box of length `length` moved as little as possible to lie within [low, high]
+// (the low edge wins where the box is longer than the room).
+int clamped(int wanted, int length, int low, int high) {
+    return std::max(low, std::min(wanted, high - length + 1));
+}
+
+}  // namespace
+
+QPoint clear_place(const QRect& keep_clear, const QSize& box, const QRect& screen) {
+    // A little air between the main window and the box.
+    constexpr int gap = 8;
+    const QRect& k = keep_clear;
+    const int centre_x = k.left() + (k.width() - box.width()) / 2;
+    const int centre_y = k.top() + (k.height() - box.height()) / 2;
+    const std::array<QPoint, 4> wanted = {
+        QPoint(centre_x, k.bottom() + 1 + gap),          // below
+        QPoint(k.right() + 1 + gap, centre_y),           // right
+        QPoint(k.left() - gap - box.width(), centre_y),  // left
+        QPoint(centre_x, k.top() - gap - box.height()),  // above
+    };
+    QPoint best;
+    long long best_covered = -1;
+    for (const QPoint& w : wanted) {
+        const QPoint on_screen(clamped(w.x(), box.width(), screen.left(), screen.right()),
+                               clamped(w.y(), box.height(), screen.top(), screen.bottom()));
+        const long long c = covered(k, QRect(on_screen, box));
+        if (best_covered < 0 || c < best_covered) {
+            best = on_screen;
+            best_covered = c;
+        }
+        if (c == 0) {
+            break;
+        }
+    }
+    return best;
+}
+
+void place_clear_of_main_window(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    const QMainWindow* main_window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* m = qobject_cast<const QMainWindow*>(w); m != nullptr && m->isVisible()) {
+            main_window = m;
+            break;
+        }
+    }
+    if (main_window == nullptr) {
+        return;
+    }
+    QRect screen = fake_screen();
+    if (screen.isEmpty()) {
+        const QScreen* s = main_window->screen();
+        if (s == nullptr) {
+            return;
+        }
+        screen = s->availableGeometry();
+    }
+    // The box gets the same frame as the main window: the title bar and borders the window
+    // system adds to its size.
+    const QRect main_frame = main_window->frameGeometry();
+    const QSize frame_extra = main_frame.size() - main_window->geometry().size();
+    const QSize box = window->size() + frame_extra;
+    window->move(clear_place(main_frame, box, screen));
+}
+
+QRect set_placement_screen(const QRect& area) {
+    return std::exchange(fake_screen(), area);
 }
 
 void set_message_box_answerer(MessageBoxAnswerer new_answerer) {

@@ -125,10 +125,17 @@ bool hand_over(const QString& program_name, QWidget* main_window) {
 
 bool hand_over(const QString& program_name, const QStringList& arguments, QWidget* main_window) {
     const bool started = start_for_hand_over(program_name, arguments);
+    if (!started) {
+        // Closing now would leave the student with neither program.
+        message_box(QCoreApplication::translate("platform::Shell", "Программа %1 не найдена")
+                        .arg(program_name),
+                    QCoreApplication::translate("platform::Shell", "Ошибка"), Buttons::ok);
+        return false;
+    }
     if (main_window != nullptr) {
         main_window->close();
     }
-    return started;
+    return true;
 }
 
 namespace {

@@ -29,9 +29,9 @@ bool start_sibling(const QString& program_name, const QStringList& search_dirs);
 bool start_sibling(const QString& program_name, const QStringList& arguments,
                    const QStringList& search_dirs);
 
-// The hand-over itself: starts the sibling, then closes the calling program's main window
-// whatever came of the start (a missing sibling neither blocks nor keeps this program
-// open). Returns whether the sibling was started.
+// The hand-over itself: starts the sibling, then closes the calling program's main window.
+// When the sibling could not be started, the box "Программа <name> не найдена" says so and
+// the calling program stays open. Returns whether the sibling was started.
 bool hand_over(const QString& program_name, QWidget* main_window);
 // The same, handing the sibling `arguments` (as start_sibling does).
 bool hand_over(const QString& program_name, const QStringList& arguments, QWidget* main_window);

@@ -3,14 +3,19 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "common/platform/fonts.h"
 #include "common/platform/shell.h"
 #include "common/platform/zoom.h"
 
 namespace {
 
-constexpr int client_width = 324;
+// The window as drawn for its system's font; it grows wider where this platform's font
+// needs more room for the title line, and everything under the title stays centred.
+constexpr int drawn_width = 324;
 constexpr int client_height = 215;
+constexpr int title_left = 8;
 
 QLabel* make_label(QWidget* parent, const char* name, const QString& text, int left, int top,
                    int pixel_height) {
@@ -21,7 +26,7 @@ QLabel* make_label(QWidget* parent, const char* name, const QString& text, int l
     // its text would, without measuring the text (and loading its font) before the window
     // is first shown.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(left, top, client_width - left, 2 * pixel_height);
+    label->setGeometry(left, top, parent->width() - left, 2 * pixel_height);
     return label;
 }
 
@@ -31,7 +36,7 @@ QLabel* make_centred_label(QWidget* parent, const char* name, const QString& tex
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(platform::sans_serif_font(11));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(0, top, client_width, 16);
+    label->setGeometry(0, top, parent->width(), 16);
     return label;
 }
 
@@ -44,12 +49,19 @@ TForm3::TForm3(const QPoint& position, QWidget* parent)
     setModal(false);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(platform::sans_serif_font(11));
-    setFixedSize(client_width, client_height);
     move(position);
+    setFixedSize(drawn_width, client_height);
 
-    Label1 = make_label(this, "Label1", tr("Программная система моделирования работы"), 8, 8, 14);
-    Label2 = make_label(this, "Label2", tr("кодеров и декодеров ПЦК"), 72, 24, 14);
-    Label6 = make_label(this, "Label6", tr("Версия 2.0"), 128, 48, 11);
+    // The title line is the one text measured before the window is shown: the window's
+    // width depends on it.
+    Label1 = make_label(this, "Label1", tr("Программная система моделирования работы"), title_left,
+                        8, 14);
+    const int width = std::max(drawn_width, title_left + Label1->sizeHint().width() + title_left);
+    setFixedSize(width, client_height);
+    Label1->resize(width - title_left, Label1->height());
+    const int shift = (width - drawn_width) / 2;
+    Label2 = make_label(this, "Label2", tr("кодеров и декодеров ПЦК"), 72 + shift, 24, 14);
+    Label6 = make_label(this, "Label6", tr("Версия 2.0"), 128 + shift, 48, 11);
 
     Label3 = make_centred_label(this, "Label3", tr("Учебная программа"), 72);
     Label4 =
@@ -60,7 +72,7 @@ TForm3::TForm3(const QPoint& position, QWidget* parent)
 
     OK = new QPushButton(tr("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
-    OK->setGeometry(128, 176, 75, 25);
+    OK->setGeometry(128 + shift, 176, 75, 25);
     OK->setDefault(true);
     connect(OK, &QPushButton::clicked, this, &TForm3::OKClick);
 

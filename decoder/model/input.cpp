@@ -26,10 +26,19 @@ bool load_received(schems& scheme, const ReceivedTexts& texts) {
     return true;
 }
 
+bool load_received(ProgramState& state, const ReceivedTexts& texts) {
+    schems* scheme = state.selected();
+    if (scheme == nullptr || !load_received(*scheme, texts))
+        return false;
+    state.combination_waiting = true;
+    return true;
+}
+
 void begin_input(ProgramState& state) {
     state.error_detected = 0;
     // A new combination: the channel has made no symbol of it wrong yet.
     state.channel.clear();
+    state.combination_waiting = false;
     if (schems* scheme = state.selected())
         scheme->reset();
 }

@@ -21,9 +21,11 @@ int first_rejected_field(const ReceivedTexts& texts);
 // Loads received symbols 1..7 into input_cells[0..6] (symbol 7 enters the decoder first)
 // when every field passes; otherwise writes nothing and returns false.
 bool load_received(schems& scheme, const ReceivedTexts& texts);
+// The same into the selected decoder, which then waits for its run (combination_waiting).
+bool load_received(ProgramState& state, const ReceivedTexts& texts);
 
 // What "Ввод" does to the model: error_detected := 0, no channel errors, reset of the
-// selected decoder.
+// selected decoder; no combination waits for a run until the new one is loaded.
 void begin_input(ProgramState& state);
 
 // The message box of a rejected input.

@@ -118,6 +118,8 @@ PressResult press_picture(ProgramState& state, int decoder_no, int x, int y) {
         }
     }
     state.hit_tolerance += 10;
+    if (!result.toggled_jumpers.empty() || !result.advanced_switches.empty())
+        state.setup_checked = false;
     return result;
 }
 
@@ -152,6 +154,12 @@ SetupVerdict check_setup(const ProgramState& state) {
     if (scheme == nullptr)
         return SetupVerdict{};
     return check_setup(*scheme, state.selected_decoder, state.selected_polynomial);
+}
+
+SetupVerdict judge_setup(ProgramState& state) {
+    const SetupVerdict verdict = check_setup(state);
+    state.setup_checked = verdict.accepted();
+    return verdict;
 }
 
 const char* verdict_text(bool correct) {

@@ -65,7 +65,8 @@ struct PressResult {
 };
 
 // A mouse press at (x, y) on decoder n's picture (any button): toggles every jumper hit,
-// then, with hit_tolerance lowered by 10 for the duration, advances every switch hit.
+// then, with hit_tolerance lowered by 10 for the duration, advances every switch hit. A
+// press that changes anything takes the setup's acceptance back (setup_checked).
 PressResult press_picture(ProgramState& state, int decoder_no, int x, int y);
 
 // One admissible setup: `placed` of each jumper in index order (jumper_count entries
@@ -91,6 +92,9 @@ struct SetupVerdict {
 SetupVerdict check_setup(const schems& scheme, int decoder_no, int polynomial);
 // The same for the selected decoder and polynomial of the state.
 SetupVerdict check_setup(const ProgramState& state);
+// "Закончить настройку": check_setup of the state, whose verdict also decides whether the
+// setup counts as checked (setup_checked) until its next change.
+SetupVerdict judge_setup(ProgramState& state);
 
 // The setup-result dialog's texts: its two row labels, and the verdict shown after each
 // ("верно" in clNavy, regular; "неверно!" in clRed, bold and underlined).

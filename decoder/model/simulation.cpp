@@ -1,6 +1,7 @@
 #include "decoder/model/simulation.h"
 
 #include "common/model/translatable.h"
+#include "decoder/model/codes.h"
 
 namespace decoder {
 
@@ -29,7 +30,12 @@ void start_run(schems& scheme) {
     scheme.step = 1;
 }
 
+bool run_allowed(const ProgramState& state) {
+    return state.setup_checked && state.combination_waiting && state.selected() != nullptr;
+}
+
 void start_run(ProgramState& state) {
+    state.combination_waiting = false;
     if (schems* scheme = state.selected()) {
         start_run(*scheme);
         state.run_record.start(scheme->step_count);
@@ -154,6 +160,12 @@ bool finish_run(ProgramState& state) {
     if (blink)
         state.error_detected = 1;
     return blink;
+}
+
+const char* const delivered_label = PCK_TRANSLATABLE("model", "Информационные символы:");
+
+std::string delivered_symbols(const schems& scheme, int selected_code) {
+    return row_text(scheme.output_cells, information_count(selected_code));
 }
 
 void close_run(ProgramState& state) {

@@ -22,7 +22,11 @@ std::optional<std::array<int, 4>> syndrome_pattern(int decoder_no, int polynomia
 
 // "Моделирование": step_count := 14, step := 1; no cell changes.
 void start_run(schems& scheme);
-// The same on the selected decoder; its run record starts empty.
+// Whether "Моделирование" may start a run: a combination waits and the setup it would run
+// on has been accepted since its last change.
+bool run_allowed(const ProgramState& state);
+// start_run on the selected decoder, whose combination then no longer waits; its run
+// record starts empty.
 void start_run(ProgramState& state);
 
 // One clock of the circuit, step N = scheme.step: keys for the step, e, the syndrome
@@ -49,6 +53,12 @@ bool finish_run(ProgramState& state);
 // After the closing message: error_detected := 0 and reset of the selected decoder (cells
 // empty, Кл1 closed, Кл2 and Кл3 open).
 void close_run(ProgramState& state);
+
+// The delivered information symbols as the student keeps them in view after the closing
+// message: delivered_label, a blank, and output cells 0..k-1 in the order of their fields
+// (the newest first), an empty cell as "·".
+extern const char* const delivered_label;  // "Информационные символы:"
+std::string delivered_symbols(const schems& scheme, int selected_code);
 
 // The end-of-run message box.
 extern const char* const run_finished_text;     // "Моделирование закончено!"

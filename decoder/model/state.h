@@ -33,6 +33,12 @@ struct ProgramState {
     ChannelErrors channel;
     // The run in progress: the states before its clocks and the first try at each clock.
     RunRecord<RunState> run_record;
+    // True from an accepted check of the setup until the code, the decoder or the
+    // polynomial is chosen again or a jumper or switch is moved: only a checked setup runs.
+    bool setup_checked = false;
+    // True from an accepted input until its run starts, another input begins or the code
+    // or the decoder is chosen again: the combination a run would decode.
+    bool combination_waiting = false;
 
     // The circuit of decoder n, nullptr outside 1..2.
     schems* scheme(int n);

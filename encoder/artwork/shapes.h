@@ -11,7 +11,8 @@ namespace encoder {
 // across with a 2-pixel outline.
 constexpr artwork::KeyShape key_shape{37, 0.52, 2.09, 3, 11, 2};
 
-// Gaps of 39 pixels bridged by three parallel lines; end marks 2 pixels deep, 7 across.
-constexpr artwork::JumperShape jumper_shape{39, 3, 2, 3};
+// Gaps of 39 pixels, three lines wide, bridged by three parallel lines; end marks 2 pixels
+// deep, 7 across.
+constexpr artwork::JumperShape jumper_shape{39, 3, 2, 3, 3, 0};
 
 }  // namespace encoder

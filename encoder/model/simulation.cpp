@@ -283,4 +283,14 @@ void finish_run(schems& s) {
     s.reset();
 }
 
+const char* const run_result_label = PCK_TRANSLATABLE("model", "Кодовая комбинация:");
+
+std::string run_result_symbols(const schems& s) {
+    return row_text(s.code_cells, 7);
+}
+
+void leave_run(schems& s) {
+    s.reset_keys();
+}
+
 }  // namespace encoder

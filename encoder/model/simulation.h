@@ -37,4 +37,15 @@ extern const char* const run_end_caption;  // "Сообщение"
 // empty); `step` keeps step_count + 1.
 void finish_run(schems& s);
 
+// The code word of a finished run as the student keeps it in view after the closing
+// message: run_result_label, a blank, and code cells 0..6 in the order of their fields (c0
+// first), an empty cell as "·".
+extern const char* const run_result_label;  // "Кодовая комбинация:"
+std::string run_result_symbols(const schems& s);
+
+// A run left before its closing message was answered (another circuit chosen, setup
+// begun): the keys go back to their state at the start of a run, as nothing can continue
+// that run. Cells, `step` and `step_count` stay.
+void leave_run(schems& s);
+
 }  // namespace encoder

@@ -39,6 +39,22 @@ std::set<std::pair<int, int>> painted_by(Draw draw) {
     return pixels;
 }
 
+int count(const Canvas& c, platform::Colour colour) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            n += c.pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+int differing(const Canvas& a, const Canvas& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
 class DecoderPicture : public testing::TestWithParam<int> {
   protected:
     int n() const { return GetParam(); }
@@ -78,12 +94,24 @@ TEST_P(DecoderPicture, EveryJumperGapIsOpenInItsWireWithTealEndsAndTakesAJumper)
             ASSERT_EQ(at(k), clBlue) << "jumper pixel " << k;
         EXPECT_EQ(at(-1), clTeal);
         EXPECT_EQ(at(decoder::jumper_shape.length), clTeal);
+        // Three pixels wide over the gap, beside the wire only on ground the picture leaves
+        // free.
+        const int blue = count(picture, clBlue);
+        EXPECT_EQ(blue, 40 + 2 * 38);
+        EXPECT_EQ(picture.pixel(j.x + 20 * dx - dy, j.y + 20 * dy - dx), clBlue);
+        EXPECT_EQ(picture.pixel(j.x + 20 * dx + dy, j.y + 20 * dy + dx), clBlue);
 
-        // Hover marks and removal leave the picture as it was around the gap.
+        // The red hover of a placed jumper covers it exactly, and taking it out (or the
+        // dashed mark of the open gap) leaves the whole picture as it was.
+        const int red = count(picture, clRed);  // the key contacts
+        artwork::draw_jumper(picture, j, decoder::jumper_shape, clRed);
+        EXPECT_EQ(count(picture, clBlue), 0);
+        EXPECT_EQ(count(picture, clRed), red + blue);
+        artwork::draw_jumper(picture, j, decoder::jumper_shape, clAqua);
+        EXPECT_EQ(differing(picture, dut()), 0);
         artwork::draw_jumper_mark(picture, j, decoder::jumper_shape, clRed);
         artwork::draw_jumper(picture, j, decoder::jumper_shape, clAqua);
-        for (int k = -3; k < decoder::jumper_shape.length + 3; ++k)
-            ASSERT_EQ(at(k), dut().pixel(j.x + dx * k, j.y + dy * k)) << k;
+        EXPECT_EQ(differing(picture, dut()), 0);
     }
 }
 

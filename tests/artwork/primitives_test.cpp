@@ -145,14 +145,15 @@ TEST(DrawKey, DecoderOpenKeyOnVerticalWireErasesItsClosedBlade) {
     }
 }
 
-// A jumper spot of one of the trainers, with the length and the number of lines its
-// jumper has there.
+// A jumper spot of one of the trainers, with the length and the lines its jumper (or its
+// hover mark) has there.
 struct JumperCase {
     const char* program;
     const artwork::JumperShape& shape;
     jumper spot;
     int length;
     std::vector<int> lines;  // offsets across the wire
+    int outer_inset = 0;     // pixels the lines beside the wire leave free at both ends
 };
 
 jumper spot_at(int x, int y, int horizontal) {
@@ -163,11 +164,13 @@ jumper spot_at(int x, int y, int horizontal) {
     return j;
 }
 
+// A placed jumper is three lines wide in both trainers; the decoder's outer lines leave
+// the first and last pixel of its gap free.
 const JumperCase jumper_cases[] = {
-    {"encoder", encoder::jumper_shape, spot_at(119, 203, 1), 39, {-1, 0, 1}},
-    {"encoder", encoder::jumper_shape, spot_at(40, 107, 0), 39, {-1, 0, 1}},
-    {"decoder", decoder::jumper_shape, spot_at(236, 163, 1), 40, {0}},
-    {"decoder", decoder::jumper_shape, spot_at(178, 101, 0), 40, {0}},
+    {"encoder", encoder::jumper_shape, spot_at(119, 203, 1), 39, {-1, 0, 1}, 0},
+    {"encoder", encoder::jumper_shape, spot_at(40, 107, 0), 39, {-1, 0, 1}, 0},
+    {"decoder", decoder::jumper_shape, spot_at(236, 163, 1), 40, {-1, 0, 1}, 1},
+    {"decoder", decoder::jumper_shape, spot_at(178, 101, 0), 40, {-1, 0, 1}, 1},
 };
 
 testing::Message jumper_trace(const JumperCase& c) {
@@ -186,14 +189,17 @@ TEST(DrawJumper, SolidLinesOverTheGapErasedInAqua) {
         Canvas dut(800, 543);
         dut.set_pen_style(platform::PenStyle::dash);  // the jumper sets its own pen
         artwork::draw_jumper(dut, c.spot, c.shape, clBlue);
-        EXPECT_EQ(count(dut, clBlue), static_cast<int>(c.lines.size()) * c.length)
-            << "lines one pixel wide";
-        for (int d = 0; d < c.length; ++d) {
-            for (int across : c.lines) {
+        int painted = 0;
+        for (int across : c.lines) {
+            const int inset = across == 0 ? 0 : c.outer_inset;
+            painted += c.length - 2 * inset;
+            for (int d = 0; d < c.length; ++d) {
                 const Point p = on_spot(c.spot, d, across);
-                EXPECT_EQ(dut.pixel(p.x, p.y), clBlue) << d << " " << across;
+                const bool on_line = d >= inset && d < c.length - inset;
+                EXPECT_EQ(dut.pixel(p.x, p.y), on_line ? clBlue : clAqua) << d << " " << across;
             }
         }
+        EXPECT_EQ(count(dut, clBlue), painted) << "lines one pixel wide";
         const Point end = on_spot(c.spot, c.length, 0);
         EXPECT_EQ(dut.pixel(end.x, end.y), clAqua);
         artwork::draw_jumper(dut, c.spot, c.shape, clAqua);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -212,6 +214,67 @@ TEST(RealMessageBox, LettersAndEnterAnswerAQuestion) {
             c.answer);
     }
     EXPECT_EQ(pck_test::visible_windows(), QStringList());
+}
+
+// ---------------------------------------------------------------------------------------
+// Where a box opens
+
+TEST(ClearPlace, BelowBesideOrAboveTheMainWindowWhereTheScreenHasRoomElseCoveringTheLeast) {
+    struct Case {
+        const char* what;
+        QRect main_window;  // its frame
+        QSize box;
+        QRect screen;
+        QPoint expected;
+    };
+    const QRect top_left(0, 0, 808, 615);
+    const QSize box(250, 120);
+    // what                          main window                box   screen      top left
+    const Case cases[] = {
+        {"room below", top_left, box, QRect(0, 0, 1280, 1024), {279, 623}},
+        {"room on the right only", top_left, box, QRect(0, 0, 1366, 700), {816, 247}},
+        {"room on the left only", QRect(500, 0, 808, 615), box, QRect(0, 0, 1366, 700), {242, 247}},
+        {"room above only", QRect(0, 400, 808, 615), box, QRect(0, 0, 900, 1024), {279, 272}},
+        {"second screen", QRect(1280, 0, 808, 615), box, QRect(1280, 0, 1920, 1080), {1559, 623}},
+        // No room anywhere: the place that covers the least of the window (a strip of 34
+        // columns on the right rather than 35 rows at the bottom).
+        {"a little room", top_left, box, QRect(0, 0, 1024, 700), {774, 247}},
+        {"no room at all", top_left, box, QRect(0, 0, 800, 600), {279, 480}},
+        {"box larger than the screen", top_left, QSize(900, 700), QRect(0, 0, 800, 600), {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint at = platform::clear_place(c.main_window, c.box, c.screen);
+        EXPECT_EQ(at, c.expected);
+        if (c.box.width() <= c.screen.width() && c.box.height() <= c.screen.height()) {
+            EXPECT_TRUE(c.screen.contains(QRect(at, c.box))) << "off the screen";
+        }
+    }
+}
+
+// A real box with a main window on a screen with room below it: the box opens there.
+TEST(RealMessageBox, OpensClearOfTheMainWindow) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect previous = platform::set_placement_screen(screen);
+    QMainWindow main_window;
+    main_window.setGeometry(0, 0, 808, 600);
+    main_window.show();
+    QRect box_frame;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = open_box();
+        ASSERT_NE(box, nullptr);
+        box_frame = box->frameGeometry();
+        box->buttons().front()->click();
+    });
+    EXPECT_EQ(platform::message_box("Моделирование закончено!", "Сообщение", Buttons::ok),
+              platform::IDOK);
+    platform::set_placement_screen(previous);
+    main_window.hide();
+
+    EXPECT_FALSE(box_frame.isEmpty());
+    EXPECT_FALSE(box_frame.intersects(main_window.frameGeometry()));
+    EXPECT_GT(box_frame.top(), main_window.frameGeometry().bottom());
+    EXPECT_TRUE(screen.contains(box_frame));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -105,7 +107,13 @@ TEST(AboutWindow, AsCreated) {
     EXPECT_FALSE(dut.isVisible());
     EXPECT_EQ(dut.objectName(), QStringLiteral("Form3"));
     EXPECT_EQ(dut.windowTitle(), QStringLiteral("О программе..."));
-    EXPECT_EQ(dut.size(), QSize(324, 215));
+    // 324 x 215, or wider where this platform's font needs it for the title line: every
+    // line is read whole.
+    EXPECT_GE(dut.width(), 324);
+    EXPECT_EQ(dut.height(), 215);
+    EXPECT_EQ(pck_test::cut_labels(&dut), QStringList());
+    EXPECT_EQ(dut.width(), std::max(324, dut.Label1->sizeHint().width() + 16))
+        << "no wider than the title line needs";
     EXPECT_EQ(dut.minimumSize(), dut.maximumSize());
     EXPECT_EQ(dut.pos(), QPoint(336, 208));
     const Qt::WindowFlags flags = dut.windowFlags();
@@ -119,11 +127,13 @@ TEST(AboutWindow, AsCreated) {
         int pixel_height;
         const char* text;
     };
-    // label      place       font  text
+    // Under the title everything keeps its place in the middle of the window.
+    const int shift = (dut.width() - 324) / 2;
+    // label      place               font  text
     const LabelCase labels[] = {
         {dut.Label1, {8, 8}, 14, "Программная система моделирования работы"},
-        {dut.Label2, {72, 24}, 14, "кодеров и декодеров ПЦК"},
-        {dut.Label6, {128, 48}, 11, "Версия 2.0"},
+        {dut.Label2, {72 + shift, 24}, 14, "кодеров и декодеров ПЦК"},
+        {dut.Label6, {128 + shift, 48}, 11, "Версия 2.0"},
     };
     for (const LabelCase& c : labels) {
         SCOPED_TRACE(c.text);
@@ -140,7 +150,7 @@ TEST(AboutWindow, AsCreated) {
     for (QLabel* label : dut.findChildren<QLabel*>()) {
         if (label->y() >= 72 && label->y() <= 152) {
             credits += label->text() + QLatin1Char('\n');
-            EXPECT_LE(label->geometry().right(), 323) << label->text().toStdString();
+            EXPECT_LE(label->geometry().right(), dut.width() - 1) << label->text().toStdString();
         }
     }
     EXPECT_TRUE(credits.contains(QStringLiteral("Учебная программа"))) << credits.toStdString();
@@ -150,7 +160,7 @@ TEST(AboutWindow, AsCreated) {
 
     ASSERT_NE(dut.OK, nullptr);
     EXPECT_EQ(dut.OK->text(), QStringLiteral("OK"));
-    EXPECT_EQ(dut.OK->geometry(), QRect(128, 176, 75, 25));
+    EXPECT_EQ(dut.OK->geometry(), QRect(128 + shift, 176, 75, 25));
 }
 
 TEST(AboutWindow, ShownTwiceIsTheSameWindowAndOkHidesIt) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/platform/help_viewer.h"
+#include "tests/support/scripted_boxes.h"
 #include "tests/support/ui_helpers.h"
 
 namespace {
@@ -135,9 +136,10 @@ TEST_F(HelpTest, OpensTheFileNextToTheExecutableAtTheTopicWithLinksAndHistory) {
 // ---------------------------------------------------------------------------------------
 // Hand-over
 
-TEST(HandOverStarter, AReplacedStarterIsAskedAndTheCallerClosesWhateverItAnswers) {
+TEST(HandOverStarter, AReplacedStarterIsAskedAndOnlyAStartedSiblingClosesTheCaller) {
     for (const bool answer : {true, false}) {
         SCOPED_TRACE(answer ? "started" : "not started");
+        pck_test::ScriptedBoxes boxes;
         QWidget main_window;
         main_window.show();
         std::vector<QString> asked;
@@ -148,13 +150,18 @@ TEST(HandOverStarter, AReplacedStarterIsAskedAndTheCallerClosesWhateverItAnswers
             });
         EXPECT_EQ(platform::hand_over(QStringLiteral("sibling"), &main_window), answer);
         EXPECT_EQ(asked, std::vector<QString>{QStringLiteral("sibling")});
-        EXPECT_FALSE(main_window.isVisible());
+        // A sibling that did not start is named in a box, and the caller stays open.
+        EXPECT_EQ(main_window.isVisible(), !answer);
+        EXPECT_EQ(boxes.texts(), answer
+                                     ? QStringList()
+                                     : QStringList{QStringLiteral("Программа sibling не найдена")});
 
         // Putting the earlier starter back returns the recorder, which is asked no more.
         const platform::SiblingStarter recorder = platform::set_sibling_starter(before);
         ASSERT_TRUE(static_cast<bool>(recorder));
         EXPECT_FALSE(platform::hand_over(QString(), nullptr));
         EXPECT_EQ(asked.size(), 1u);
+        main_window.hide();
     }
 }
 
@@ -212,13 +219,17 @@ TEST_F(HandOverTest, SiblingOnPathIsStartedAndTheCallerCloses) {
     EXPECT_TRUE(appears(marker));
 }
 
-TEST_F(HandOverTest, NoSiblingAnywhereStillClosesTheCaller) {
+TEST_F(HandOverTest, NoSiblingAnywhereIsReportedAndTheCallerStays) {
     ASSERT_TRUE(temp.isValid());
     const PathOverride path(temp.path());
+    pck_test::ScriptedBoxes boxes;
 
     EXPECT_FALSE(platform::hand_over(name, &main_window));
-    EXPECT_FALSE(main_window.isVisible());
-    EXPECT_EQ(pck_test::visible_windows(), QStringList());
+    ASSERT_EQ(boxes.count(), 1);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Программа %1 не найдена").arg(name));
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(boxes.last().buttons, platform::Buttons::ok);
+    EXPECT_TRUE(main_window.isVisible());
 }
 
 TEST_F(HandOverTest, FolderIsSearchedBeforePath) {

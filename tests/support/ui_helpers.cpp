@@ -5,12 +5,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
+
+#include "common/platform/canvas/canvas.h"
 #include "common/platform/picture_widget.h"
 
 namespace pck_test {
@@ -180,6 +184,33 @@ void hide_all_windows() {
             w->hide();
         }
     }
+}
+
+int differing_pixels(const platform::Canvas& a, const platform::Canvas& b) {
+    if (a.width() != b.width() || a.height() != b.height()) {
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    }
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+QStringList cut_labels(const QWidget* window) {
+    QStringList cut;
+    const QRect inside = window->rect();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const QSize needed = label->sizeHint();
+        const QRect place(label->mapTo(window, QPoint(0, 0)), label->size());
+        if (needed.width() > label->width() || needed.height() > label->height() ||
+            !inside.contains(place)) {
+            cut << QStringLiteral("%1 «%2»").arg(label->objectName(), label->text());
+        }
+    }
+    return cut;
 }
 
 }  // namespace pck_test

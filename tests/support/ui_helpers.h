@@ -26,8 +26,9 @@ class QMenu;
 class QWidget;
 
 namespace platform {
+class Canvas;
 class PictureWidget;
-}
+}  // namespace platform
 
 namespace pck_test {
 
@@ -76,5 +77,12 @@ bool wait_until(const std::function<bool()>& condition, int timeout_ms = 10000);
 QStringList visible_windows();
 // Hides every visible top-level window (a test's cleanup after a failure).
 void hide_all_windows();
+
+// How many pixels of two canvases of the same size differ (every pixel when the sizes do).
+int differing_pixels(const platform::Canvas& a, const platform::Canvas& b);
+
+// The labels of `window` whose text is cut: wider or taller than the label, or the label
+// reaching beyond the window. Each as "objectName «text»"; empty when all fit.
+QStringList cut_labels(const QWidget* window);
 
 }  // namespace pck_test

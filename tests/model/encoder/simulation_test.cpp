@@ -77,13 +77,36 @@ TEST(Simulation, EndOfRunResetsCellsAndKeysAndKeepsJumpersAndStep) {
     EXPECT_EQ(encoder::cells_text(dut.code_cells, 0, 6), "1001110");
     EXPECT_EQ(encoder::run_end_text, std::string("Моделирование закончено!"));
     EXPECT_EQ(encoder::run_end_caption, std::string("Сообщение"));
+    EXPECT_EQ(encoder::run_result_symbols(dut), "1001110");
 
     encoder::finish_run(dut);
+    EXPECT_EQ(encoder::run_result_symbols(dut), "·······");
 
     EXPECT_EQ(encoder::table_row(dut), "OOC | ···· | ···· | ···· | ·······");
     EXPECT_EQ(encoder::placed_vector(dut), row);
     EXPECT_EQ(dut.step, 12);
     EXPECT_EQ(encoder::check_assembly(dut).row, 3);
+}
+
+TEST(Simulation, ALeftRunKeepsItsCellsAndSendsItsKeysToTheStart) {
+    encoder::ProgramState state;
+    state.scheme_no = 2;
+    encoder::schems& dut = *state.selected();
+    place_vector(dut, encoder::admissible_row(2, 3));
+    const encoder::CodeSize c = enter(dut, {1, 1, 0});
+    const std::string at_start = encoder::table_row(dut);
+    encoder::start_run(dut, c);
+    for (int step = 0; step < 5; ++step)
+        encoder::run_step(dut, c);
+    const std::string mid_run = encoder::table_row(dut);
+    ASSERT_NE(mid_run.substr(0, 3), at_start.substr(0, 3));
+
+    encoder::leave_run(dut);
+
+    // keys | the cells
+    EXPECT_EQ(encoder::table_row(dut).substr(0, 3), at_start.substr(0, 3));
+    EXPECT_EQ(encoder::table_row(dut).substr(3), mid_run.substr(3));
+    EXPECT_EQ(dut.step, 6);
 }
 
 TEST(Simulation, AllZeroAndAllOneInputs) {

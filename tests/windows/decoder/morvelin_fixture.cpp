@@ -2,7 +2,9 @@
 
 #include <QLineEdit>
 
+#include "common/artwork/primitives.h"
 #include "common/model/types.h"
+#include "decoder/artwork/shapes.h"
 
 namespace morvelin_test {
 
@@ -33,7 +35,7 @@ std::array<int, 7> code_word(int polynomial, const std::vector<int>& info) {
 MorvelinWindow::MorvelinWindow() {
     previous_starter = platform::set_sibling_starter([this](const QString& name) {
         started.push_back(name);
-        return false;
+        return sibling_installed;
     });
     dut.set_companions(&form2, &form3, nullptr);
     dut.show();
@@ -119,6 +121,19 @@ void MorvelinWindow::enter(const QString& combination) {
     choose(dut.N4);
     type_combination(combination);
     dut.Button2->click();
+}
+
+bool MorvelinWindow::keys_drawn_at_start(int decoder_no) {
+    platform::PictureWidget* p = decoder_no == 2 ? dut.Image2 : dut.Image1;
+    decoder::decoder1 fresh1;
+    decoder::decoder2 fresh2;
+    const decoder::schems& fresh = decoder_no == 2 ? static_cast<decoder::schems&>(fresh2)
+                                                   : static_cast<decoder::schems&>(fresh1);
+    platform::Canvas redrawn = p->canvas();
+    for (const kluch* key : fresh.keys) {
+        artwork::draw_key(redrawn, *key, decoder::key_shape);
+    }
+    return pck_test::differing_pixels(redrawn, p->canvas()) == 0;
 }
 
 QString MorvelinWindow::fields(int first, int last) const {

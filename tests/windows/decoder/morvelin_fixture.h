@@ -90,11 +90,16 @@ class MorvelinWindow : public ::testing::Test {
     QString panel(int n) const { return dut.status_panel(n)->text(); }
     // Texts of Edit[first..last], an empty field as '.'.
     QString fields(int first, int last) const;
+    // Whether the picture of decoder n shows its keys where a run starts: drawing them
+    // there (each key painting its other blade away) changes no pixel.
+    bool keys_drawn_at_start(int decoder_no);
 
     decoder::ProgramState state;
     pck_test::ScriptedBoxes boxes;
-    // The programs a hand-over asked for; none is started.
+    // The programs a hand-over asked for; none is started. The recorder answers as the
+    // start would where the encoder trainer is installed, unless a test says otherwise.
     std::vector<QString> started;
+    bool sibling_installed = true;
     platform::SiblingStarter previous_starter;
     morvelin::TForm2 form2;
     TForm3 form3{QPoint(240, 185)};

@@ -165,7 +165,7 @@ TEST_F(MorvelinWindow, ThePictureLockedAnyWayKeepsNoHoverMark) {
         {"the code chosen again", [this] { choose(dut.N74); }},
         {"the decoder chosen again", [this] { choose(dut.N9); }},
         {"the other decoder chosen", [this] { choose(dut.N21); }},
-        {"a run started from a setup reopened after the input",
+        {"a setup reopened after the input and accepted again",
          [this] {
              dut.Button1->click();
              form2.Button1->click();
@@ -174,7 +174,8 @@ TEST_F(MorvelinWindow, ThePictureLockedAnyWayKeepsNoHoverMark) {
              choose(dut.X11);
              const jumper& g1 = scheme().jumpers[1];
              pck_test::move_on_picture(dut.Image1, gap_centre(g1).x(), gap_centre(g1).y());
-             choose(dut.N5);
+             dut.Button1->click();
+             form2.Button1->click();
          }},
     };
     for (const auto& lock : locks) {
@@ -188,6 +189,25 @@ TEST_F(MorvelinWindow, ThePictureLockedAnyWayKeepsNoHoverMark) {
         EXPECT_FALSE(dut.Image1->isVisible() && dut.Image1->isEnabled());
         EXPECT_EQ(dut.Image1->canvas().pixel(g1.x, g1.y + 9), platform::clBlue);
     }
+}
+
+// On a screen with room beside the main window the setup-result dialog opens there, clear
+// of the switches it judges; a dialog left open stays where the student put it.
+TEST_F(MorvelinWindow, TheSetupResultOpensClearOfThePicture) {
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect previous_screen = platform::set_placement_screen(screen);
+    select(1, 1);
+    dut.Button1->click();
+    ASSERT_TRUE(form2.isVisible());
+    const QRect dialog = form2.frameGeometry();
+    EXPECT_FALSE(dialog.intersects(dut.frameGeometry())) << "dialog over the window";
+    EXPECT_TRUE(screen.contains(dialog)) << "dialog off the screen";
+
+    form2.move(300, 300);
+    dut.Button1->click();
+    EXPECT_EQ(form2.pos(), QPoint(300, 300));
+    form2.Button1->click();
+    platform::set_placement_screen(previous_screen);
 }
 
 TEST_F(MorvelinWindow, ClicksTurnTheSwitchesRoundTheirTerminals) {

@@ -4,6 +4,7 @@
 
 #include "common/platform/help_viewer.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -254,17 +255,34 @@ TEST_F(MorvelinWindow, YesToExitClosesTheProgramWindows) {
     EXPECT_FALSE(form3.isVisible());
 }
 
-TEST_F(MorvelinWindow, YesToHandOverClosesEvenWithoutTheEncoder) {
-    // The recorded start fails, as where no encoder trainer is installed.
+TEST_F(MorvelinWindow, YesToHandOverStartsTheEncoderAndCloses) {
     boxes.answer(platform::IDYES);
     choose(dut.N7);
     EXPECT_EQ(started, std::vector<QString>({QStringLiteral("tessaril")}));
     EXPECT_FALSE(dut.isVisible());
 }
 
+TEST_F(MorvelinWindow, WithoutTheEncoderTheHandOverSaysSoAndTheProgramStays) {
+    prepare(1, 2);
+    sibling_installed = false;
+    boxes.answer(platform::IDYES);
+    choose(dut.N7);
+    EXPECT_EQ(started, std::vector<QString>({QStringLiteral("tessaril")}));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Программа tessaril не найдена"));
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(boxes.last().buttons, platform::Buttons::ok);
+    EXPECT_TRUE(dut.isVisible());
+    // The student goes on where the question was asked.
+    EXPECT_EQ(panel(3), QStringLiteral("Переходите к вводу кодовой комбинации"));
+    choose(dut.N4);
+    EXPECT_TRUE(dut.Button2->isVisible());
+}
+
 TEST_F(MorvelinWindow, AboutIsShownWithoutBlocking) {
     choose(dut.N12);
     EXPECT_TRUE(form3.isVisible());
+    EXPECT_EQ(pck_test::cut_labels(&form3), QStringList());
     choose(dut.N74);  // the main window goes on working
     EXPECT_EQ(panel(0), QStringLiteral("ПЦК ( 7, 4 )"));
     choose(dut.N12);
@@ -398,21 +416,26 @@ TEST_F(MorvelinWindow, FieldsShownForEachCode) {
     }
 }
 
-TEST_F(MorvelinWindow, APolynomialAfterAcceptedInputKeepsModellingEnabled) {
+TEST_F(MorvelinWindow, APolynomialAfterAcceptedInputWaitsForANewCheckBeforeTheRun) {
     prepare(1, 1);
     enter(QStringLiteral("0000000"));
     ASSERT_TRUE(dut.N5->isEnabled());
     open_setup_menu();
     choose(dut.X12);
     EXPECT_FALSE(dut.N4->isEnabled());
-    EXPECT_TRUE(dut.N5->isEnabled());
+    EXPECT_FALSE(dut.N5->isEnabled());
     for (int n = 1; n <= 22; ++n) {
         EXPECT_FALSE(dut.edit(n)->isVisible());
     }
     EXPECT_EQ(panel(2), QStringLiteral("g(X) = X^3 + X^2 + 1"));
 
-    // Starting the run from there closes the setup: one button, the picture locked, the
-    // received combination back in view.
+    // Once the setup for the new polynomial is accepted, the loaded combination runs: the
+    // setup closed, one button, the received combination back in view.
+    set_up_admissibly(2);
+    dut.Button1->click();
+    form2.Button1->click();
+    EXPECT_TRUE(dut.N4->isEnabled());
+    EXPECT_TRUE(dut.N5->isEnabled());
     choose(dut.N5);
     EXPECT_FALSE(dut.Button1->isVisible());
     EXPECT_TRUE(dut.Button3->isVisible());

@@ -3,6 +3,10 @@
 
 #include "tests/windows/encoder/tessaril_fixture.h"
 
+#include <functional>
+
+#include "encoder/model/snapshot.h"
+
 namespace tessaril_test {
 namespace {
 
@@ -14,7 +18,6 @@ TEST_F(LeavingStages, ChoosingASchemeMidRunHidesTheStepButtonAndKeepsTheCells) {
     dut->Button3->click();
     const std::string cells = texts(1, 15);
     const int step = state.scheme3.step;
-    const int kl1 = state.scheme3.keys[0]->closed;
 
     choose(3);
     EXPECT_FALSE(dut->Button3->isVisible());
@@ -23,7 +26,7 @@ TEST_F(LeavingStages, ChoosingASchemeMidRunHidesTheStepButtonAndKeepsTheCells) {
     EXPECT_FALSE(dut->N4->isEnabled());
     EXPECT_EQ(texts(1, 15), cells);
     EXPECT_EQ(state.scheme3.step, step);
-    EXPECT_EQ(state.scheme3.keys[0]->closed, kl1);
+    EXPECT_EQ(encoder::table_row(state.scheme3).substr(0, 3), "CCO");  // keys at the start
 
     // Another circuit and back: still the same cells, and the jumpers are kept.
     choose(1);
@@ -74,5 +77,34 @@ TEST_F(LeavingStages, SetupChosenAgainDisablesInputAndSimulation) {
     EXPECT_TRUE(picture()->isEnabled());
 }
 
+// Outside a run the keys stand where a run starts: a run left for another circuit or for
+// the setup does not leave its keys on the picture.
+TEST_F(LeavingStages, TheKeysOfALeftRunGoBackToTheStart) {
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } roads[] = {
+        {"another circuit and back",
+         [this] {
+             choose(2);
+             choose(1);
+         }},
+        {"the setup again", [this] { ASSERT_TRUE(pck_test::trigger(dut->N2)); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.what);
+        open_run(1, 1, "1001");
+        for (int s = 0; s < 4; ++s) {
+            dut->Button3->click();
+        }
+        ASSERT_FALSE(keys_drawn_at_start());  // Кл1, Кл2 open and Кл3 closed from step 4
+        const std::string cells = texts(1, 15);
+        road.leave();
+        EXPECT_FALSE(dut->Button3->isVisible());
+        EXPECT_TRUE(keys_drawn_at_start());
+        EXPECT_EQ(encoder::table_row(scheme()).substr(0, 3), "CCO");
+        EXPECT_EQ(texts(1, 15), cells) << "the cells stay as the run left them";
+    }
+}
 }  // namespace
 }  // namespace tessaril_test

@@ -179,5 +179,31 @@ TEST_F(SetupStage, BeforeSetupThePictureTakesNoPress) {
     EXPECT_EQ(state.scheme5.jumpers[0].placed, 0);
 }
 
+// A second press of "Закончить настройку" while the answer is still open (a double click)
+// asks for the same check: one box. Once it is closed, a new press is a new check.
+TEST_F(SetupStage, OneBoxPerCheck) {
+    for (bool accepted : {false, true}) {
+        SCOPED_TRACE(accepted ? "accepted" : "rejected");
+        choose(3);
+        ASSERT_TRUE(pck_test::trigger(dut->N2));
+        assemble(accepted ? encoder::admissible_row(3, 2) : std::vector<int>(6, 0));
+        boxes.clear();
+        boxes.on_box([this](const platform::MessageBoxRequest&) {
+            if (boxes.count() == 1) {
+                dut->Button1->click();
+            }
+            return platform::IDOK;
+        });
+        dut->Button1->click();
+        EXPECT_EQ(boxes.count(), 1);
+        boxes.on_box({});
+        EXPECT_EQ(dut->N3->isEnabled(), accepted);
+        if (!accepted) {
+            dut->Button1->click();
+            EXPECT_EQ(boxes.count(), 2);
+            EXPECT_EQ(boxes.last().text, rejection_message);
+        }
+    }
+}
 }  // namespace
 }  // namespace tessaril_test

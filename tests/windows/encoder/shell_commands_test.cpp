@@ -50,6 +50,27 @@ TEST_F(ShellCommands, YesToHandOverStartsTheDecoderTrainerAndCloses) {
     EXPECT_FALSE(dut->isVisible());
 }
 
+TEST_F(ShellCommands, WithoutTheDecoderTrainerTheHandOverSaysSoAndTheRunGoesOn) {
+    open_run(1, 2, "0110");
+    dut->Button3->click();
+    const std::string cells = texts(1, 19);
+    boxes.clear();
+    sibling_installed = false;
+
+    boxes.answer(platform::IDYES);
+    ASSERT_TRUE(pck_test::trigger(dut->N6));
+    EXPECT_EQ(started, std::vector<QString>({QStringLiteral("morvelin")}));
+    ASSERT_EQ(boxes.count(), 2);
+    EXPECT_EQ(boxes.last().text, QStringLiteral("Программа morvelin не найдена"));
+    EXPECT_EQ(boxes.last().caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(boxes.last().buttons, platform::Buttons::ok);
+    EXPECT_TRUE(dut->isVisible());
+    EXPECT_TRUE(dut->Button3->isVisible());
+    EXPECT_EQ(texts(1, 19), cells);
+    dut->Button3->click();
+    EXPECT_EQ(dut->Button3->text(), QStringLiteral("Шаг моделирования - 2 "));
+}
+
 TEST_F(ShellCommands, YesToExitCloses) {
     boxes.answer(platform::IDYES);
     ASSERT_TRUE(pck_test::trigger(dut->N7));

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "common/artwork/primitives.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
 #include "common/windows/about_window.h"
+#include "encoder/artwork/shapes.h"
 #include "encoder/form1.h"
 #include "encoder/model/input.h"
 #include "encoder/model/setup.h"
@@ -64,10 +66,11 @@ class TessarilWindow : public ::testing::Test {
         about = std::make_unique<TForm3>(QPoint(336, 208));
         dut = std::make_unique<tessaril::TForm1>(state);
         dut->set_about_window(about.get());
-        // A hand-over is recorded; no program is started.
+        // A hand-over is recorded; no program is started. The recorder answers as the start
+        // would where the decoder trainer is installed, unless a test says otherwise.
         previous_starter = platform::set_sibling_starter([this](const QString& name) {
             started.push_back(name);
-            return false;
+            return sibling_installed;
         });
         dut->show();
     }
@@ -147,6 +150,18 @@ class TessarilWindow : public ::testing::Test {
         }
     }
 
+    // Whether the picture of the chosen circuit shows its keys where a run starts: drawing
+    // them there (each key painting its other blade away) changes no pixel.
+    bool keys_drawn_at_start() {
+        encoder::ProgramState fresh;
+        const encoder::schems& at_start = *fresh.scheme(state.scheme_no);
+        platform::Canvas redrawn = picture()->canvas();
+        for (int i = 0; i < at_start.key_count(); ++i) {
+            artwork::draw_key(redrawn, *at_start.keys[i], encoder::key_shape);
+        }
+        return pck_test::differing_pixels(redrawn, picture()->canvas()) == 0;
+    }
+
     // The texts of Edit`first`..Edit`last`, an empty field as '.'.
     std::string texts(int first, int last) const {
         std::string out;
@@ -191,6 +206,7 @@ class TessarilWindow : public ::testing::Test {
     std::unique_ptr<TForm3> about;
     std::unique_ptr<tessaril::TForm1> dut;
     std::vector<QString> started;
+    bool sibling_installed = true;
     platform::SiblingStarter previous_starter;
 };
 
