@@ -8,6 +8,7 @@
 
 #include "common/platform/accessibility.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "decoder/form1.h"
 #include "decoder/model/accessible_texts.h"
 #include "decoder/model/setup.h"
@@ -20,21 +21,23 @@ void TForm1::describe_picture(int n) {
     if (s == nullptr || picture == nullptr) {
         return;
     }
-    const QString description = QString::fromStdString(decoder::picture_description(state_, n));
+    const QString description =
+        QString::fromStdString(decoder::picture_description(state_, n, platform::model_piece));
     if (picture->accessibleDescription() != description) {
         picture->setAccessibleDescription(description);
     }
     std::vector<platform::PictureSpot> spots;
     for (const decoder::SetupStop& stop : decoder::setup_stops(state_, n)) {
         if (stop.kind == decoder::SetupStop::Kind::jumper) {
-            spots.push_back(
-                platform::jumper_spot(s->jumpers[stop.index],
-                                      QString::fromStdString(decoder::jumper_name(n, stop.index))));
+            spots.push_back(platform::jumper_spot(s->jumpers[stop.index],
+                                                  QString::fromStdString(decoder::jumper_name(
+                                                      n, stop.index, platform::model_piece))));
         } else {
             const decoder::syndrome_switch& sw = s->switches[stop.index];
-            spots.push_back({platform::rect_of(decoder::switch_box(sw)),
-                             QString::fromStdString(decoder::switch_name(stop.index)),
-                             QString::fromUtf8(decoder::switch_state(sw)), false, false});
+            spots.push_back(
+                {platform::rect_of(decoder::switch_box(sw)),
+                 QString::fromStdString(decoder::switch_name(stop.index, platform::model_piece)),
+                 platform::model_text(decoder::switch_state(sw)), false, false});
         }
     }
     picture->set_spots(std::move(spots));

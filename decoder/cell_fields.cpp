@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "common/platform/translations.h"
 #include "decoder/model/accessible_texts.h"
 
 namespace morvelin {
@@ -51,15 +52,16 @@ cell* run_cell(decoder::RunState& state, int field) {
 std::string field_name(int field) {
     using decoder::CellGroup;
     if (field == correction_field)
-        return decoder::field_name(CellGroup::correction, 0);
+        return decoder::field_name(CellGroup::correction, 0, platform::model_piece);
     if (field >= output_row)
-        return decoder::field_name(CellGroup::output, field - output_row);
+        return decoder::field_name(CellGroup::output, field - output_row, platform::model_piece);
     if (field >= buffer_row)
-        return decoder::field_name(CellGroup::buffer, field - buffer_row);
+        return decoder::field_name(CellGroup::buffer, field - buffer_row, platform::model_piece);
     // Edit8..Edit11 stand on syndrome cells 1..4.
     if (field >= syndrome_row)
-        return decoder::field_name(CellGroup::syndrome, field - syndrome_row + 1);
-    return decoder::field_name(CellGroup::input, field - input_row);
+        return decoder::field_name(CellGroup::syndrome, field - syndrome_row + 1,
+                                   platform::model_piece);
+    return decoder::field_name(CellGroup::input, field - input_row, platform::model_piece);
 }
 
 }  // namespace morvelin

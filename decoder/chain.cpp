@@ -12,6 +12,7 @@
 
 #include "common/platform/message_box.h"
 #include "common/platform/random_seed.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/visibility.h"
 #include "decoder/form1.h"
@@ -23,7 +24,7 @@ namespace morvelin {
 
 void TForm1::build_channel_button(QWidget* client) {
     channel_random_.seed(platform::random_seed());
-    Button4 = new QPushButton(QStringLiteral("Внести ошибку"), client);
+    Button4 = new QPushButton(tr("Внести ошибку"), client);
     Button4->setObjectName(QStringLiteral("Button4"));
     // Left of "Закончить ввод", on the same line.
     Button4->setGeometry(232, 496, 129, 25);
@@ -44,14 +45,15 @@ void TForm1::take_command_line(const QStringList& arguments) {
     const decoder::CommandLine line = decoder::read_command_line(args);
     if (!line.accepted()) {
         // A normal start, as without arguments, once the student has read why.
-        platform::message_box(QString::fromStdString(decoder::rejected_argument_text(line)),
-                              QString::fromUtf8(decoder::rejected_argument_caption),
-                              platform::Buttons::ok);
+        platform::message_box(
+            QString::fromStdString(decoder::rejected_argument_text(line, platform::model_piece)),
+            platform::model_text(decoder::rejected_argument_caption), platform::Buttons::ok);
         return;
     }
     state_.received_word = line.word;
     if (line.word) {
-        set_status(3, QString::fromStdString(decoder::start_prompt(*line.word)));
+        set_status(
+            3, QString::fromStdString(decoder::start_prompt(*line.word, platform::model_piece)));
     }
 }
 
@@ -68,7 +70,8 @@ void TForm1::open_received_fields() {
     // A fresh combination: the channel may make its errors again.
     Button4->setEnabled(state_.channel.can_add());
     set_status(3, state_.received_word ? QString::fromStdString(decoder::input_prompt(
-                                             *state_.received_word, state_.selected_polynomial))
+                                             *state_.received_word, state_.selected_polynomial,
+                                             platform::model_piece))
                                        : tr("Введите кодовую комбинацию"));
 }
 
@@ -82,8 +85,8 @@ void TForm1::Button4Click() {
     }
     if (decoder::first_rejected_field(texts) >= 0) {
         // Only a whole combination goes through the channel.
-        platform::message_box(QString::fromUtf8(decoder::input_error_text),
-                              QString::fromUtf8(decoder::input_error_caption),
+        platform::message_box(platform::model_text(decoder::input_error_text),
+                              platform::model_text(decoder::input_error_caption),
                               platform::Buttons::ok);
         return;
     }
@@ -100,7 +103,8 @@ void TForm1::Button4Click() {
         edit(n)->setEnabled(false);
     }
     Button4->setEnabled(state_.channel.can_add());
-    set_status(3, QString::fromStdString(decoder::channel_prompt(state_.channel.can_add())));
+    set_status(3, QString::fromStdString(
+                      decoder::channel_prompt(state_.channel.can_add(), platform::model_piece)));
 }
 
 }  // namespace morvelin

@@ -174,7 +174,8 @@ void TForm1::build_client(QWidget* client) {
                 [this, n](int x, int y) { image_mouse_move(n, x, y); });
         connect(picture, &platform::PictureWidget::spot_pressed, this,
                 [this, n](int index) { image_key_press(n, index); });
-        picture->setAccessibleName(QString::fromStdString(decoder::picture_name(n)));
+        picture->setAccessibleName(
+            QString::fromStdString(decoder::picture_name(n, platform::model_piece)));
         *images[n - 1] = picture;
     }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/windows/help_items.h"
 #include "decoder/form1.h"
 #include "decoder/model/explain.h"
@@ -27,7 +28,7 @@ void TForm1::build_help_items() {
 
 void TForm1::N61Click() {
     if (state_.selected() != nullptr) {
-        show_hint(decoder::explanation_text(decoder::explain_setup(state_)));
+        show_hint(decoder::explanation_text(decoder::explain_setup(state_), platform::model_piece));
     }
 }
 

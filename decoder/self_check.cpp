@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "common/model/field_rules.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/cell_fields.h"
 #include "decoder/form1.h"
@@ -47,9 +48,9 @@ void TForm1::open_step(const QString& verdict) {
         fields.push_back({n, edit(n)});
     }
     if (self_check_->open_step(run_clocks::can_step_back(state_), fields)) {
-        set_status(3, verdict.isEmpty() ? QString::fromUtf8(prediction_prompt_text) : verdict);
+        set_status(3, verdict.isEmpty() ? platform::model_text(prediction_prompt_text) : verdict);
     } else {
-        set_status(3, QStringLiteral("Моделирование работы схемы"));
+        set_status(3, tr("Моделирование работы схемы"));
     }
 }
 
@@ -70,7 +71,8 @@ bool TForm1::check_step() {
         return true;
     }
     self_check_->show_wrong(fields_of(verdict.wrong));
-    set_status(3, QString::fromStdString(prediction_wrong_text(verdict.wrong_count)));
+    set_status(3, QString::fromStdString(
+                      prediction_wrong_text(verdict.wrong_count, platform::model_piece)));
     return false;
 }
 
@@ -83,7 +85,8 @@ void TForm1::step_back_button_click() {
     ++run_actions_;
     // The refresh draws the lamp as it was before the clock, and stops its timer with it.
     refresh_scheme(state_.selected_decoder);
-    Button3->setText(QString::fromStdString(caption_after_step_back(s->step - 1)));
+    Button3->setText(
+        QString::fromStdString(caption_after_step_back(s->step - 1, platform::model_piece)));
     Button3->show();
     open_step({});
 }

@@ -29,8 +29,9 @@ namespace {
 
 // The closing message of the run: its end and, after self-checked clocks, the score.
 QString run_end_message(const decoder::ProgramState& state) {
-    return platform::model_text(run_closing_text(
-        decoder::run_finished_message(state.channel.positions()), state.run_record));
+    return QString::fromStdString(run_closing_text(
+        decoder::run_finished_message(state.channel.positions(), platform::model_piece),
+        state.run_record, platform::model_piece));
 }
 
 }  // namespace
@@ -70,7 +71,7 @@ void TForm1::Button3Click() {
     } else if (!check_step()) {
         return;  // a wrong prediction applies nothing
     }
-    show_clock(predicted ? QString::fromUtf8(prediction_right_text) : QString());
+    show_clock(predicted ? platform::model_text(prediction_right_text) : QString());
 }
 
 void TForm1::show_clock(const QString& verdict) {

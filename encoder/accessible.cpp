@@ -8,6 +8,7 @@
 
 #include "common/platform/accessibility.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
@@ -26,8 +27,8 @@ void name_row(TForm1& form, int first, int first_cell, int count, encoder::CellG
     }
     const int scheme = form.state().scheme_no;
     for (int i = 0; i < count; ++i) {
-        form.edit(first + i)->setAccessibleName(QString::fromStdString(
-            encoder::field_name(scheme, stage, group, first_cell + i, code)));
+        form.edit(first + i)->setAccessibleName(QString::fromStdString(encoder::field_name(
+            scheme, stage, group, first_cell + i, code, platform::model_piece)));
     }
 }
 
@@ -39,14 +40,16 @@ void TForm1::describe_picture(int n) {
     if (s == nullptr || picture == nullptr) {
         return;
     }
-    const QString description = QString::fromStdString(encoder::picture_description(*s));
+    const QString description =
+        QString::fromStdString(encoder::picture_description(*s, platform::model_piece));
     if (picture->accessibleDescription() != description) {
         picture->setAccessibleDescription(description);
     }
     std::vector<platform::PictureSpot> spots;
     for (int spot : encoder::spots_in_reading_order(*s)) {
-        spots.push_back(platform::jumper_spot(s->jumpers[spot],
-                                              QString::fromStdString(encoder::spot_name(n, spot))));
+        spots.push_back(platform::jumper_spot(
+            s->jumpers[spot],
+            QString::fromStdString(encoder::spot_name(n, spot, platform::model_piece))));
     }
     picture->set_spots(std::move(spots));
 }

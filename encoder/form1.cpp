@@ -240,7 +240,8 @@ void TForm1::build_pictures(QWidget* client) {
                 [this, n](int x, int y) { image_mouse_move(n, x, y); });
         connect(picture, &platform::PictureWidget::spot_pressed, this,
                 [this, n](int index) { image_key_press(n, index); });
-        picture->setAccessibleName(QString::fromStdString(encoder::picture_name(n)));
+        picture->setAccessibleName(
+            QString::fromStdString(encoder::picture_name(n, platform::model_piece)));
         images_[static_cast<std::size_t>(n)] = picture;
         *named[n] = picture;
         describe_picture(n);

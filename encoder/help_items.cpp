@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/windows/help_items.h"
 #include "encoder/form1.h"
 #include "encoder/model/explain.h"
@@ -24,7 +25,7 @@ void TForm1::build_help_items() {
 
 void TForm1::N51Click() {
     if (const encoder::schems* s = state_.selected()) {
-        show_hint(encoder::explanation_text(encoder::explain_assembly(*s)));
+        show_hint(encoder::explanation_text(encoder::explain_assembly(*s), platform::model_piece));
     }
 }
 

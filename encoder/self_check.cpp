@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "common/model/field_rules.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/artwork/layout.h"
 #include "encoder/cell_fields.h"
@@ -50,9 +51,9 @@ void TForm1::open_step(const QString& verdict) {
         fields.push_back({n, edit(n)});
     }
     if (self_check_->open_step(run_clocks::can_step_back(state_), fields)) {
-        set_status_text(verdict.isEmpty() ? QString::fromUtf8(prediction_prompt_text) : verdict);
+        set_status_text(verdict.isEmpty() ? platform::model_text(prediction_prompt_text) : verdict);
     } else {
-        set_status_text(QStringLiteral("Моделирование работы схемы"));
+        set_status_text(tr("Моделирование работы схемы"));
     }
 }
 
@@ -74,7 +75,8 @@ bool TForm1::check_step() {
         return true;
     }
     self_check_->show_wrong(fields_of(n, verdict.wrong));
-    set_status_text(QString::fromStdString(prediction_wrong_text(verdict.wrong_count)));
+    set_status_text(
+        QString::fromStdString(prediction_wrong_text(verdict.wrong_count, platform::model_piece)));
     return false;
 }
 
@@ -87,7 +89,8 @@ void TForm1::step_back_button_click() {
     // A closing message of the run still open no longer ends it.
     begin_stage_action();
     refresh_scheme(n);
-    Button3->setText(QString::fromStdString(caption_after_step_back(s->step - 1)));
+    Button3->setText(
+        QString::fromStdString(caption_after_step_back(s->step - 1, platform::model_piece)));
     Button3->show();
     open_step({});
 }

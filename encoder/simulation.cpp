@@ -20,7 +20,8 @@ namespace {
 
 // The closing message of the run: its end and, after self-checked clocks, the score.
 QString run_end_message(const encoder::ProgramState& state) {
-    return platform::model_text(run_closing_text(encoder::run_end_text, state.run_record));
+    return QString::fromStdString(run_closing_text(platform::model_piece(encoder::run_end_text),
+                                                   state.run_record, platform::model_piece));
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void TForm1::Button3Click() {
     } else if (!check_step()) {
         return;  // a wrong prediction applies nothing
     }
-    show_clock(predicted ? QString::fromUtf8(prediction_right_text) : QString());
+    show_clock(predicted ? platform::model_text(prediction_right_text) : QString());
 }
 
 void TForm1::show_clock(const QString& verdict) {

@@ -100,7 +100,7 @@ std::string escaped(const std::string& text) {
         const std::string piece = escape_of(code, static_cast<unsigned char>(text[i]));
         const std::size_t piece_length = piece.empty() ? 1 : piece.size();
         if (shown_length + piece_length > escaped_length_limit) {
-            shown += "…";
+            shown += "\u2026";  // …
             break;
         }
         shown += piece.empty() ? text.substr(i, length) : piece;

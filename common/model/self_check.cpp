@@ -1,6 +1,7 @@
 #include "common/model/self_check.h"
 
 #include "common/model/field_rules.h"
+#include "common/model/translatable.h"
 
 cell predicted_cell(const std::string& text) {
     if (text.empty())
@@ -24,21 +25,28 @@ const char* russian_plural(int n, const char* one, const char* few, const char* 
     return many;
 }
 
-const char* const prediction_right_text = "Верно";
-const char* const prediction_prompt_text = "Самопроверка: введите состояние после такта";
+const char* const prediction_right_text = PCK_TRANSLATABLE("model", "Верно");
+const char* const prediction_prompt_text =
+    PCK_TRANSLATABLE("model", "Самопроверка: введите состояние после такта");
 
-std::string prediction_wrong_text(int wrong) {
-    return "Неверно: " + std::to_string(wrong) + " " +
-           russian_plural(wrong, "ошибка", "ошибки", "ошибок") +
-           ". Исправьте или нажмите «Показать»";
+std::string prediction_wrong_text(int wrong, const Translator& lookup) {
+    const char* const text = russian_plural(
+        wrong, PCK_TRANSLATABLE("model", "Неверно: %1 ошибка. Исправьте или нажмите «Показать»"),
+        PCK_TRANSLATABLE("model", "Неверно: %1 ошибки. Исправьте или нажмите «Показать»"),
+        PCK_TRANSLATABLE("model", "Неверно: %1 ошибок. Исправьте или нажмите «Показать»"));
+    return fill_text(lookup(text), {std::to_string(wrong)});
 }
 
-std::string score_text(int right, int steps) {
+std::string score_text(int right, int steps, const Translator& lookup) {
     // "из" takes the genitive: "из 1 такта", "из 7 тактов".
-    return "Самопроверка: верно " + std::to_string(right) + " из " + std::to_string(steps) + " " +
-           russian_plural(steps, "такта", "тактов", "тактов");
+    const char* const text =
+        russian_plural(steps, PCK_TRANSLATABLE("model", "Самопроверка: верно %1 из %2 такта"),
+                       PCK_TRANSLATABLE("model", "Самопроверка: верно %1 из %2 тактов"),
+                       PCK_TRANSLATABLE("model", "Самопроверка: верно %1 из %2 тактов"));
+    return fill_text(lookup(text), {std::to_string(right), std::to_string(steps)});
 }
 
-std::string caption_after_step_back(int steps_done) {
-    return steps_done == 0 ? std::string(initial_step_caption) : step_caption(steps_done);
+std::string caption_after_step_back(int steps_done, const Translator& lookup) {
+    return steps_done == 0 ? lookup(initial_step_caption)
+                           : lookup(step_caption_prefix) + step_number_text(steps_done);
 }

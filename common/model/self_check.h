@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/translatable.h"
 #include "common/model/types.h"
 
 // How the step button runs a circuit.
@@ -34,10 +35,10 @@ extern const char* const prediction_prompt_text;
 
 // The verdict on a prediction with `wrong` wrong fields:
 // "Неверно: 2 ошибки. Исправьте или нажмите «Показать»".
-std::string prediction_wrong_text(int wrong);
+std::string prediction_wrong_text(int wrong, const Translator& lookup = keep_russian);
 
 // The score line of a self-check run: "Самопроверка: верно 5 из 7 тактов".
-std::string score_text(int right, int steps);
+std::string score_text(int right, int steps, const Translator& lookup = keep_russian);
 
 // How the first try at a clock went: predicted right, predicted wrong (the clock then
 // counts as missed, also when it is shown), or only watched in the demonstration mode.
@@ -110,15 +111,16 @@ class RunRecord {
 // the run was self-checked, the score in a second line. A run only watched in the
 // demonstration ends with `ended` alone, as it always did.
 template <class State>
-std::string run_closing_text(const std::string& ended, const RunRecord<State>& record) {
+std::string run_closing_text(const std::string& ended, const RunRecord<State>& record,
+                             const Translator& lookup = keep_russian) {
     if (!record.self_checked())
         return ended;
-    return ended + "\n" + score_text(record.right(), record.steps());
+    return ended + "\n" + score_text(record.right(), record.steps(), lookup);
 }
 
 // The caption of the step button on a run taken back to `steps_done` clocks: at the loaded
 // state the caption the run started with, "Шаг моделирования - 0", else step_caption.
-std::string caption_after_step_back(int steps_done);
+std::string caption_after_step_back(int steps_done, const Translator& lookup = keep_russian);
 
 // The verdict on a prediction: the wrong cells among those predicted.
 template <class CellSet>

@@ -3,32 +3,37 @@
 #include <cstddef>
 
 const char* jumper_state(const jumper& j) {
-    return j.placed == 1 ? "установлена" : "не установлена";
+    return j.placed == 1 ? PCK_TRANSLATABLE("model", "установлена")
+                         : PCK_TRANSLATABLE("model", "не установлена");
 }
 
-std::string key_states(const std::vector<const kluch*>& keys) {
+std::string key_states(const std::vector<const kluch*>& keys, const Translator& lookup) {
     std::string text;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (keys[i] == nullptr)
             continue;
         if (!text.empty())
             text += ", ";
-        text += "Кл" + std::to_string(i + 1) + (keys[i]->closed == 1 ? " замкнут" : " разомкнут");
+        text +=
+            fill_text(lookup(keys[i]->closed == 1 ? PCK_TRANSLATABLE("model", "Кл%1 замкнут")
+                                                  : PCK_TRANSLATABLE("model", "Кл%1 разомкнут")),
+                      {std::to_string(i + 1)});
     }
     return text;
 }
 
-std::string numbered(const char* noun, int n) {
-    return std::string(noun) + " " + std::to_string(n);
+std::string numbered(const char* noun, int n, const Translator& lookup) {
+    return lookup(noun) + " " + std::to_string(n);
 }
 
-std::string placed_jumpers(const std::vector<std::string>& labels) {
+std::string placed_jumpers(const std::vector<std::string>& labels, const Translator& lookup) {
     if (labels.empty())
-        return "Перемычки не установлены";
-    if (labels.size() == 1)
-        return "Установлена перемычка " + labels.front();
-    std::string text = "Установлены перемычки ";
+        return lookup(PCK_TRANSLATABLE("model", "Перемычки не установлены"));
+    std::string list;
     for (std::size_t i = 0; i < labels.size(); ++i)
-        text += (i == 0 ? "" : ", ") + labels[i];
-    return text;
+        list += (i == 0 ? "" : ", ") + labels[i];
+    return fill_text(
+        lookup(labels.size() == 1 ? PCK_TRANSLATABLE("model", "Установлена перемычка %1")
+                                  : PCK_TRANSLATABLE("model", "Установлены перемычки %1")),
+        {list});
 }

@@ -12,10 +12,6 @@ bool is_placed(const std::vector<int>& placed, int spot) {
            placed[static_cast<std::size_t>(spot)] == 1;
 }
 
-std::string quoted_name(const std::vector<std::string>& names, int spot) {
-    return "«" + name_at(names, spot) + "»";
-}
-
 // Characters of a UTF-8 text: every byte that does not continue a sequence.
 int characters(const std::string& text) {
     int n = 0;
@@ -58,25 +54,47 @@ std::vector<Flaw> pair_flaws(const std::vector<int>& placed, const std::vector<S
     return flaws;
 }
 
-std::string wiring_flaw_text(const Flaw& flaw, const std::vector<std::string>& spot_names) {
-    const std::string a = quoted_name(spot_names, flaw.a);
-    const std::string b = quoted_name(spot_names, flaw.b);
+namespace {
+
+// Texts longer than a line, each one literal: the check that every Russian text is
+// marked reads one literal per mark.
+// clang-format off
+const char* const both_placed_text =
+    PCK_TRANSLATABLE("model", "Перемычки «%1» и «%2» стоят обе, а они исключают друг друга: может стоять только одна из них.");
+const char* const neither_placed_text =
+    PCK_TRANSLATABLE("model", "Не стоит ни одна из перемычек «%1» и «%2»: без одной из них цепь, которую они замыкают, остаётся разорванной.");
+const char* const outside_register_text =
+    PCK_TRANSLATABLE("model", "Перемычка «%1» относится к ячейке 1, а в регистре из трёх ячеек ячейка 1 не участвует.");
+// clang-format on
+
+}  // namespace
+
+std::string wiring_flaw_text(const Flaw& flaw, const std::vector<std::string>& spot_names,
+                             const Translator& lookup) {
+    const char* text = nullptr;
     switch (flaw.kind) {
         case FlawKind::both_placed:
-            return "Перемычки " + a + " и " + b +
-                   " стоят обе, а они исключают друг друга: может стоять только одна из них.";
+            text = both_placed_text;
+            break;
         case FlawKind::neither_placed:
-            return "Не стоит ни одна из перемычек " + a + " и " + b +
-                   ": без одной из них цепь, которую они замыкают, остаётся разорванной.";
+            text = neither_placed_text;
+            break;
         case FlawKind::half_pair:
-            return "Перемычка " + a + " стоит без перемычки " + b +
-                   ", а одна без другой она не работает.";
+            text = PCK_TRANSLATABLE(
+                "model",
+                "Перемычка «%1» стоит без перемычки «%2», а одна без другой она не работает.");
+            break;
         case FlawKind::outside_register:
-            return "Перемычка " + a +
-                   " относится к ячейке 1, а в регистре из трёх ячеек ячейка 1 не участвует.";
+            text = outside_register_text;
+            break;
         default:
             return {};
     }
+    const auto name = [&](int spot) {
+        const std::string n = name_at(spot_names, spot);
+        return n.empty() ? n : lookup(n.c_str());
+    };
+    return fill_text(lookup(text), {name(flaw.a), name(flaw.b)});
 }
 
 std::string unbroken(const std::string& text) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/model/translatable.h"
+
 // How two jumper spots of a circuit relate.
 enum class PairRule {
     together,   // one is of no use without the other: both placed or both open
@@ -50,7 +52,8 @@ std::vector<Flaw> pair_flaws(const std::vector<int>& placed, const std::vector<S
 
 // The sentence for a flaw of the wiring (both_placed, neither_placed, half_pair,
 // outside_register), naming the spots by `spot_names`; empty for the other kinds.
-std::string wiring_flaw_text(const Flaw& flaw, const std::vector<std::string>& spot_names);
+std::string wiring_flaw_text(const Flaw& flaw, const std::vector<std::string>& spot_names,
+                             const Translator& lookup = keep_russian);
 
 // Breaks every paragraph into lines of at most `width` characters at blanks and joins
 // them all with line breaks: a message box shows a plain text as it is, unwrapped.

@@ -11,6 +11,7 @@
 
 #include "common/model/spoken_words.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 
 namespace platform {
 
@@ -211,7 +212,7 @@ QRect rect_of(const PictureBox& box) {
 }
 
 PictureSpot jumper_spot(const jumper& j, const QString& name) {
-    return {rect_of(gap_box(j)), name, QString::fromUtf8(jumper_state(j)), true, j.placed == 1};
+    return {rect_of(gap_box(j)), name, model_text(jumper_state(j)), true, j.placed == 1};
 }
 
 void install_accessibility() {

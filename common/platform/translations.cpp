@@ -97,6 +97,10 @@ QString model_text(const std::string& text) {
     return model_text(text.c_str());
 }
 
+std::string model_piece(const char* text) {
+    return model_text(text).toStdString();
+}
+
 QString localized_file_name(const QString& file_name) {
     return QString::fromStdString(localized_file_name(file_name.toStdString(), current_language()));
 }

@@ -36,6 +36,8 @@ Language apply_language_choice(int argc, char** argv);
 // are.
 QString model_text(const char* text);
 QString model_text(const std::string& text);
+// The same as UTF-8, for the Translator a model composes its texts through (translatable.h).
+std::string model_piece(const char* text);
 
 // The name of the current language's variant of a data file ("1.HLP", "1.en.HLP").
 QString localized_file_name(const QString& file_name);

@@ -1,6 +1,7 @@
 #include "common/windows/help_items.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -11,9 +12,10 @@ HelpItems insert_help_items(QMenu* help_menu, const QString& hint_name,
                             const QString& solution_name) {
     HelpItems items;
     QAction* first = help_menu->actions().value(0);
-    items.hint = new QAction(QStringLiteral("Подсказка"), help_menu);
+    items.hint = new QAction(QCoreApplication::translate("HelpItems", "Подсказка"), help_menu);
     items.hint->setObjectName(hint_name);
-    items.solution = new QAction(QStringLiteral("Показать решение"), help_menu);
+    items.solution =
+        new QAction(QCoreApplication::translate("HelpItems", "Показать решение"), help_menu);
     items.solution->setObjectName(solution_name);
     help_menu->insertAction(first, items.hint);
     help_menu->insertAction(first, items.solution);
@@ -38,13 +40,16 @@ void follow_stage(const HelpItems& items, const std::vector<QWidget*>& pictures,
     solution->setEnabled(!stage_button->isHidden());
 }
 
-void show_hint(const std::string& text) {
-    platform::message_box(QString::fromStdString(text), QStringLiteral("Подсказка"),
+void show_hint(const std::string& hint) {
+    platform::message_box(QString::fromStdString(hint),
+                          QCoreApplication::translate("HelpItems", "Подсказка"),
                           platform::Buttons::ok);
 }
 
 bool confirm_solution() {
     return platform::message_box(
-               QStringLiteral("Показать правильную настройку? Текущая настройка будет заменена."),
-               QStringLiteral("Предупреждение"), platform::Buttons::yes_no) == platform::IDYES;
+               QCoreApplication::translate(
+                   "HelpItems", "Показать правильную настройку? Текущая настройка будет заменена."),
+               QCoreApplication::translate("HelpItems", "Предупреждение"),
+               platform::Buttons::yes_no) == platform::IDYES;
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -39,7 +40,7 @@ bool marked_wrong(const QLineEdit* field) {
 
 SelfCheckControls::SelfCheckControls(QMenuBar* bar, QAction* before,
                                      const QPushButton* step_button) {
-    menu = new QMenu(QStringLiteral("Режим"), bar);
+    menu = new QMenu(QCoreApplication::translate("SelfCheckControls", "Режим"), bar);
     menu->setObjectName(QStringLiteral("mode_menu"));
     menu->menuAction()->setObjectName(QStringLiteral("mode_menu"));
     bar->insertMenu(before, menu);
@@ -52,8 +53,10 @@ SelfCheckControls::SelfCheckControls(QMenuBar* bar, QAction* before,
         group->addAction(action);
         return action;
     };
-    demonstration = item("demonstration_item", QStringLiteral("Демонстрация"));
-    self_check = item("self_check_item", QStringLiteral("Самопроверка"));
+    demonstration = item("demonstration_item",
+                         QCoreApplication::translate("SelfCheckControls", "Демонстрация"));
+    self_check =
+        item("self_check_item", QCoreApplication::translate("SelfCheckControls", "Самопроверка"));
     demonstration->setChecked(true);
 
     const QRect step = step_button->geometry();
@@ -66,9 +69,11 @@ SelfCheckControls::SelfCheckControls(QMenuBar* bar, QAction* before,
         b->hide();
         return b;
     };
-    step_back = button("step_back_button", QStringLiteral("Шаг назад"),
-                       step.left() - button_gap - button_width);
-    show = button("show_button", QStringLiteral("Показать"), step.right() + 1 + button_gap);
+    step_back =
+        button("step_back_button", QCoreApplication::translate("SelfCheckControls", "Шаг назад"),
+               step.left() - button_gap - button_width);
+    show = button("show_button", QCoreApplication::translate("SelfCheckControls", "Показать"),
+                  step.right() + 1 + button_gap);
 }
 
 RunMode SelfCheckControls::mode() const {

@@ -66,10 +66,9 @@ SplashWindow::SplashWindow(const QPoint& position, const QString& class_name, QW
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     // What screen readers meet while the program starts: the title the picture shows.
-    Image1->setAccessibleName(
-        QStringLiteral("Программа моделирования работы кодеров и декодеров ПЦК"));
-    Image1->setAccessibleDescription(QStringLiteral("Версия 2.0"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Запуск программы"));
+    Image1->setAccessibleName(tr("Программа моделирования работы кодеров и декодеров ПЦК"));
+    Image1->setAccessibleDescription(tr("Версия 2.0"));
+    ProgressBar1->setAccessibleName(tr("Запуск программы"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -10,11 +10,18 @@ namespace {
 
 // What each jumper joins, index 0 first; decoder 2 has no jumpers 5 and 6.
 const std::vector<const char*> jumper_meanings[2] = {
-    {"отвод g0 в сумматор ячейки 1", "отвод g1 в сумматор ячейки 2", "отвод g2 в сумматор ячейки 3",
-     "отвод g3 в сумматор ячейки 4", "вход прямо в сумматор ячейки 2, в обход ячейки 1",
-     "вход в сумматор ячейки 1", "выход ячейки 1 в сумматор ячейки 2"},
-    {"отвод g0 в ячейку 1", "отвод g1 в сумматор ячейки 2", "отвод g2 в сумматор ячейки 3",
-     "отвод g3 в сумматор ячейки 4", "выход ячейки 1 в сумматор ячейки 2"},
+    {PCK_TRANSLATABLE("model", "отвод g0 в сумматор ячейки 1"),
+     PCK_TRANSLATABLE("model", "отвод g1 в сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "отвод g2 в сумматор ячейки 3"),
+     PCK_TRANSLATABLE("model", "отвод g3 в сумматор ячейки 4"),
+     PCK_TRANSLATABLE("model", "вход прямо в сумматор ячейки 2, в обход ячейки 1"),
+     PCK_TRANSLATABLE("model", "вход в сумматор ячейки 1"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 в сумматор ячейки 2")},
+    {PCK_TRANSLATABLE("model", "отвод g0 в ячейку 1"),
+     PCK_TRANSLATABLE("model", "отвод g1 в сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "отвод g2 в сумматор ячейки 3"),
+     PCK_TRANSLATABLE("model", "отвод g3 в сумматор ячейки 4"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 в сумматор ячейки 2")},
 };
 
 constexpr int tap_count = 4;
@@ -25,13 +32,14 @@ std::string jumper_label(int index) {
 
 }  // namespace
 
-std::string picture_name(int decoder_no) {
+std::string picture_name(int decoder_no, const Translator& lookup) {
     if (decoder_no < 1 || decoder_no > 2)
         return {};
-    return numbered("Схема декодера", decoder_no);
+    return numbered(PCK_TRANSLATABLE("model", "Схема декодера"), decoder_no, lookup);
 }
 
-std::string picture_description(const ProgramState& state, int decoder_no) {
+std::string picture_description(const ProgramState& state, int decoder_no,
+                                const Translator& lookup) {
     const schems* s = state.scheme(decoder_no);
     if (s == nullptr)
         return {};
@@ -40,52 +48,55 @@ std::string picture_description(const ProgramState& state, int decoder_no) {
         if (s->jumpers[i].placed == 1)
             placed.push_back(jumper_label(i));
     }
-    std::string text = placed_jumpers(placed) + ". Переключатели:";
+    std::string text =
+        placed_jumpers(placed, lookup) + ". " + lookup(PCK_TRANSLATABLE("model", "Переключатели:"));
     for (int row = 0; row < 4; ++row) {
-        text += (row == 0 ? " " : ", ") + std::to_string(row + 1) + " — " +
-                switch_state(s->switches[row]);
+        text += (row == 0 ? " " : ", ") + std::to_string(row + 1) + " \u2014 " +
+                lookup(switch_state(s->switches[row]));
     }
     const bool blinking = state.error_detected == 1 && state.selected_decoder == decoder_no;
-    text += ". " + key_states({s->keys[0], s->keys[1], s->keys[2]}) +
-            ". Лампа обнаружения ошибок " + (blinking ? "мигает" : "не горит") + ".";
+    text += ". " + key_states({s->keys[0], s->keys[1], s->keys[2]}, lookup) + ". " +
+            lookup(blinking ? PCK_TRANSLATABLE("model", "Лампа обнаружения ошибок мигает.")
+                            : PCK_TRANSLATABLE("model", "Лампа обнаружения ошибок не горит."));
     return text;
 }
 
-std::string jumper_name(int decoder_no, int index) {
+std::string jumper_name(int decoder_no, int index, const Translator& lookup) {
     if (decoder_no < 1 || decoder_no > 2 || index < 0 || index >= jumper_count(decoder_no))
         return {};
-    return "Перемычка " + jumper_label(index) + ": " +
-           jumper_meanings[decoder_no - 1][static_cast<std::size_t>(index)];
+    return lookup(PCK_TRANSLATABLE("model", "Перемычка")) + " " + jumper_label(index) + ": " +
+           lookup(jumper_meanings[decoder_no - 1][static_cast<std::size_t>(index)]);
 }
 
-std::string switch_name(int index) {
+std::string switch_name(int index, const Translator& lookup) {
     // Row 1 reads the last cell of the syndrome register, row 4 the first.
-    return numbered("Переключатель", index + 1) + ": " + numbered("ячейка", 4 - index) + " РС";
+    return fill_text(lookup(PCK_TRANSLATABLE("model", "Переключатель %1: ячейка %2 РС")),
+                     {std::to_string(index + 1), std::to_string(4 - index)});
 }
 
 const char* switch_state(const syndrome_switch& s) {
     switch (s.position) {
         case 1:
-            return "инверсия";
+            return PCK_TRANSLATABLE("model", "инверсия");
         case 2:
-            return "константа 1";
+            return PCK_TRANSLATABLE("model", "константа 1");
         default:
-            return "прямой бит";
+            return PCK_TRANSLATABLE("model", "прямой бит");
     }
 }
 
-std::string field_name(CellGroup group, int index) {
+std::string field_name(CellGroup group, int index, const Translator& lookup) {
     switch (group) {
         case CellGroup::input:
-            return numbered("Принятый символ", index + 1);
+            return numbered(PCK_TRANSLATABLE("model", "Принятый символ"), index + 1, lookup);
         case CellGroup::syndrome:
-            return numbered("Ячейка РС", index);
+            return numbered(PCK_TRANSLATABLE("model", "Ячейка РС"), index, lookup);
         case CellGroup::buffer:
-            return numbered("Ячейка РПК", index + 1);
+            return numbered(PCK_TRANSLATABLE("model", "Ячейка РПК"), index + 1, lookup);
         case CellGroup::output:
-            return numbered("Информационный символ", index + 1);
+            return numbered(PCK_TRANSLATABLE("model", "Информационный символ"), index + 1, lookup);
         case CellGroup::correction:
-            return "Сигнал исправления e";
+            return lookup(PCK_TRANSLATABLE("model", "Сигнал исправления e"));
     }
     return {};
 }

@@ -28,20 +28,23 @@ std::vector<int> ChannelErrors::positions() const {
     return sorted;
 }
 
-std::string channel_errors_line(const std::vector<int>& positions) {
+std::string channel_errors_line(const std::vector<int>& positions, const Translator& lookup) {
     if (positions.empty())
         return {};
-    std::string line =
-        positions.size() == 1 ? "Ошибка внесена в разряд: " : "Ошибки внесены в разряды: ";
+    std::string list;
     for (std::size_t i = 0; i < positions.size(); ++i)
-        line += (i > 0 ? ", " : "") + std::to_string(positions[i]);
-    return line;
+        list += (i > 0 ? ", " : "") + std::to_string(positions[i]);
+    return fill_text(
+        lookup(positions.size() == 1 ? PCK_TRANSLATABLE("model", "Ошибка внесена в разряд: %1")
+                                     : PCK_TRANSLATABLE("model", "Ошибки внесены в разряды: %1")),
+        {list});
 }
 
-std::string run_finished_message(const std::vector<int>& error_positions) {
-    std::string text = run_finished_text;
+std::string run_finished_message(const std::vector<int>& error_positions,
+                                 const Translator& lookup) {
+    std::string text = lookup(run_finished_text);
     if (!error_positions.empty())
-        text += "\n" + channel_errors_line(error_positions);
+        text += "\n" + channel_errors_line(error_positions, lookup);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/translatable.h"
 #include "decoder/model/codes.h"
 
 namespace decoder {
@@ -44,10 +45,12 @@ class ChannelErrors {
 };
 
 // "Ошибки внесены в разряды: 3, 6" ("Ошибка внесена в разряд: 3" for one); empty for none.
-std::string channel_errors_line(const std::vector<int>& positions);
+std::string channel_errors_line(const std::vector<int>& positions,
+                                const Translator& lookup = keep_russian);
 
 // The end-of-run message: "Моделирование закончено!", and on a second line the symbols the
 // channel made wrong, if any.
-std::string run_finished_message(const std::vector<int>& error_positions);
+std::string run_finished_message(const std::vector<int>& error_positions,
+                                 const Translator& lookup = keep_russian);
 
 }  // namespace decoder

@@ -3,13 +3,25 @@
 #include <cstddef>
 
 #include "common/model/quoting.h"
+#include "common/model/translatable.h"
 #include "common/model/wiring.h"
 
 namespace decoder {
 
-const char* const rejected_argument_caption = "Ошибка";
+const char* const rejected_argument_caption = PCK_TRANSLATABLE("model", "Ошибка");
 
 namespace {
+
+// Texts longer than a line, each one literal: the check that every Russian text is
+// marked reads one literal per mark.
+// clang-format off
+const char* const received_reason =
+    PCK_TRANSLATABLE("model", "после --received нужны ровно семь символов 0 или 1 — принятые символы r1 … r7 слева направо");
+const char* const polynomial_reason =
+    PCK_TRANSLATABLE("model", "многочлен задаётся номером от 1 до 4: 1 и 2 — многочлены кода (7,4), 3 и 4 — кода (7,3)");
+const char* const unknown_option_reason =
+    PCK_TRANSLATABLE("model", "такого параметра нет; программа понимает --received, --code, --polynomial и --from-encoder");
+// clang-format on
 
 struct Reader {
     CommandLine result;
@@ -33,13 +45,11 @@ bool read_value(Reader& r, const std::string& name, const std::string& value) {
     const std::string shown = name + " " + value;
     bool& seen = name == "--received" ? r.received : name == "--code" ? r.code : r.polynomial;
     if (seen)
-        return r.reject(shown, "этот параметр задан дважды");
+        return r.reject(shown, PCK_TRANSLATABLE("model", "этот параметр задан дважды"));
     seen = true;
     if (name == "--received") {
         if (!is_bits(value, 7)) {
-            return r.reject(shown,
-                            "после --received нужны ровно семь символов 0 или 1 — "
-                            "принятые символы r1 … r7 слева направо");
+            return r.reject(shown, received_reason);
         }
         for (std::size_t i = 0; i < 7; ++i)
             r.word.symbols[i] = value[i] - '0';
@@ -49,14 +59,12 @@ bool read_value(Reader& r, const std::string& name, const std::string& value) {
         r.first_without_received = shown;
     if (name == "--code") {
         if (value != "7,4" && value != "7,3")
-            return r.reject(shown, "код задаётся как 7,4 или 7,3");
+            return r.reject(shown, PCK_TRANSLATABLE("model", "код задаётся как 7,4 или 7,3"));
         r.word.code = value == "7,4" ? 74 : 73;
         return true;
     }
     if (value.size() != 1 || value[0] < '1' || value[0] > '4') {
-        return r.reject(shown,
-                        "многочлен задаётся номером от 1 до 4: 1 и 2 — многочлены кода "
-                        "(7,4), 3 и 4 — кода (7,3)");
+        return r.reject(shown, polynomial_reason);
     }
     r.word.polynomial = value[0] - '0';
     return true;
@@ -70,23 +78,21 @@ bool read_one(Reader& r, const std::vector<std::string>& args, std::size_t& i) {
         if (equals != std::string::npos)
             return read_value(r, name, arg.substr(equals + 1));
         if (i + 1 >= args.size())
-            return r.reject(arg, "после него нужно значение");
+            return r.reject(arg, PCK_TRANSLATABLE("model", "после него нужно значение"));
         return read_value(r, name, args[++i]);
     }
     if (name == "--from-encoder") {
         if (equals != std::string::npos)
-            return r.reject(arg, "этот параметр пишется без значения");
+            return r.reject(arg, PCK_TRANSLATABLE("model", "этот параметр пишется без значения"));
         if (r.from_encoder)
-            return r.reject(arg, "этот параметр задан дважды");
+            return r.reject(arg, PCK_TRANSLATABLE("model", "этот параметр задан дважды"));
         r.from_encoder = true;
         if (r.first_without_received.empty())
             r.first_without_received = arg;
         r.word.from_encoder = true;
         return true;
     }
-    return r.reject(arg,
-                    "такого параметра нет; программа понимает --received, --code, "
-                    "--polynomial и --from-encoder");
+    return r.reject(arg, unknown_option_reason);
 }
 
 // What the combination was encoded with, as short as the prompt panel needs it: the
@@ -99,10 +105,6 @@ std::string encoded_with(const ReceivedWord& word) {
     return {};
 }
 
-std::string origin(const ReceivedWord& word) {
-    return word.from_encoder ? "от кодера" : "из командной строки";
-}
-
 }  // namespace
 
 CommandLine read_command_line(const std::vector<std::string>& args) {
@@ -113,13 +115,15 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
     }
     if (!r.received && !r.first_without_received.empty()) {
         r.reject(r.first_without_received,
-                 "--code, --polynomial и --from-encoder действуют только вместе с --received");
+                 PCK_TRANSLATABLE(
+                     "model",
+                     "--code, --polynomial и --from-encoder действуют только вместе с --received"));
         return r.result;
     }
     if (r.word.code != 0 && r.word.polynomial != 0 &&
         code_of_polynomial(r.word.polynomial) != r.word.code) {
         r.reject("--polynomial " + std::to_string(r.word.polynomial),
-                 "этот многочлен не принадлежит коду, заданному --code");
+                 PCK_TRANSLATABLE("model", "этот многочлен не принадлежит коду, заданному --code"));
         return r.result;
     }
     if (r.received)
@@ -127,11 +131,12 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
     return r.result;
 }
 
-std::string rejected_argument_text(const CommandLine& command_line) {
+std::string rejected_argument_text(const CommandLine& command_line, const Translator& lookup) {
     return wrapped_paragraphs(
-        {"Аргумент командной строки «" + unbroken(escaped(command_line.rejected)) +
-             "» не принят: " + command_line.reason + ".",
-         "Программа запускается без переданной комбинации."},
+        {fill_text(
+             lookup(PCK_TRANSLATABLE("model", "Аргумент командной строки «%1» не принят: %2.")),
+             {unbroken(escaped(command_line.rejected)), lookup(command_line.reason.c_str())}),
+         lookup(PCK_TRANSLATABLE("model", "Программа запускается без переданной комбинации."))},
         64);
 }
 
@@ -142,28 +147,46 @@ ReceivedTexts input_texts(const std::optional<ReceivedWord>& word) {
     return texts;
 }
 
-std::string start_prompt(const ReceivedWord& word) {
+std::string start_prompt(const ReceivedWord& word, const Translator& lookup) {
     // The code to choose now; a polynomial too would not fit the prompt panel.
     const int code = word.code != 0 ? word.code : code_of_polynomial(word.polynomial);
-    return "Выберите ПЦК. Комбинация " + origin(word) +
-           (code != 0 ? std::string(": ") + code_text(code) : "");
+    if (code == 0) {
+        return lookup(
+            word.from_encoder
+                ? PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация от кодера")
+                : PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация из командной строки"));
+    }
+    return fill_text(
+        lookup(word.from_encoder
+                   ? PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация от кодера: %1")
+                   : PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация из командной строки: %1")),
+        {code_text(code)});
 }
 
-std::string input_prompt(const ReceivedWord& word, int selected_polynomial) {
-    const std::string origin_text = word.from_encoder ? "От кодера" : "Из командной строки";
+std::string input_prompt(const ReceivedWord& word, int selected_polynomial,
+                         const Translator& lookup) {
     // The chosen polynomial shows in its own panel: only one that differs is worth words.
     const bool other = word.polynomial != 0
                            ? selected_polynomial != 0 && selected_polynomial != word.polynomial
                            : word.code != 0 && selected_polynomial != 0 &&
                                  code_of_polynomial(selected_polynomial) != word.code;
-    if (other)
-        return origin_text + ": " + encoded_with(word) + ", а выбран другой";
-    return origin_text + ". Закончите ввод или внесите ошибку";
+    if (other) {
+        return fill_text(
+            lookup(word.from_encoder
+                       ? PCK_TRANSLATABLE("model", "От кодера: %1, а выбран другой")
+                       : PCK_TRANSLATABLE("model", "Из командной строки: %1, а выбран другой")),
+            {encoded_with(word)});
+    }
+    return lookup(
+        word.from_encoder
+            ? PCK_TRANSLATABLE("model", "От кодера. Закончите ввод или внесите ошибку")
+            : PCK_TRANSLATABLE("model", "Из командной строки. Закончите ввод или внесите ошибку"));
 }
 
-std::string channel_prompt(bool more) {
-    return more ? "Ошибка внесена. Закончите ввод или внесите ещё одну ошибку"
-                : "Ошибки внесены. Закончите ввод";
+std::string channel_prompt(bool more, const Translator& lookup) {
+    return lookup(more ? PCK_TRANSLATABLE(
+                             "model", "Ошибка внесена. Закончите ввод или внесите ещё одну ошибку")
+                       : PCK_TRANSLATABLE("model", "Ошибки внесены. Закончите ввод"));
 }
 
 }  // namespace decoder

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/translatable.h"
 #include "decoder/model/channel.h"
 #include "decoder/model/input.h"
 
@@ -32,7 +33,8 @@ CommandLine read_command_line(const std::vector<std::string>& args);
 // The message box for a refused argument: names it as escaped() shows outside text (control
 // characters and bytes that are not UTF-8 as escapes, a long one cut) and says why and that
 // the program starts as usual.
-std::string rejected_argument_text(const CommandLine& command_line);
+std::string rejected_argument_text(const CommandLine& command_line,
+                                   const Translator& lookup = keep_russian);
 extern const char* const rejected_argument_caption;  // "Ошибка"
 
 // The texts of the seven input fields when "Ввод" opens them: the handed-over combination,
@@ -44,10 +46,11 @@ ReceivedTexts input_texts(const std::optional<ReceivedWord>& word);
 // at "Ввод" (the origin; the polynomial, or else the code, it was encoded with only when
 // the student chose another one, `selected_polynomial`). Neither shows the symbols: the fields hold
 // them, with the channel's errors in them.
-std::string start_prompt(const ReceivedWord& word);
-std::string input_prompt(const ReceivedWord& word, int selected_polynomial);
+std::string start_prompt(const ReceivedWord& word, const Translator& lookup = keep_russian);
+std::string input_prompt(const ReceivedWord& word, int selected_polynomial,
+                         const Translator& lookup = keep_russian);
 // The prompt once the channel has made a symbol wrong (where is not said):
 // `more` tells whether it may make another.
-std::string channel_prompt(bool more);
+std::string channel_prompt(bool more, const Translator& lookup = keep_russian);
 
 }  // namespace decoder

@@ -1,6 +1,7 @@
 #include "decoder/model/explain.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "common/model/polynomials.h"
 #include "decoder/model/codes.h"
@@ -11,17 +12,43 @@ namespace decoder {
 
 namespace {
 
+// Texts longer than a line, each one literal: the check that every Russian text is
+// marked reads one literal per mark.
+// clang-format off
+const char* const no_polynomial_text =
+    PCK_TRANSLATABLE("model", "Декодер %1: многочлен ещё не выбран — выберите его в меню «Настройка».");
+const char* const first_steps_text =
+    PCK_TRANSLATABLE("model", "Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».");
+const char* const jumpers_chosen_text =
+    PCK_TRANSLATABLE("model", "Перемычки: регистр синдрома собран из %1, отводы задают многочлен %2 — это выбранный многочлен.");
+const char* const jumpers_text =
+    PCK_TRANSLATABLE("model", "Перемычки: регистр синдрома собран из %1, отводы задают многочлен %2.");
+const char* const degree_text =
+    PCK_TRANSLATABLE("model", "Выбранный многочлен имеет степень %1, а регистр из %2 ячеек даёт многочлен степени %3.");
+const char* const cell1_unchecked_text =
+    PCK_TRANSLATABLE("model", "Ячейка 1 не проверяется, а при многочлене степени 4 она входит в регистр синдрома.");
+const char* const cell1_checked_text =
+    PCK_TRANSLATABLE("model", "Ячейка 1 проверяется, а при многочлене степени 3 она в регистр синдрома не входит и всегда пуста.");
+// clang-format on
+
 constexpr int text_width = 64;
 // The tap g0, which a three-cell register leaves out.
 constexpr int cell1_tap = 0;
 
 // What each jumper bridges, decoder 1 and decoder 2.
 const std::vector<std::vector<std::string>> jumper_names = {
-    {"отвод g0 — сумматор ячейки 1", "отвод g1 — сумматор ячейки 2", "отвод g2 — сумматор ячейки 3",
-     "отвод g3 — сумматор ячейки 4", "вход — сумматор ячейки 2", "вход — сумматор ячейки 1",
-     "выход ячейки 1 — сумматор ячейки 2"},
-    {"отвод g0 — ячейка 1", "отвод g1 — сумматор ячейки 2", "отвод g2 — сумматор ячейки 3",
-     "отвод g3 — сумматор ячейки 4", "выход ячейки 1 — сумматор ячейки 2"},
+    {PCK_TRANSLATABLE("model", "отвод g0 — сумматор ячейки 1"),
+     PCK_TRANSLATABLE("model", "отвод g1 — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "отвод g2 — сумматор ячейки 3"),
+     PCK_TRANSLATABLE("model", "отвод g3 — сумматор ячейки 4"),
+     PCK_TRANSLATABLE("model", "вход — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "вход — сумматор ячейки 1"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 — сумматор ячейки 2")},
+    {PCK_TRANSLATABLE("model", "отвод g0 — ячейка 1"),
+     PCK_TRANSLATABLE("model", "отвод g1 — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "отвод g2 — сумматор ячейки 3"),
+     PCK_TRANSLATABLE("model", "отвод g3 — сумматор ячейки 4"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 — сумматор ячейки 2")},
 };
 
 // Decoder 1: the received symbols enter cell 1 (jumper 5) exactly when cell 1 passes them
@@ -47,19 +74,24 @@ std::string upper_text(unsigned p) {
     return unbroken("g(X) = " + ::polynomial_text(p, 'X'));
 }
 
-std::string cells_text(int cells) {
-    return unbroken(cells == 4 ? "4 ячеек (1–4)" : "3 ячеек (2–4)");
+std::string cells_text(int cells, const Translator& lookup) {
+    return unbroken(lookup(cells == 4 ? PCK_TRANSLATABLE("model", "4 ячеек (1–4)")
+                                      : PCK_TRANSLATABLE("model", "3 ячеек (2–4)")));
 }
 
-std::string recognised_text(const std::array<int, 4>& cells) {
-    std::string text = "Переключатели распознают синдром: ";
+std::string recognised_text(const std::array<int, 4>& cells, const Translator& lookup) {
+    std::string list;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            text += ", ";
-        text += "ячейка " + std::to_string(i + 1) + " — ";
-        text += cells[i] == not_checked ? "не проверяется" : std::to_string(cells[i]);
+            list += ", ";
+        list +=
+            fill_text(lookup(PCK_TRANSLATABLE("model", "ячейка %1 — %2")),
+                      {std::to_string(i + 1),
+                       cells[i] == not_checked ? lookup(PCK_TRANSLATABLE("model", "не проверяется"))
+                                               : std::to_string(cells[i])});
     }
-    return text + ".";
+    return fill_text(lookup(PCK_TRANSLATABLE("model", "Переключатели распознают синдром: %1.")),
+                     {list});
 }
 
 }  // namespace
@@ -148,63 +180,58 @@ std::string bridged_wires(int decoder_no, int jumper) {
                                               : std::string();
 }
 
-std::string explanation_text(const SetupExplanation& e) {
+std::string explanation_text(const SetupExplanation& e, const Translator& lookup) {
+    const auto say = [&lookup](const char* text, std::initializer_list<std::string> args) {
+        return fill_text(lookup(text), args);
+    };
     std::vector<std::string> paragraphs;
     const std::string chosen =
         e.polynomial != 0 ? upper_text(generator_bits(e.polynomial)) : std::string();
-    paragraphs.push_back("Декодер " + std::to_string(e.decoder_no) +
-                         (e.polynomial != 0 ? ", выбран многочлен " + chosen + "."
-                                            : ": многочлен ещё не выбран — выберите его в "
-                                              "меню «Настройка»."));
+    const std::string decoder_no = std::to_string(e.decoder_no);
+    paragraphs.push_back(e.polynomial != 0
+                             ? say(PCK_TRANSLATABLE("model", "Декодер %1, выбран многочлен %2."),
+                                   {decoder_no, chosen})
+                             : say(no_polynomial_text, {decoder_no}));
     if (!e.any_placed) {
-        paragraphs.push_back("Перемычки ещё не поставлены.");
-        paragraphs.push_back(
-            "Сначала поставьте перемычки регистра синдрома: степень многочлена — это число "
-            "его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по "
-            "переключателям блока КЛС задайте синдром ошибки в символе, который покидает "
-            "буфер, и нажмите «Закончить настройку».");
+        paragraphs.push_back(lookup(PCK_TRANSLATABLE("model", "Перемычки ещё не поставлены.")));
+        paragraphs.push_back(lookup(first_steps_text));
         return wrapped_paragraphs(paragraphs, text_width);
     }
 
-    std::string jumpers = "Перемычки: регистр синдрома собран из " + cells_text(e.cells) +
-                          ", отводы задают многочлен " + upper_text(e.realised);
-    if (e.polynomial != 0)
-        jumpers += e.jumpers_right() ? " — это выбранный многочлен." : ".";
-    else
-        jumpers += ".";
-    paragraphs.push_back(jumpers);
+    paragraphs.push_back(
+        say(e.polynomial != 0 && e.jumpers_right() ? jumpers_chosen_text : jumpers_text,
+            {cells_text(e.cells, lookup), upper_text(e.realised)}));
     const std::vector<std::string>& names = names_of(e.decoder_no);
     for (const Flaw& f : e.jumper_flaws) {
         if (f.kind == FlawKind::wrong_degree) {
-            paragraphs.push_back("Выбранный многочлен имеет степень " +
-                                 std::to_string(polynomial_degree(generator_bits(e.polynomial))) +
-                                 ", а регистр из " + std::to_string(e.cells) +
-                                 " ячеек даёт многочлен степени " + std::to_string(e.cells) + ".");
-        } else if (f.kind == FlawKind::other_polynomial) {
             paragraphs.push_back(
-                "Это не выбранный многочлен: отводы не соответствуют его "
-                "коэффициентам.");
+                say(degree_text, {std::to_string(polynomial_degree(generator_bits(e.polynomial))),
+                                  std::to_string(e.cells), std::to_string(e.cells)}));
+        } else if (f.kind == FlawKind::other_polynomial) {
+            paragraphs.push_back(lookup(PCK_TRANSLATABLE(
+                "model",
+                "Это не выбранный многочлен: отводы не соответствуют его коэффициентам.")));
         } else {
-            paragraphs.push_back(wiring_flaw_text(f, names));
+            paragraphs.push_back(wiring_flaw_text(f, names, lookup));
         }
     }
 
-    paragraphs.push_back(recognised_text(e.recognised));
+    paragraphs.push_back(recognised_text(e.recognised, lookup));
     if (e.polynomial == 0)
         return wrapped_paragraphs(paragraphs, text_width);
     for (SwitchFlaw f : e.switch_flaws) {
         if (f == SwitchFlaw::cell1_not_checked) {
-            paragraphs.push_back(
-                "Ячейка 1 не проверяется, а при многочлене степени 4 она "
-                "входит в регистр синдрома.");
+            paragraphs.push_back(lookup(cell1_unchecked_text));
         } else if (f == SwitchFlaw::cell1_checked) {
-            paragraphs.push_back(
-                "Ячейка 1 проверяется, а при многочлене степени 3 она в "
-                "регистр синдрома не входит и всегда пуста.");
+            paragraphs.push_back(lookup(cell1_checked_text));
         }
     }
-    paragraphs.push_back(std::string(e.switches_right() ? "Это" : "Это не") +
-                         " синдром ошибки в символе, покидающем буфер, для " + chosen + ".");
+    paragraphs.push_back(say(
+        e.switches_right()
+            ? PCK_TRANSLATABLE("model", "Это синдром ошибки в символе, покидающем буфер, для %1.")
+            : PCK_TRANSLATABLE("model",
+                               "Это не синдром ошибки в символе, покидающем буфер, для %1."),
+        {chosen}));
     return wrapped_paragraphs(paragraphs, text_width);
 }
 

@@ -64,7 +64,7 @@ SetupExplanation explain_setup(const schems& scheme, int decoder_no, int polynom
 SetupExplanation explain_setup(const ProgramState& state);
 
 // The box "Подсказка" (and pcktrace --explain): never names the right jumpers or pattern.
-std::string explanation_text(const SetupExplanation& e);
+std::string explanation_text(const SetupExplanation& e, const Translator& lookup = keep_russian);
 // What a jumper bridges on the picture, e.g. "вход — сумматор ячейки 1".
 std::string bridged_wires(int decoder_no, int jumper);
 

@@ -1,6 +1,5 @@
 #include "encoder/model/accessible_texts.h"
 
-#include <cstring>
 #include <vector>
 
 #include "common/model/spoken_words.h"
@@ -10,32 +9,45 @@ namespace encoder {
 namespace {
 
 // What the jumper of each spot joins, spot 0 first.
-const char* const feedback_to_cell_1 = "обратная связь на вход ячейки 1 РПС";
-const char* const feedback_to_adder_1 = "обратная связь на сумматор 1";
-const char* const feedback_to_adder_2 = "обратная связь на сумматор 2";
-const char* const feedback_to_adder_3 = "обратная связь на сумматор 3";
-const char* const check_cell_1_to_adder_1 = "выход ячейки 1 РПС на сумматор 1";
+const char* const feedback_to_cell_1 =
+    PCK_TRANSLATABLE("model", "обратная связь на вход ячейки 1 РПС");
+const char* const feedback_to_adder_1 = PCK_TRANSLATABLE("model", "обратная связь на сумматор 1");
+const char* const feedback_to_adder_2 = PCK_TRANSLATABLE("model", "обратная связь на сумматор 2");
+const char* const feedback_to_adder_3 = PCK_TRANSLATABLE("model", "обратная связь на сумматор 3");
+const char* const check_cell_1_to_adder_1 =
+    PCK_TRANSLATABLE("model", "выход ячейки 1 РПС на сумматор 1");
 
 const std::vector<const char*> spot_meanings[7] = {
     {},
     {feedback_to_cell_1, feedback_to_adder_1, feedback_to_adder_2, feedback_to_adder_3,
-     check_cell_1_to_adder_1, "выход ячейки 1 РИС на сумматор 1",
-     "выход ячейки 1 РИС на ячейку 2 РИС"},
-    {feedback_to_adder_1, feedback_to_adder_2, feedback_to_adder_3, "обратная связь на сумматор 4",
-     "входная шина на сумматор 1", "выход ячейки 1 РПС на сумматор 2",
-     "входная шина на провод к сумматору 2", "входная шина на ячейку 1 регистра задержки",
-     "выход ячейки 1 регистра задержки на ячейку 2",
-     "входная шина на провод к ячейке 2 регистра задержки"},
+     check_cell_1_to_adder_1, PCK_TRANSLATABLE("model", "выход ячейки 1 РИС на сумматор 1"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 РИС на ячейку 2 РИС")},
+    {feedback_to_adder_1, feedback_to_adder_2, feedback_to_adder_3,
+     PCK_TRANSLATABLE("model", "обратная связь на сумматор 4"),
+     PCK_TRANSLATABLE("model", "входная шина на сумматор 1"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 РПС на сумматор 2"),
+     PCK_TRANSLATABLE("model", "входная шина на провод к сумматору 2"),
+     PCK_TRANSLATABLE("model", "входная шина на ячейку 1 регистра задержки"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 регистра задержки на ячейку 2"),
+     PCK_TRANSLATABLE("model", "входная шина на провод к ячейке 2 регистра задержки")},
     {feedback_to_cell_1, feedback_to_adder_1, feedback_to_adder_2, feedback_to_adder_3,
-     check_cell_1_to_adder_1, "выход ячейки 1 РИС на ячейку 2 РИС"},
+     check_cell_1_to_adder_1, PCK_TRANSLATABLE("model", "выход ячейки 1 РИС на ячейку 2 РИС")},
     {feedback_to_cell_1, feedback_to_adder_1, feedback_to_adder_2, feedback_to_adder_3,
      check_cell_1_to_adder_1},
-    {"выход ячейки 1 на левый сумматор", "выход ячейки 2 на средний сумматор",
-     "выход ячейки 3 на правый сумматор", "выход ячейки 4 на правый сумматор",
-     "входная шина на ячейку 1", "выход ячейки 1 на ячейку 2", "входная шина на провод к ячейке 2"},
-    {"выход ячейки 1 на левый сумматор", "выход ячейки 2 на средний сумматор",
-     "выход ячейки 3 на правый сумматор", "выход ячейки 4 на правый сумматор",
-     "входной узел на ячейку 1", "выход ячейки 1 на ячейку 2", "входной узел на провод к ячейке 2"},
+    {PCK_TRANSLATABLE("model", "выход ячейки 1 на левый сумматор"),
+     PCK_TRANSLATABLE("model", "выход ячейки 2 на средний сумматор"),
+     PCK_TRANSLATABLE("model", "выход ячейки 3 на правый сумматор"),
+     PCK_TRANSLATABLE("model", "выход ячейки 4 на правый сумматор"),
+     PCK_TRANSLATABLE("model", "входная шина на ячейку 1"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 на ячейку 2"),
+     PCK_TRANSLATABLE("model", "входная шина на провод к ячейке 2")},
+    {PCK_TRANSLATABLE("model", "выход ячейки 1 на левый сумматор"),
+     PCK_TRANSLATABLE("model", "выход ячейки 2 на средний сумматор"),
+     PCK_TRANSLATABLE("model", "выход ячейки 3 на правый сумматор"),
+     PCK_TRANSLATABLE("model", "выход ячейки 4 на правый сумматор"),
+     PCK_TRANSLATABLE("model", "входной узел на ячейку 1"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 на ячейку 2"),
+     PCK_TRANSLATABLE("model", "входной узел на провод к ячейке 2")},
 };
 
 bool valid_scheme(int scheme_no) {
@@ -58,15 +70,21 @@ bool in_input_row(int scheme_no, CellGroup group, int index, int& place) {
 
 }  // namespace
 
-std::string picture_name(int scheme_no) {
+std::string picture_name(int scheme_no, const Translator& lookup) {
     if (!valid_scheme(scheme_no))
         return {};
     // The menu names the circuit "Кодер 1 с ...": the picture is its scheme.
-    const char* caption = scheme_caption(scheme_no);
-    return std::string("Схема кодера") + (caption + std::strlen("Кодер"));
+    static const char* const names[] = {
+        PCK_TRANSLATABLE("model", "Схема кодера 1 с параллельным вводом"),
+        PCK_TRANSLATABLE("model", "Схема кодера 1 с последовательным вводом"),
+        PCK_TRANSLATABLE("model", "Схема кодера 2 с параллельным вводом"),
+        PCK_TRANSLATABLE("model", "Схема кодера 2 с последовательным вводом"),
+        PCK_TRANSLATABLE("model", "Схема кодера 3 с параллельным вводом"),
+        PCK_TRANSLATABLE("model", "Схема кодера 3 с последовательным вводом")};
+    return lookup(names[scheme_no - 1]);
 }
 
-std::string picture_description(const schems& s) {
+std::string picture_description(const schems& s, const Translator& lookup) {
     std::vector<std::string> placed;
     for (int i = 0; i < s.jumper_count(); ++i) {
         if (s.jumpers[i].placed == 1)
@@ -75,19 +93,21 @@ std::string picture_description(const schems& s) {
     std::vector<const kluch*> keys;
     for (int i = 0; i < s.key_count(); ++i)
         keys.push_back(s.keys[i]);
-    return placed_jumpers(placed) + ". " + key_states(keys) + ".";
+    return placed_jumpers(placed, lookup) + ". " + key_states(keys, lookup) + ".";
 }
 
-std::string spot_name(int scheme_no, int spot) {
+std::string spot_name(int scheme_no, int spot, const Translator& lookup) {
     if (!valid_scheme(scheme_no))
         return {};
     const std::vector<const char*>& meanings = spot_meanings[scheme_no];
     if (spot < 0 || spot >= static_cast<int>(meanings.size()))
         return {};
-    return numbered("Перемычка", spot + 1) + ": " + meanings[static_cast<std::size_t>(spot)];
+    return numbered(PCK_TRANSLATABLE("model", "Перемычка"), spot + 1, lookup) + ": " +
+           lookup(meanings[static_cast<std::size_t>(spot)]);
 }
 
-std::string field_name(int scheme_no, Stage stage, CellGroup group, int index, const CodeSize& c) {
+std::string field_name(int scheme_no, Stage stage, CellGroup group, int index, const CodeSize& c,
+                       const Translator& lookup) {
     if (!valid_scheme(scheme_no))
         return {};
     int place = 0;
@@ -96,16 +116,20 @@ std::string field_name(int scheme_no, Stage stage, CellGroup group, int index, c
     const int symbol = place + 1 - (4 - c.k);
     const bool feeds_in = scheme_no == 2 || scheme_no == 4 || scheme_no == 6;
     if (input_cell && symbol >= 1 && (stage == Stage::input || feeds_in))
-        return numbered("Информационный символ", symbol);
+        return numbered(PCK_TRANSLATABLE("model", "Информационный символ"), symbol, lookup);
     switch (group) {
         case CellGroup::check:
-            return numbered(scheme_no <= 4 ? "Ячейка РПС" : "Ячейка регистра", index);
+            return numbered(scheme_no <= 4 ? PCK_TRANSLATABLE("model", "Ячейка РПС")
+                                           : PCK_TRANSLATABLE("model", "Ячейка регистра"),
+                            index, lookup);
         case CellGroup::info:
-            return numbered("Ячейка РИС", index + 1);
+            return numbered(PCK_TRANSLATABLE("model", "Ячейка РИС"), index + 1, lookup);
         case CellGroup::delay:
-            return numbered("Ячейка регистра задержки", index + 1);
+            return numbered(PCK_TRANSLATABLE("model", "Ячейка регистра задержки"), index + 1,
+                            lookup);
         case CellGroup::code:
-            return numbered("Символ кодовой комбинации", index + 1);
+            return numbered(PCK_TRANSLATABLE("model", "Символ кодовой комбинации"), index + 1,
+                            lookup);
     }
     return {};
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/model/translatable.h"
 #include "encoder/model/input.h"
 #include "encoder/model/schemes.h"
 #include "encoder/model/shown_cells.h"
@@ -12,15 +13,15 @@
 namespace encoder {
 
 // "Схема кодера 1 с параллельным вводом"; empty outside 1..6.
-std::string picture_name(int scheme_no);
+std::string picture_name(int scheme_no, const Translator& lookup = keep_russian);
 
 // The jumpers placed and the keys as the picture shows them: "Установлены перемычки 2, 3,
 // 6, 7. Кл1 замкнут, Кл2 замкнут, Кл3 разомкнут." (spots numbered from 1).
-std::string picture_description(const schems& s);
+std::string picture_description(const schems& s, const Translator& lookup = keep_russian);
 
 // "Перемычка 2: обратная связь на сумматор 1": spot `spot` (0-based) numbered from 1, and
 // the wires its jumper joins; empty outside the scheme's spots.
-std::string spot_name(int scheme_no, int spot);
+std::string spot_name(int scheme_no, int spot, const Translator& lookup = keep_russian);
 
 // The groups of cells the window shows in edit fields.
 enum class CellGroup { check, info, delay, code };
@@ -32,6 +33,7 @@ enum class CellGroup { check, info, delay, code };
 // their register: "Ячейка РПС 2", "Ячейка РИС 1", "Ячейка регистра 3" (encoder 3),
 // "Ячейка регистра задержки 1"; the entry rows of symbols still to be fed in stay
 // "Информационный символ"; the code word is "Символ кодовой комбинации 1".. from the left.
-std::string field_name(int scheme_no, Stage stage, CellGroup group, int index, const CodeSize& c);
+std::string field_name(int scheme_no, Stage stage, CellGroup group, int index, const CodeSize& c,
+                       const Translator& lookup = keep_russian);
 
 }  // namespace encoder

@@ -1,6 +1,7 @@
 #include "encoder/model/explain.h"
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "common/model/polynomials.h"
 #include "encoder/model/input.h"
@@ -9,6 +10,27 @@
 namespace encoder {
 
 namespace {
+
+// Texts longer than a line, each one literal: the check that every Russian text is
+// marked reads one literal per mark.
+// clang-format off
+const char* const first_steps_h_text =
+    PCK_TRANSLATABLE("model", "Сначала выберите проверочный многочлен h(x) кода (7,4) или (7,3). Его степень k — это число информационных символов и ячеек регистра, а коэффициенты говорят, отводы каких ячеек идут к сумматорам.");
+const char* const first_steps_g_text =
+    PCK_TRANSLATABLE("model", "Сначала выберите порождающий многочлен g(x) кода (7,4) или (7,3). Его степень r — это число ячеек регистра РПС, а коэффициенты — отводы обратной связи.");
+const char* const then_setup_text =
+    PCK_TRANSLATABLE("model", "Затем после пункта «Настройка» щелчками по разрывам проводов поставьте перемычки отводов и перемычки, задающие длину регистров, и нажмите «Закончить настройку».");
+const char* const delay_length_text =
+    PCK_TRANSLATABLE("model", "Регистр задержки собран из %1 ячеек, а регистр РПС — из %2: длина регистра задержки должна быть равна длине РПС.");
+const char* const degree_text =
+    PCK_TRANSLATABLE("model", "Степень многочлена %1 не подходит: схема принимает %2 информационных символа, а у кода длины 7 степень g(x) равна %3.");
+const char* const not_check_divisor_text =
+    PCK_TRANSLATABLE("model", "Многочлен %1 не делит %2 (остаток от деления: %3), поэтому он не может быть проверочным многочленом циклического кода длины 7.");
+const char* const not_generator_divisor_text =
+    PCK_TRANSLATABLE("model", "Многочлен %1 не делит %2 (остаток от деления: %3), поэтому он не может быть порождающим многочленом циклического кода длины 7.");
+const char* const no_constant_term_text =
+    PCK_TRANSLATABLE("model", "У него нет свободного члена 1: такой многочлен делится на x, а %1 на x не делится.");
+// clang-format on
 
 // Lines of the box: short enough for a message box beside the circuit picture.
 constexpr int text_width = 64;
@@ -21,25 +43,44 @@ constexpr int cell1_tap = 0;
 // What each spot bridges, per scheme (index 0 unused).
 const std::vector<std::vector<std::string>> spot_names = {
     {},
-    {"обратная связь — вход ячейки 1 РПС", "обратная связь — сумматор ячейки 2",
-     "обратная связь — сумматор ячейки 3", "обратная связь — сумматор ячейки 4",
-     "выход ячейки 1 РПС — сумматор ячейки 2", "выход ячейки 1 РИС — сумматор ячейки 2 РПС",
-     "выход ячейки 1 РИС — ячейка 2 РИС"},
-    {"обратная связь — сумматор ячейки 1", "обратная связь — сумматор ячейки 2",
-     "обратная связь — сумматор ячейки 3", "обратная связь — сумматор ячейки 4",
-     "входная шина — сумматор ячейки 1", "выход ячейки 1 РПС — сумматор ячейки 2",
-     "входная шина — сумматор ячейки 2", "входная шина — ячейка 1 регистра задержки",
-     "ячейка 1 — ячейка 2 регистра задержки", "входная шина — ячейка 2 регистра задержки"},
-    {"обратная связь — вход ячейки 1 РПС", "обратная связь — сумматор ячейки 2",
-     "обратная связь — сумматор ячейки 3", "обратная связь — сумматор ячейки 4",
-     "выход ячейки 1 РПС — сумматор ячейки 2", "выход ячейки 1 РИС — ячейка 2 РИС"},
-    {"обратная связь — вход ячейки 1 РПС", "обратная связь — сумматор ячейки 2",
-     "обратная связь — сумматор ячейки 3", "обратная связь — сумматор ячейки 4",
-     "выход ячейки 1 РПС — сумматор ячейки 2"},
-    {"отвод ячейки 1", "отвод ячейки 2", "отвод ячейки 3", "отвод ячейки 4",
-     "входная шина — ячейка 1", "выход ячейки 1 — ячейка 2", "входная шина — ячейка 2"},
-    {"отвод ячейки 1", "отвод ячейки 2", "отвод ячейки 3", "отвод ячейки 4",
-     "входной узел — ячейка 1", "выход ячейки 1 — ячейка 2", "входной узел — ячейка 2"},
+    {PCK_TRANSLATABLE("model", "обратная связь — вход ячейки 1 РПС"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 3"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 4"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 РПС — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 РИС — сумматор ячейки 2 РПС"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 РИС — ячейка 2 РИС")},
+    {PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 1"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 3"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 4"),
+     PCK_TRANSLATABLE("model", "входная шина — сумматор ячейки 1"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 РПС — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "входная шина — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "входная шина — ячейка 1 регистра задержки"),
+     PCK_TRANSLATABLE("model", "ячейка 1 — ячейка 2 регистра задержки"),
+     PCK_TRANSLATABLE("model", "входная шина — ячейка 2 регистра задержки")},
+    {PCK_TRANSLATABLE("model", "обратная связь — вход ячейки 1 РПС"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 3"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 4"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 РПС — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 РИС — ячейка 2 РИС")},
+    {PCK_TRANSLATABLE("model", "обратная связь — вход ячейки 1 РПС"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 2"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 3"),
+     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 4"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 РПС — сумматор ячейки 2")},
+    {PCK_TRANSLATABLE("model", "отвод ячейки 1"), PCK_TRANSLATABLE("model", "отвод ячейки 2"),
+     PCK_TRANSLATABLE("model", "отвод ячейки 3"), PCK_TRANSLATABLE("model", "отвод ячейки 4"),
+     PCK_TRANSLATABLE("model", "входная шина — ячейка 1"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 — ячейка 2"),
+     PCK_TRANSLATABLE("model", "входная шина — ячейка 2")},
+    {PCK_TRANSLATABLE("model", "отвод ячейки 1"), PCK_TRANSLATABLE("model", "отвод ячейки 2"),
+     PCK_TRANSLATABLE("model", "отвод ячейки 3"), PCK_TRANSLATABLE("model", "отвод ячейки 4"),
+     PCK_TRANSLATABLE("model", "входной узел — ячейка 1"),
+     PCK_TRANSLATABLE("model", "выход ячейки 1 — ячейка 2"),
+     PCK_TRANSLATABLE("model", "входной узел — ячейка 2")},
 };
 
 // How the spots besides the taps hang together, per circuit.
@@ -93,8 +134,9 @@ std::string code_name(int code) {
     return code == 74 ? "(7,4)" : "(7,3)";
 }
 
-std::string cells_text(int cells) {
-    return unbroken(cells == 4 ? "4 ячеек (1–4)" : "3 ячеек (2–4)");
+std::string cells_text(int cells, const Translator& lookup) {
+    return unbroken(lookup(cells == 4 ? PCK_TRANSLATABLE("model", "4 ячеек (1–4)")
+                                      : PCK_TRANSLATABLE("model", "3 ячеек (2–4)")));
 }
 
 }  // namespace
@@ -154,76 +196,68 @@ std::string bridged_wires(int scheme_no, int spot) {
     return name_at(names_of(scheme_no), spot);
 }
 
-std::string explanation_text(const AssemblyExplanation& e) {
+std::string explanation_text(const AssemblyExplanation& e, const Translator& lookup) {
     const bool h = check_polynomial_scheme(e.scheme_no);
     const std::string name = h ? "h(x)" : "g(x)";
+    const std::string x7 = unbroken("x^7 + 1");
+    const auto say = [&lookup](const char* text, std::initializer_list<std::string> args) {
+        return fill_text(lookup(text), args);
+    };
     std::vector<std::string> paragraphs;
     if (!e.any_placed) {
-        paragraphs.push_back("Перемычки ещё не поставлены.");
+        paragraphs.push_back(lookup(PCK_TRANSLATABLE("model", "Перемычки ещё не поставлены.")));
         if (h) {
-            paragraphs.push_back(
-                "Сначала выберите проверочный многочлен h(x) кода (7,4) или (7,3). Его степень "
-                "k — это число информационных символов и ячеек регистра, а коэффициенты "
-                "говорят, отводы каких ячеек идут к сумматорам.");
+            paragraphs.push_back(lookup(first_steps_h_text));
         } else {
-            paragraphs.push_back(
-                "Сначала выберите порождающий многочлен g(x) кода (7,4) или (7,3). Его степень "
-                "r — это число ячеек регистра РПС, а коэффициенты — отводы обратной связи.");
+            paragraphs.push_back(lookup(first_steps_g_text));
         }
-        paragraphs.push_back(
-            "Затем после пункта «Настройка» щелчками по разрывам проводов поставьте "
-            "перемычки отводов и перемычки, задающие длину регистров, и нажмите «Закончить "
-            "настройку».");
+        paragraphs.push_back(lookup(then_setup_text));
         return wrapped_paragraphs(paragraphs, text_width);
     }
 
-    paragraphs.push_back(std::string(scheme_caption(e.scheme_no)) + ": регистр " +
-                         (h ? "" : "РПС ") + "собран из " + cells_text(e.cells) +
-                         ", отводы задают многочлен " +
-                         unbroken(name + " = " + polynomial_text(e.polynomial)) + ".");
+    paragraphs.push_back(say(
+        h ? PCK_TRANSLATABLE("model", "%1: регистр собран из %2, отводы задают многочлен %3.")
+          : PCK_TRANSLATABLE("model", "%1: регистр РПС собран из %2, отводы задают многочлен %3."),
+        {lookup(scheme_caption(e.scheme_no)), cells_text(e.cells, lookup),
+         unbroken(name + " = " + polynomial_text(e.polynomial))}));
     const std::vector<std::string>& names = names_of(e.scheme_no);
     for (const Flaw& f : e.flaws) {
         switch (f.kind) {
             case FlawKind::delay_length:
-                paragraphs.push_back("Регистр задержки собран из " + std::to_string(e.delay_cells) +
-                                     " ячеек, а регистр РПС — из " + std::to_string(e.cells) +
-                                     ": длина регистра задержки должна быть равна длине РПС.");
+                paragraphs.push_back(say(delay_length_text,
+                                         {std::to_string(e.delay_cells), std::to_string(e.cells)}));
                 break;
             case FlawKind::wrong_degree:
-                paragraphs.push_back("Степень многочлена " + std::to_string(e.cells) +
-                                     " не подходит: схема принимает " +
-                                     std::to_string(e.information_symbols) +
-                                     " информационных символа, а у кода длины 7 степень "
-                                     "g(x) равна " +
-                                     unbroken("7 − " + std::to_string(e.information_symbols) +
-                                              " = " + std::to_string(7 - e.information_symbols)) +
-                                     ".");
+                paragraphs.push_back(say(
+                    degree_text, {std::to_string(e.cells), std::to_string(e.information_symbols),
+                                  unbroken("7 \u2212 " + std::to_string(e.information_symbols) +
+                                           " = " + std::to_string(7 - e.information_symbols))}));
                 break;
             case FlawKind::not_a_divisor: {
                 const unsigned rest = divide_polynomials(x7_plus_1, e.polynomial).remainder;
-                std::string text = "Многочлен " + name + " не делит " + unbroken("x^7 + 1") +
-                                   " (остаток от деления: " + unbroken(polynomial_text(rest)) +
-                                   "), поэтому он не может быть " +
-                                   (h ? "проверочным" : "порождающим") +
-                                   " многочленом циклического кода длины 7.";
+                std::string text = say(h ? not_check_divisor_text : not_generator_divisor_text,
+                                       {name, x7, unbroken(polynomial_text(rest))});
                 if ((e.polynomial & 1u) == 0)
-                    text += " У него нет свободного члена 1: такой многочлен делится на x, а " +
-                            unbroken("x^7 + 1") + " на x не делится.";
+                    text += " " + say(no_constant_term_text, {x7});
                 paragraphs.push_back(text);
                 break;
             }
             default:
-                paragraphs.push_back(wiring_flaw_text(f, names));
+                paragraphs.push_back(wiring_flaw_text(f, names, lookup));
                 break;
         }
     }
     if (e.admissible()) {
-        paragraphs.push_back("Это " + std::string(h ? "проверочный" : "порождающий") +
-                             " многочлен кода " + code_name(e.code()) + ": схема собрана верно.");
+        paragraphs.push_back(say(
+            h ? PCK_TRANSLATABLE("model", "Это проверочный многочлен кода %1: схема собрана верно.")
+              : PCK_TRANSLATABLE("model",
+                                 "Это порождающий многочлен кода %1: схема собрана верно."),
+            {code_name(e.code())}));
     } else {
         if (divides_x7_plus_1(e.polynomial))
-            paragraphs.push_back("Сам многочлен " + name + " делит " + unbroken("x^7 + 1") + ".");
-        paragraphs.push_back("Схема собрана неверно.");
+            paragraphs.push_back(
+                say(PCK_TRANSLATABLE("model", "Сам многочлен %1 делит %2."), {name, x7}));
+        paragraphs.push_back(lookup(PCK_TRANSLATABLE("model", "Схема собрана неверно.")));
     }
     return wrapped_paragraphs(paragraphs, text_width);
 }

@@ -58,7 +58,7 @@ AssemblyExplanation explain_assembly(const schems& s);
 
 // The box "Подсказка" (and pcktrace --explain): the explanation in the program's words,
 // broken into lines for a message box. It never names the jumpers of a right assembly.
-std::string explanation_text(const AssemblyExplanation& e);
+std::string explanation_text(const AssemblyExplanation& e, const Translator& lookup = keep_russian);
 // What a spot bridges on the picture, e.g. "обратная связь — сумматор ячейки 2".
 std::string bridged_wires(int scheme_no, int spot);
 
