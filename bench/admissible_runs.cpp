@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/admissible_runs.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every admissible run of both trainers, as the student types it: every admissible
 // configuration of a circuit with every input its code takes. The window benchmarks step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick of the start-up figures: the least a Qt Widgets program of this kind
 // shows, a main window of the trainers' size with a menu bar, a label and a status bar,
 // started through the same shell as the trainers (so PCK_EXIT_AFTER_FIRST_PAINT ends it

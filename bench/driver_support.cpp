@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/driver_support.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What both trainer drivers do alike: find a control of the window by its name, use it as
 // the student does, and fail loudly when the window does not answer as it should.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decoder trainer for the benchmarks: its window walked through every admissible run.
 
 #include <QString>

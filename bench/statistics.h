@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Figures over a set of samples: the median and the nearest-rank percentile.
 

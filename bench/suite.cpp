@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pck_bench: the whole benchmark suite in one run, printed as one table.
 //
 //   - start-up of tessaril, morvelin and the bare window to the first paint of the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The encoder trainer for the benchmarks: its window walked through every admissible run.
 
 #include <QString>

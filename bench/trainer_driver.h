@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the in-process benchmarks need from a trainer's main window, and nothing more: the
 // one place per program (tessaril_driver.cpp, morvelin_driver.cpp) that knows its window

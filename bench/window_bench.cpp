@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // In-process figures of a trainer's main window (Google Benchmark), each handler timed
 // together with the repaint it causes:
 //   step_and_repaint          one press of the step button, over every step of every

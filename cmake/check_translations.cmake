@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DLUPDATE=... -DOPTIONS=... -DSOURCE_LIST=... -DTS_FILES=... -DSCRATCH=dir -P this
 #
 # Fails when a translation file is not what lupdate makes of the sources today: a text was

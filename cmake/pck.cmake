@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Helpers that keep the per-directory lists short: every directory is one target whose
 # sources are the .cpp files it holds, so adding a file needs no edit of any CMakeLists.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # PCK_SANITIZE builds the whole tree with AddressSanitizer and UndefinedBehaviorSanitizer.
 if(PCK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The English translation of both trainers: i18n/pck_en.ts, one file for both programs
 # (they share most of their texts), kept with Qt's translation tools.
 #

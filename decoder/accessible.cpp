@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What screen readers and the keyboard meet on the window: the picture described by what
 // it shows, its jumpers and switches in the order the arrow keys walk them. The fields are
 // named by their cells when they are built.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decoder/cell_fields.h"
 
 #include <cstddef>

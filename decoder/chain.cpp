@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The channel between the two trainers: a combination handed over at start (by the encoder
 // trainer after a run, or on the command line) fills the input fields at every "Ввод", and
 // "Внести ошибку" lets the channel make one or two of its symbols wrong, unseen until the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window built: menu, pictures, fields, buttons, lamp timer and status bar; its
 // start-up stage and the items that are not the decoder work itself (help, about, the
 // hand-over to the encoder trainer, exit).

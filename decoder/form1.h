@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window of the decoder trainer: the menu that walks the student through the
 // stages (choose the code, the decoder and its generator polynomial, set up the jumpers and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decoder/form2.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dialog "Результат настройки": after "Закончить настройку" it tells the student,
 // separately for the polynomial jumpers and for the syndrome switches, whether the setup

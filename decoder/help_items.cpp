@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first two items of "Помощь": "Подсказка" explains the jumpers and switches of the
 // decoder shown against the chosen polynomial, "Показать решение" sets them right during
 // setup.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing the received combination: "Ввод" empties the decoder and opens the seven input
 // fields, each field holds one symbol while the student types, and "Закончить ввод"
 // checks the fields and loads the combination into the decoder.

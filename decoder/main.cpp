@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvelin: the decoder trainer for the cyclic codes (7,4) and (7,3).
 
 #include <QCoreApplication>

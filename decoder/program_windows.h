@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The windows of the decoder trainer, created once at start-up and reachable by name for
 // the whole run: the main window, the setup-result dialog, the splash window and the about

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display refresh: the register cells of a decoder go into the edit fields that stand on
 // them, and its lamp, keys and switches are drawn into its picture as they are now. This
 // routine is the only place where cell values reach the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing the code, the decoder and its generator polynomial: the menus "ПЦК", "Выбор"
 // and "Настройка" fill the first three status panels, show the decoder's picture with the
 // edit fields on its cells, and open the setup of the picture for the chosen polynomial.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Self-check and step back. In "Самопроверка" every field of the run opens before a clock,
 // holding its cell (and e its signal), and the student types the state after the clock;
 // the step button has the prediction checked and applies the clock only when it is right,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setting the decoder up: presses on the picture put jumpers into the gaps of the
 // polynomial or take them out and turn the syndrome switches, the pointer marks the gaps
 // under it, and "Закончить настройку" has the setup checked, with the verdicts in the

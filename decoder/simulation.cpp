@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clocked run: "Моделирование" opens the register fields the code uses and the step
 // button, every press of the button is one clock of the decoder, and after the 14th clock
 // the delivered symbols stay in view, with the error lamp blinking for an uncorrectable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What screen readers and the keyboard meet on the window: the picture described by what
 // it shows, its jumper spots in the order the arrow keys walk them, and every field named
 // by the cell it stands on or the symbol typed into it.

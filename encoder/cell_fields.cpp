@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoder/cell_fields.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which of the main window's fields Edit1..Edit19 stands on which register cell, circuit by
 // circuit: the one place where the window's field numbers meet the cells of the model. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoder/form1.h"
 
 #include <QAction>

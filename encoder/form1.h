@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window of the encoder trainer: the menu that walks the student through the
 // stages (choose a circuit, assemble it, enter the symbols, run it clock by clock), the six

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The first two items of "Помощь": "Подсказка" explains the jumpers placed on the circuit
 // shown, "Показать решение" puts the jumpers of a right assembly in during setup.
 

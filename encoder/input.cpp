@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entering the information symbols: the assembled jumpers decide between (7,4) and (7,3),
 // the input row opens with k fields, each field holds one symbol while the student types,
 // and "Закончить ввод" checks the fields and loads the symbols into the circuit.

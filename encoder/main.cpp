@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tessaril, the encoder trainer: the six circuits are built first, then the main window,
 // the about window and the splash window, which shows while the program starts.
 

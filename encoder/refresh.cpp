@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display refresh: the register cells of a circuit go into the edit fields that stand on
 // them, and its keys are drawn into its picture in their present position. This is the only
 // place where cell values reach the screen.

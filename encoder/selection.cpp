@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing the circuit: the menu "Выбор" makes scheme n the one every later stage works
 // on, shows its picture and moves the edit fields onto its cells.
 

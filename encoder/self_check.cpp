@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Self-check and step back. In "Самопроверка" every cell field of the run opens before a
 // clock, holding the cell's value, and the student types the state after the clock; the
 // step button has the prediction checked and applies the clock only when it is right,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Assembling the circuit: presses on the picture put jumpers into the gaps or take them
 // out, the pointer marks the spot under it, and "Закончить настройку" has the assembly
 // checked against the admissible configurations of the circuit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clocked run: "Моделирование" opens the register fields and the step button, every
 // press of the button is one clock of the circuit, and after the last clock the code word
 // stands in its row of fields until the end of the run is acknowledged.

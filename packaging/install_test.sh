@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The install test: builds the Debian package of a build tree with CPack, has lintian check
 # it (where lintian is installed), unpacks it into a scratch root with dpkg-deb, checks that
 # every file a user needs is in it and that its desktop entries and AppStream metadata

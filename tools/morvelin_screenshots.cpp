@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvelin_screenshots OUTDIR [--all] [--zoom PERCENT] [--lang en]
 //
 // Starts the decoder trainer's windows, walks through a session the way a student does and

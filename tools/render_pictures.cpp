@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // render_pictures OUTDIR [--placed] [--fields]
 //
 // Writes every picture of both trainers as PNG into OUTDIR, each as the window shows it

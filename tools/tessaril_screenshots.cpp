@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tessaril_screenshots OUTDIR [--all] [--zoom PERCENT] [--lang en]
 //
 // Walks the encoder trainer's main window through one run of encoder 1 with parallel input

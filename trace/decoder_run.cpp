@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trace/decoder_run.h"
 
 #include "decoder/model/explain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs of a syndrome decoder kept as the rows of their step tables: one received
 // combination clock by clock, or the sweep over every code word with no, one and two

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pcktrace decoder: one clocked run of a syndrome decoder, row by row, or the sweep over
 // every code word with no, one or two errors.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trace/encoder_run.h"
 
 #include "encoder/model/explain.h"

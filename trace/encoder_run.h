@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One clocked run of an encoder circuit, kept as the rows of its step table: what
 // `pcktrace encoder` prints and what the answer key of an encoder exercise shows.

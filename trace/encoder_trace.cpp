@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pcktrace encoder: one clocked run of an encoder circuit, row by row, as a teacher shows it.
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The exercises of a sheet: which circuit, which polynomial, which information symbols or
 // received combination, drawn from a seed so that the same seed gives the same sheet on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pcktrace exercise: a sheet of exercises for a class, with empty step tables to fill in,
 // or its answer key with the tables filled in as pcktrace encoder and decoder print them.
 

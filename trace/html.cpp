@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trace/html.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What an HTML page written by pcktrace needs: text made safe to stand in it, and a
 // picture carried inside the page.

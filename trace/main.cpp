@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pcktrace: prints the clock-by-clock table of an encoder or decoder configuration, or a
 // sheet of exercises.
 #include <unistd.h>

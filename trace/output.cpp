@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trace/output.h"
 
 #include <unistd.h>

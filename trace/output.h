@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Handing pcktrace's output to the system: the whole text in one go, with every failure
 // (a full disk, a closed pipe, a closed descriptor) reported rather than lost.

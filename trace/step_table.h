@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The state of a circuit after a clock as the step tables write it, and the two ways of
 // writing it: one Markdown cell per register ("·001") or one CSV column per register cell.

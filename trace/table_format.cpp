@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trace/table_format.h"
 
 #include <algorithm>

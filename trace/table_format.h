@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Printing of the step tables of pcktrace and the parsing of its options, shared by the
 // encoder and decoder sub-commands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // pcktrace: clock-by-clock tables of the encoder and decoder circuits, and exercise sheets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The run-time drawing of both trainers: a key in its open or closed position, a placed
 // jumper, and the dashed hover mark of a jumper spot. They draw straight into a picture's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/artwork/sketch.h"
 
 #include <QFont>

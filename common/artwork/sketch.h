@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drawing vocabulary of the circuit pictures of both trainers: wires, junction dots,
 // arrow heads, register cells, modulo-2 adders, the end marks of jumper gaps, key contacts,

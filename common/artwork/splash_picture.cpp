@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/artwork/splash_picture.h"
 
 #include <QColor>

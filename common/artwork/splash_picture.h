@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures both trainers draw alike: the splash picture and the conversion of a canvas into
 // an image for saving or showing.

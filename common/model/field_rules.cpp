@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/model/field_rules.h"
 
 #include "common/model/translatable.h"

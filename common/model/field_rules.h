@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rules every one-symbol field of both trainers follows: what it shows for a cell, how a
 // released key changes its text, and the caption of the step button during a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/model/picture_places.h"
 
 #include <algorithm>

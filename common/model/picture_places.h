@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Places on a circuit picture, in picture pixels: a point to press, the box a jumper gap
 // occupies, and the order in which a reader meets the things of a picture (row by row from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Binary polynomials as the circuits realise them: bit i of the value is the coefficient
 // of x^i. Division, degree, the text the programs write ("x^3 + x + 1"), and the four

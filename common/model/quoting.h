@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Outside text (a command-line argument) made safe to show in a one-line message, on a
 // terminal or in a message box, and the strict check of a string of symbols 0/1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/model/self_check.h"
 
 #include "common/model/field_rules.h"

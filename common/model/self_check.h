@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Self-check and step back, as both trainers have them. In self-check the student types
 // the state the circuit will have after the coming clock before the step button applies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/model/spoken_words.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The words both trainers use when a screen reader describes a circuit: a jumper spot's
 // state, the keys' states and a list of numbered things. The sentences of each circuit are

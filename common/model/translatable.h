@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts the models hand to the windows (messages, captions, menu items, verdicts) are
 // written in Russian, the programs' own language. Each one is marked where it is written:

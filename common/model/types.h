@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Elements shared by every circuit of both trainers: register cells, jumper spots and
 // keys, and the modulo-2 arithmetic the clocked rules are built from.

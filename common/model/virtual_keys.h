@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Virtual-key codes of the keys the trainers tell apart. The window layer translates each
 // key event into one of these; the input rules below read nothing else of a key.

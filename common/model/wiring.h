@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the jumpers of a circuit hang together, for explaining an assembly to the student:
 // pairs of spots that go together or exclude each other, the flaws an assembly can have,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/platform/accessibility.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What screen readers meet in the windows of this layer, beyond what Qt's own controls
 // tell them: the picture with a child for every spot the keyboard reaches (a check box for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the trainers answer on the command line before any window exists: --help and
 // --version, printed on standard output without a connection to the display.

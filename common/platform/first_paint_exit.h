@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Start-up measurement: with the environment variable PCK_EXIT_AFTER_FIRST_PAINT set (to
 // anything but empty or "0"), a program ends as soon as its main window has been painted

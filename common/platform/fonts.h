@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The windows' font: the platform's sans-serif face at a character height in pixels (the
 // heights the window layouts are drawn for), so texts fit the fixed control sizes.

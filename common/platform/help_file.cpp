@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/platform/help_file.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding and reading the help file. Everything the viewer shows of a file comes through
 // here: a copy that cannot be shown (not there, not readable, a folder, far too large, not

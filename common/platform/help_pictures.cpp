@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/platform/help_pictures.h"
 
 #include <QGuiApplication>

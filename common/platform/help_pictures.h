@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures of the help page at the size the reader needs: grown or shrunk with the text
 // when the page is zoomed, and no wider than the paper when it is printed.

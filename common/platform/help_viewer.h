@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The built-in help viewer: one window, reused, that shows the help file (rich text with
 // named anchors as topics, pictures beside it) with working links, back/forward through the

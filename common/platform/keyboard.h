@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keyboard road through a main window: Enter presses the button of the stage, Tab
 // walks the fields in the order a reader meets them, a typed symbol moves on to the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/platform/language.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The language the trainers speak. Their texts are written in Russian, which is also the
 // language they start in; English is the one translation. Which one a run uses is decided

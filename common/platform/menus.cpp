@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/platform/menus.h"
 
 #include <QAction>

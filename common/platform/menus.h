@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main windows' menu bar and menus with access keys. A caption is written as Qt writes
 // one, "&Выбор": the letter after '&' is underlined on the screen, Alt with it opens the

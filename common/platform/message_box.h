@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Message boxes in the role of the system's modal box without an owner window: the main
 // window stays usable and timers keep ticking while a box is open (it runs a local event

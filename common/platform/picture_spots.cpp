@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture for the keyboard: the spots it walks with the arrow keys, the focus mark
 // painted over the picture around the current spot, and Space or Enter pressing it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The picture control of the windows: shows a picture in a Canvas, repaints the part of
 // it that is drawn on, and reports the mouse in picture coordinates. While disabled it

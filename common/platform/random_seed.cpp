@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/platform/random_seed.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seed of a program's random choices (the channel errors of the decoder trainer).
 

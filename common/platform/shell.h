@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shell services of both programs: the help viewer, the hand-over to the sibling program
 // and the application start-up.

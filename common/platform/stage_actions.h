@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A message box does not block its window: while it is open the student may start another
 // stage, and when it closes the handler that asked for it goes on. StageActions counts the

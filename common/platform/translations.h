@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The translations a run loads, and the look-up of the models' texts.
 //

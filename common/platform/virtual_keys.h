@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The virtual-key code (see common/model/virtual_keys.h) of a Qt key event, and an edit
 // field that reports each physical key release once, after it has applied the key.

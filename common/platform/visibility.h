@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Following whether a control is shown: a menu item or a button that belongs to a stage
 // follows the control that marks the stage (the stage button, the circuit picture),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The zoom of a program's windows, for projectors and large screens: Ctrl++ and Ctrl+-
 // step the whole window (pictures, fields, buttons, texts) through 100 % to 300 %, Ctrl+0

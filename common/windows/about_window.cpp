@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/windows/about_window.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The about window "О программе..." of both trainers: created once, hidden, shown without
 // blocking the main window by the menu item and hidden again by its OK button. It has no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/windows/help_items.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two items both trainers put at the top of their menu "Помощь": "Подсказка" explains
 // the setup on the circuit picture, "Показать решение" replaces it with a right one after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/windows/self_check_controls.h"
 
 #include <QAction>

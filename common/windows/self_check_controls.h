@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The controls both trainers add for self-check and step back: the menu "Режим" with its
 // radio items "Демонстрация" (checked at start) and "Самопроверка", the buttons

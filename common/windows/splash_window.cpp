@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/windows/splash_window.h"
 
 #include <QProgressBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The splash window of both trainers: the program's title picture with a progress bar that
 // fills in about 1.7 seconds, after which the window hides for good. It is visible from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the 22 edit fields of the decoder window stand for each decoder picture. The
 // fields show the register cells, so the artwork draws each cell (or the wire a register

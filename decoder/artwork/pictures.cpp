@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decoder/artwork/pictures.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures of the decoder trainer, drawn in code at start-up: the two decoder circuits
 // (800 x 542 on clAqua), the splash picture (451 x 305) and the program icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The decoder's own run-time drawing: the syndrome switches and the error-detection lamp.
 // Keys, jumpers and hover marks are drawn with the common primitives in the decoder's

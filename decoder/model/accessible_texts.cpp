@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decoder/model/accessible_texts.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader says about a decoder circuit: the name of its picture and the state
 // the picture shows (jumpers, syndrome switches, keys, the error lamp), the name and state

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The channel between the encoder and the decoder: the received combination handed to the
 // trainer at start (by the encoder trainer after a run, or typed on the command line), and

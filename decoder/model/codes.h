@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two codes of the trainer, (7,4) and (7,3), and their four generator polynomials in
 // the order of the menu "Настройка": which code each polynomial belongs to, how it is

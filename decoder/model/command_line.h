@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The trainer's command line: a received combination handed over at start, by the encoder
 // trainer after a run or by hand from a terminal,

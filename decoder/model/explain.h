@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Explaining a decoder setup to the student ("Подсказка"): which polynomial the jumpers
 // realise compared with the chosen g(X), which syndrome the four switches recognise and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Typing the received combination, one field per received symbol, and loading it into the
 // decoder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The error-detection lamp of the selected decoder: what it shows at each redraw. While an
 // error is detected the lamp blinks, dark and lit in turn, one phase per redraw (the window

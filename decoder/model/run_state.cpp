@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decoder/model/run_state.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything a clock changes in a decoder, as one value: the cells of every register, the
 // correction signal, the keys, the step counter and the error lamp with its blink phase.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two syndrome decoders of the trainer: the jumper spots of the generator polynomial,
 // the four syndrome switches of the КЛС block, the keys Кл1..Кл3 and every register cell

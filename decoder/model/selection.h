@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What choosing the code, the decoder or the generator polynomial does to the program
 // state. Each choice abandons a run in progress and asks for a new check of the setup

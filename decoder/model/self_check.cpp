@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decoder/model/self_check.h"
 
 #include "decoder/model/simulation.h"

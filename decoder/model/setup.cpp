@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decoder/model/setup.h"
 
 #include <cstddef>

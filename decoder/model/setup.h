@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Setting up a decoder with the mouse and checking the setup: which jumper or switch a
 // click hits, how a switch turns, and whether jumpers and switches realise the chosen

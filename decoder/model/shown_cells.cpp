@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decoder/model/shown_cells.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decoder/model/simulation.h"
 
 #include "common/model/translatable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clocked decoding run: 14 steps that shift the received combination into the
 // syndrome and buffer registers, recognise the syndrome of an error in the symbol leaving

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The decoder trainer's program state: the two circuits and the selections every stage
 // shares. One object per program run, built before the main window and handed to it.

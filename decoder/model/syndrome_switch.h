@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One switch of the syndrome-recognition block (КЛС): it connects one terminal of its row
 // to one input of the four-input AND gate whose output is the error signal e.

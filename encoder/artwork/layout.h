@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the edit fields of the encoder window stand on each circuit picture. The fields
 // show the register cells, so the artwork draws each cell under its field, and the window

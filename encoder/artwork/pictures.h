@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures of the encoder trainer, drawn in code at start-up: the six circuit pictures
 // (800 x 543 on clAqua), the splash picture (451 x 305) and the program icon.

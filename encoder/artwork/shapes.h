@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the encoder trainer draws its keys and jumper spots with the common primitives
 // (common/artwork/primitives.h) and in its circuit pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoder/model/accessible_texts.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader says about an encoder circuit: the name of its picture and the
 // state the picture shows, the name of every jumper spot, and the name of every edit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Explaining an assembly to the student ("Подсказка"): which polynomial the placed jumpers
 // realise on the circuit, whether it is one the circuit may be assembled for, and if not,

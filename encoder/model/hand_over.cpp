@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoder/model/hand_over.h"
 
 #include "common/model/polynomials.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The code word a finished run hands to the decoder trainer ("Декодер" after a run): the
 // word as the output row shows it, with the code and the generator polynomial of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoder/model/input.h"
 
 #include "common/model/translatable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Input of the information symbols: the code the assembled circuit encodes, the key-up
 // rule of an input field, the check of the fields and the loading of the symbols.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything a clock changes in an encoder circuit, as one value: the cells of every
 // register, the keys and the step counter. A run is taken back by putting such a value

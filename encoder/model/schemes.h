@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The six encoder circuits of the trainer: every jumper spot the student may bridge, the
 // keys Кл1..Кл3 the clock switches, and the register cells the picture shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoder/model/self_check.h"
 
 #include "encoder/model/input.h"

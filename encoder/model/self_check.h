@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the encoder model gives the clocks of a run with their record (run_clocks in
 // common/model/self_check.h): which cells a prediction is made for, how it is compared with

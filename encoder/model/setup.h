@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Assembling a circuit: which jumper spots lie under the pointer, and whether the placed
 // jumpers form one of the admissible configurations of the circuit.

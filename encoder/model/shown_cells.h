@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which register cells of a circuit the trainer shows, stage by stage. The answer is given
 // in cells; the window shows each cell in the field that stands on it, and a cell without a

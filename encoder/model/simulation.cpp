@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoder/model/simulation.h"
 
 #include "common/model/translatable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The clocked encoding run: key schedule, the register rules of each circuit, the caption
 // of the step button and the end of a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A compact text picture of a circuit's keys and cells, as the step tables write them:
 // one letter per key (C closed, O open) and one character per cell ('·' for empty).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The encoder trainer's program state: the six circuits and the counts every stage
 // shares. One object per program run, built before the main window and handed to it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Both trainers as a screen reader meets them, from outside, over AT-SPI.
 
 Usage: atspi_check.py TESSARIL MORVELIN   (inside a session bus, with DISPLAY set)

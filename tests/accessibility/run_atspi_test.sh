@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the AT-SPI check of both trainers (atspi_check.py) the way a screen reader meets
 # them: on an X server and a session bus of its own, which it starts and stops again.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two decoder circuit pictures against the decoder tables: every jumper gap, key,
 // switch, edit field and the lamp must stand where the circuit model and the window put
 // them, or the student clicks beside the drawing.

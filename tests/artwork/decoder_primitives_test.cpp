@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decoder's own run-time drawing, pixel by pixel: the syndrome switches and the
 // error-detection lamp in each of its looks.
 

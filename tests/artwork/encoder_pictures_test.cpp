@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six encoder circuit pictures, the splash picture and the icon. Every check reads the
 // coordinates from the model's tables and the edit field places, so a picture that does
 // not follow a moved coordinate fails here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every picture render_pictures writes, plain, with placed jumpers and with the edit
 // fields, against a digest of its pixels recorded when the pictures were last looked at
 // and accepted. A change of any pixel of the artwork, the primitives or the canvas fails

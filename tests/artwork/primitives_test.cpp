@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run-time drawing of keys, jumpers and hover marks in the shapes of both trainers,
 // pixel by pixel on a blank aqua canvas.
 #include "common/artwork/primitives.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures drawn for a screen of device pixel ratio 2 (or 1.5, or zoomed): every line
 // of the picture at ratio 1 covers the block of device pixels at the scaled coordinates,
 // the labels are drawn at the scaled size rather than enlarged, and the run-time drawing

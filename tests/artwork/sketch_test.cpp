@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sketch's register frames in both styles the trainers use: where the dashes fall
 // along each side, and whether a frame passes over or behind a wire it crosses.
 #include "common/artwork/sketch.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Canvas: lines without their end point, wide and styled pens, ellipses, flood fill,
 // clipping and the change notification. The pictures depend on every pixel of these.
 #include "common/platform/canvas/canvas.h"

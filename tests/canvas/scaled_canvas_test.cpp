@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The canvas at a scale: every drawing paints whole blocks of device pixels, so a picture
 // held at any scale is its scale-1 picture enlarged block by block; erasing stays exact;
 // what was drawn over a picture can be carried to the same picture drawn at another scale;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The English help "1.en.HLP", which "Справка" opens when the program runs in English: a
 // translation of "1.HLP" that offers the reader exactly the same topics, links and
 // pictures, in English but for the labels the circuit pictures carry, and that quotes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help file "1.HLP": both programs open it at the topic "beg" in the built-in viewer,
 // and the reader moves around it only through its internal links, so a broken link or a
 // lost anchor is a dead end for the student.

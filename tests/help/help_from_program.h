@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the menu item "Справка" of either trainer must lead to: the one help viewer window,
 // open beside the main window (not modal), showing the help file found next to the

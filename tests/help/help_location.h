@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help file the help tests look at: the one the viewer finds from the test binary's
 // folder, the way the programs find theirs. In the build tree that is the copy beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a help file offers the reader once the viewer has parsed it: its topics (named
 // anchors), its links, and its pictures with the topic each stands under.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help viewer as a reader meets it: what it shows for every kind of help file it may
 // find (and that a broken or planted one is never parsed), and its search, zoom and print.
 #include "common/platform/help_viewer.h"

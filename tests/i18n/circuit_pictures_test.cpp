@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The circuit pictures write their words (Input, Information symbols, Error detection...)
 // in the language of the run; everything else on them, the names of the parts included,
 // is the same in both languages, and Russian pictures stay exactly as they were drawn.

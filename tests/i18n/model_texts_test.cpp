@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the models (messages, captions, menu items, verdicts), which the windows
 // show: every one is marked for translation where it is written, every one the models hand
 // out has an English translation, and under Russian each stays exactly as written.

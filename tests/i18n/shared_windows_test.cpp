@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parts both programs share speak the language of the run: the message boxes' buttons,
 // the help viewer (its own captions and Qt's context menu), its pages about a help file it
 // cannot show, the about window and the splash picture. Windows are made after the language

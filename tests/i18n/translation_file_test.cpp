@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The English translation, i18n/pck_en.ts, and what the programs carry of it: every text
 // in the file is translated, keeps its placeholders and its line breaks, and is what the
 // program looks up under English; under Russian every text stays exactly as written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shared by the explanation tests of both models: plain modulo-2 arithmetic, worked out
 // here so that the runs are checked against it rather than the model's own helpers, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/platform/first_paint_exit.h"
 
 #include <gtest/gtest.h>

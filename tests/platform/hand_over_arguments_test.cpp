@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the hand-over passes to the sibling program: its arguments as given, one by one,
 // never read by a command interpreter; the seed of a program's random choices; and a
 // control that follows the visibility of another.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard road through a window: Tab in reading order, a typed symbol moving on to the
 // next field, Enter pressing the stage's button (only the student's Enter), and whether
 // the student is on the keyboard or the mouse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language a whole program starts in: run_application chooses it from the command line
 // and the environment before any window exists, loads our English translation or Qt's
 // Russian one, and complains on stderr about a --lang it does not know.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which language a run speaks: the command line first (--lang, strictly en or ru), then
 // the environment the way the desktop sets it, Russian whenever nothing asks for English.
 #include "common/platform/language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menus with access keys that stay out of the items' texts: the caption's marked letter is
 // drawn underlined, Alt with it opens a menu of the bar or acts, the letter alone acts in
 // an open menu, and F10 opens the bar for the keyboard and closes it again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture for the keyboard and for screen readers: the arrows walk its spots, Space and
 // Enter press the current one, the focus mark is painted over the picture while it has the
 // focus (never into the canvas), and every spot is a child screen readers can name, read

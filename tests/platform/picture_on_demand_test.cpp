@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture widget given a drawing routine: drawn when first needed and only once, drawn
 // anew for a zoom with what was drawn on it carried over, giving its memory back while the
 // program hides it, mapping the mouse back to picture pixels at every zoom, repainting only

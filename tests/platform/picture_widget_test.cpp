@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/platform/picture_widget.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The helpers the window tests drive the windows with must act like a user: no menu item
 // that a user could not reach, keys that type what they type.
 #include "tests/support/ui_helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "common/platform/virtual_keys.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/accessible_names.h"
 
 #include <QWidget>

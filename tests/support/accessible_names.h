@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader finds on a window, for the window tests: the controls on view that
 // it would meet without a name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/child_probe.h"
 
 #include <QCoreApplication>

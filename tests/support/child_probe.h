@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Child probes: a test that must run something as a whole program (its own application
 // object, its own event loop, its exit code) starts this test binary again as a child

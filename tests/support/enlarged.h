@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether a canvas held at a scale shows the same picture as a canvas at scale 1, enlarged:
 // every picture pixel's block of device pixels in the colour of that picture pixel.

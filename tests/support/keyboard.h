@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The keyboard as the student has it: every key goes where the window system sends it
 // (the open menu, else the focused control of the active window), through Qt's shortcut

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // For the tests that switch the language of the run: a guard that leaves the binary in
 // Russian, the programs' own language, whatever the test asserted on the way, and the

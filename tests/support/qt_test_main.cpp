@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // main() of every test binary that drives Qt widgets: one QApplication for the whole run.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // ScriptedBoxes: while it lives, every message box a window asks for is recorded and
 // answered from a script instead of being shown, so no test ever waits on a real dialog.

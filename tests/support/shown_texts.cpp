@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/shown_texts.h"
 
 #include <gtest/gtest.h>

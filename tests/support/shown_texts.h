@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every text a user can see or hear from the windows on the screen now, found by walking
 // the widget tree, and the check that all of it is in the language of the run. The walk

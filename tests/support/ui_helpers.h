@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small helpers for the window tests: events at the level a user produces them (keys with
 // press and release, mouse at picture coordinates, menu items), running the event loop for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts both trainers' windows show, in Russian and English: the tables of the window
 // tests that walk each program in one language take them from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pcktrace decoder as a teacher runs it: the worked runs, the sweep and its summary, CSV
 // read back value by value, rejected setups and the answers to bad arguments.
 

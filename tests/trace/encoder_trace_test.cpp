@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pcktrace encoder as a teacher runs it: the step tables of the worked examples, CSV read
 // back value by value, rejected assemblies, and the answers to bad arguments.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pcktrace exercise as a teacher uses it: a sheet for the class and its answer key from one
 // seed, the same on every run; the keys' tables are what pcktrace encoder and decoder print
 // for the same task; HTML with the circuit pictures inside, for printing on A4.

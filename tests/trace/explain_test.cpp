@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pcktrace --explain: the trainers' hint on an assembly or a setup, word for word as the
 // box "Подсказка" shows it, for a teacher at the terminal.
 

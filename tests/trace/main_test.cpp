@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // pcktrace without a sub-command: the overall usage and the version on request, one line
 // for a bad call; what every sub-command shows of a bad argument; Markdown that lines up;
 // and no window-layer name in anything pcktrace says.

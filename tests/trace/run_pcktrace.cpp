@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/trace/run_pcktrace.h"
 
 #include <fcntl.h>

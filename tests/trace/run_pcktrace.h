@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the built pcktrace (and the trainers' command lines) as a teacher would from a shell
 // and collects what they answer.

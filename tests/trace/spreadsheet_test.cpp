@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV of pcktrace through a real spreadsheet: LibreOffice opens each file as a user's
 // spreadsheet would (type detection on, special numbers too, Russian number format, where
 // the comma is the decimal separator) and saves it again as CSV; every value must come back

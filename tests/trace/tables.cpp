@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/trace/tables.h"
 
 #include <gtest/gtest.h>

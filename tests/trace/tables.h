@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading back what pcktrace writes: CSV as RFC 4180 defines it, and the cells of its
 // Markdown tables, so that tests compare values rather than layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tessaril --version and --help, morvelin too: answered on standard output before any
 // window is made, so they work without a display (none is reachable here: DISPLAY,
 // WAYLAND_DISPLAY and QT_QPA_PLATFORM are taken away, and a Qt start would fail).

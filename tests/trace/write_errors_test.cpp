@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full disk, a reader that has gone away, no standard output at all: pcktrace and the
 // trainers' --version and --help say so on standard error and exit with a failure status,
 // never silently and never killed by SIGPIPE.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 32-bit pixel bitmap with the drawing operations the circuit pictures need: a pen
 // (colour, width, style), a brush, a current position, lines, ellipses and flood fill.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The named colours of the trainers' pictures, as 0xRRGGBB.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Помощь" → "Справка" of the decoder trainer.
 #include <gtest/gtest.h>
 

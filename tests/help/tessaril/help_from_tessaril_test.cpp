@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Помощь" → "Справка" of the encoder trainer.
 #include <gtest/gtest.h>
 

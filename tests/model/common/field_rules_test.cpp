@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rules every one-symbol field of both trainers follows: the key-up rule, the input check,
 // the text of a cell and the caption of the step button.
 #include <gtest/gtest.h>

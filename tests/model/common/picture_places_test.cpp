@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Places on a picture: the point that presses a gap, the box of the focus mark around it,
 // and the reading order the keyboard walks.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Binary polynomials: division, the divisors of x^7 + 1, their text and numbering.
 #include <gtest/gtest.h>
 

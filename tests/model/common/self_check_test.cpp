@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What both trainers share of self-check and step back: a field's text as a predicted cell,
 // the verdict and score texts with their Russian plural forms, the run record, the closing
 // message and the caption of a run taken back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words both trainers use when a screen reader describes a circuit.
 #include <gtest/gtest.h>
 

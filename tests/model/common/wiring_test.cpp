@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pair rules of jumper spots, the sentences that name a flaw, and the wrapping of an
 // explanation for a message box.
 #include <gtest/gtest.h>

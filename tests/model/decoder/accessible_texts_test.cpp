@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the keyboard walks and what a screen reader hears on a decoder's picture: jumpers
 // and switches in reading order, the names of pictures, jumpers, switches and fields, and
 // the description of jumpers, switches, keys and lamp.

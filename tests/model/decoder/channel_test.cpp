@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The channel: a combination handed over on the command line, the errors put into it at
 // the student's request, and how the end of the run names them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two codes and their generator polynomials: which code each polynomial belongs to, how
 // both are written on the window, and the code words a polynomial generates.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the decoders are for: every single error in every code word is corrected in the
 // delivered information symbols, and with (7,3) every double error lights the lamp. The
 // code words are found here independently, as the 7-symbol words divisible by g(X).

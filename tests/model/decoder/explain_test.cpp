@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Explaining a decoder setup: the polynomial the jumpers realise (checked against the
 // syndrome the decoder's own clocks leave), the syndrome the switches recognise, and the
 // agreement of both with the setup check.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing and loading the received combination.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error-detection lamp: what it shows at each redraw, whether its blink timer runs,
 // and how the blink phase moves on.
 #include "decoder/model/lamp.h"

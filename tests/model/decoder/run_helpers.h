@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers of the decoder model tests: set a decoder up as admitted, load a combination and
 // read its registers back in the notation of the step tables (· for an empty cell).

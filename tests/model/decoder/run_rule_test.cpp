@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When a run may start: only on a setup accepted since its last change, with a combination
 // loaded since; what choosing the code, decoder or polynomial does to that, to the keys of
 // a run left behind and to the lamp; and the delivered symbols quoted after a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two decoder circuits as built at start-up, and their reset.
 #include <gtest/gtest.h>
 

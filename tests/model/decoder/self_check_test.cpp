@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The correction signal e kept by the decoder, and self-check and step back on the worked
 // runs: their rows predicted are right, a prediction with one or every shown cell changed
 // is wrong in exactly those cells and applies nothing, and a run taken back to its loaded

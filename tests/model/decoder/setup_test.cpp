@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setting a decoder up with the mouse and the check of the setup.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which register cells each stage shows, per code.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock rule around the register arithmetic: keys, caption, end of the run.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four worked decoding runs, row by row through the model.
 #include <gtest/gtest.h>
 

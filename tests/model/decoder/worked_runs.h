@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two worked decoding runs given clock by clock, as decoder_test::run tables them.
 

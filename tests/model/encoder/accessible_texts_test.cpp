@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the keyboard walks and what a screen reader hears on an encoder's picture: the
 // reading order of the spots, the press that toggles one spot alone, the names of
 // pictures, spots and fields, and the description of the picture's state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every accepted assembly must do: deliver the systematic code word of the polynomial it
 // was accepted for, for every input; and what the check must refuse.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Helpers shared by the encoder model tests: assembling a circuit, loading symbols the way
 // the input stage does, and running a whole clocked run.

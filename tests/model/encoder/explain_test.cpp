@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Explaining an assembly: the polynomial the jumpers realise (checked against the circuits'
 // own clocked runs), the admissible ones and the reasons for every other assembly.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The code word a finished run hands to the decoder trainer, with its code and polynomial.
 #include <gtest/gtest.h>
 

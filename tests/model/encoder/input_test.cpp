@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Input of the information symbols: the code decided from the jumpers, the check of the
 // eight fields and the loading of each circuit.
 

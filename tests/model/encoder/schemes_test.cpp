@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six circuits as built at start-up: their jumper and key tables, default states, and
 // what reset does and does not touch.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Self-check and step back on the worked runs: predictions taken from the step tables are
 // right, a prediction with one or every shown cell changed is wrong in exactly those
 // cells and applies nothing, the score counts first tries, and a run taken back to its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setup of a circuit with the mouse (hit rectangles of the jumper spots) and the assembly
 // check's verdicts with their exact message texts.
 

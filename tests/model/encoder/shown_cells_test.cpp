@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which cells the trainer shows at each stage, circuit by circuit and code by code, and the
 // input row the symbols are typed into.
 

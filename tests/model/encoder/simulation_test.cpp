@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clocked run: run lengths, the key schedule (keys shown between two clocks are those of
 // the coming clock), the step button's caption and the end of a run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The worked step tables of the six encoder circuits, one (7,4) and one (7,3) run each:
 // the placed spots, the typed symbols and every row from the loaded state on, written as

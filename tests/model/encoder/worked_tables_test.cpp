@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worked step tables: each run from the loaded state through every clock, compared row by
 // row with the keys and every cell group the picture shows.
 

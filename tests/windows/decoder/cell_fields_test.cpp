@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which field stands on which register cell: the rows of Edit1..Edit22.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The channel between the trainers: a combination handed over on the command line fills
 // the input fields, and "Внести ошибку" makes one or two of its symbols wrong, named at the
 // end of the run.

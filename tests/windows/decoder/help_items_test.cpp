@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Подсказка" and "Показать решение" in the menu "Помощь" of the decoder trainer.
 
 #include <QMenu>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole decoder run without the mouse, keys only, as the keyboard delivers them: the
 // menus by F10 and access keys, the jumpers and switches by the arrows and Space, the
 // setup-result dialog answered by Enter, the combination typed with the focus moving on by

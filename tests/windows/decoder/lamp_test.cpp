@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error-detection lamp: with two errors under the code (7,3) the syndrome stays
 // non-zero after the last clock, and the lamp blinks while the closing message is open.
 // The tests tick the lamp timer themselves, calling its handler as the timer does.

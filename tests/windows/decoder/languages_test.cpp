@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decoder trainer speaks one language from start to end: a student's whole road (code,
 // both decoders, the polynomial, a wrong and a right setup with the setup-result window, a
 // wrong and a right input, a run to its end, help, about, and the questions of "Кодер" and

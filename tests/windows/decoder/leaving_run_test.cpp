@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What happens around the end of a run and when a run is left: the closing message does not
 // block the window, so whatever the student starts under it must survive its OK; a run needs
 // a setup checked since its last change; the keys of a left run go back to where a run

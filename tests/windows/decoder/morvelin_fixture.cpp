@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/windows/decoder/morvelin_fixture.h"
 
 #include <QLineEdit>

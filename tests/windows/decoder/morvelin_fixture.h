@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The decoder trainer's main window under test, with its setup-result dialog and about
 // window, a fresh program state for every test and scripted message boxes. Helpers drive

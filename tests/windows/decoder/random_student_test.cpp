@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A student who does anything in any order: menu items (the mode too), presses on the
 // jumpers, switches and anywhere on the picture, keys in the fields (predictions too), the
 // buttons ("Шаг назад" and "Показать" too), the dialog, the message boxes (sometimes

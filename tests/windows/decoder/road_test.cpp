@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One complete run of the trainer for every decoder and polynomial, the way a student
 // goes: code, decoder, polynomial, setup with the mouse, both verdicts "верно", the
 // received word typed with one error, 14 clocks, and the corrected information symbols in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The correction signal e, the mode menu, self-check and step back in the decoder window:
 // e beside the "e" of the picture at every clock, a run with the worked rows typed as
 // predictions scoring every clock, a wrong prediction marking exactly its wrong fields and

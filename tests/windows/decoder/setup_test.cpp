@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Setting a decoder up with the mouse and the dialog "Результат настройки".
 
 #include "tests/windows/decoder/morvelin_fixture.h"

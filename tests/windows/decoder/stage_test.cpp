@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stages of the main window, the shell commands, and the input of the combination.
 
 #include "tests/windows/decoder/morvelin_fixture.h"

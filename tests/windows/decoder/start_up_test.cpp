@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the program: its four windows and how each one begins.
 
 #include <gtest/gtest.h>

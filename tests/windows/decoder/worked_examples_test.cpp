@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The worked runs of the decoder through the window: after every press of the step button
 // each field shows its cell, the keys are drawn as the circuit has them, and the caption
 // counts the steps. The state after the last step is read while the closing message is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The zoom of the decoder's windows: at every step from 100 % to 300 % each of the 22
 // fields stands over its cell of either decoder, a setup made with presses at a zoom is
 // the setup made at 100 %, the setup-result dialog grows with its verdicts, and back at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of which field stands on which cell: every circuit's fields against the cells
 // they show, and the entry fields the input check reads against each circuit's input row.
 

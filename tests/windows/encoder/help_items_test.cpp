@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Подсказка" and "Показать решение" in the menu "Помощь", and the code word a finished run
 // hands to the decoder trainer.
 

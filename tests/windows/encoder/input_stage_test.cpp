@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Entering the information symbols: the key-up rule through real key events, the check of
 // the fields and the loading of the symbols.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A whole encoder run without the mouse, keys only, as the keyboard delivers them: the
 // menus by F10 and access keys, the jumper spots by the arrows and Space, the symbols typed
 // with the focus moving on by itself, "Закончить …" and every clock by Enter. Along the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The encoder trainer speaks one language from start to end: a student's whole road (each
 // circuit chosen, a wrong and a right assembly, a wrong and a right input, a run to its
 // end, help, about, and the questions of "Декодер" and "Выход") in Russian and in English.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Leaving a stage through the menu: another circuit chosen mid-run, input chosen while the
 // end-of-run box is open, setup chosen again after input.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A student who does anything in any order: menu items (the mode too), presses and moves
 // anywhere on the picture and on the jumper spots, keys in any field (predictions too), any
 // visible button ("Шаг назад" and "Показать" too), message boxes answered at random. After every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One full run of every circuit, for every admissible assembly (both polynomials of both
 // codes), driven the way a student drives it: menu, presses on the picture, keys in the
 // fields, the step button. The code word is worked out here by polynomial division, not

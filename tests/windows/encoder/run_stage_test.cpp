@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clocked run: the entry row scheme 6 keeps after the end, where the closing message
 // opens, and a worked run step by step.
 

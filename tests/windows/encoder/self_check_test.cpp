@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mode menu, self-check and step back in the encoder window: a run with the worked
 // table's rows typed as predictions scores every clock, a wrong prediction marks exactly
 // its wrong fields and "Показать" applies the clock, and "Шаг назад" walks back to the

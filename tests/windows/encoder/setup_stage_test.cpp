@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Assembling a circuit: presses and moves on the picture, the jumpers and hover marks they
 // draw, and the assembly check's answers.
 

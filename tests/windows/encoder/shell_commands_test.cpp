@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shell commands of the main window: the questions before leaving, the hand-over to the
 // decoder trainer, exit, help and the about window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fields each stage shows, circuit by circuit and code by code: the input row, the
 // registers of the assembled lengths during a run, and what stays once the run has ended.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stages of the main window as a clocked truth table: each row is one action of the
 // student and the state of the workflow controls it leaves, read back from the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The encoder trainer's main window on a fresh program state, shown on the offscreen
 // platform, with every message box answered by a script. Helpers walk the stages the way

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as its resource lays it out: sizes and places of the controls, the menu in
 // its order, and the fields moved onto the cells of the chosen circuit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The zoom of the encoder window (Ctrl++, Ctrl+-, Ctrl+0) and its pictures at a screen's
 // device pixel ratio: at every step from 100 % to 300 % each field stands over its cell,
 // the keys step through the zoom and back, presses at a zoom reach the same jumpers and a
