@@ -19,13 +19,13 @@
 #include <memory>
 
 #include "common/artwork/primitives.h"
+#include "common/model/circuit_parts.h"
 #include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/artwork/shapes.h"
 #include "decoder/model/lamp.h"
 #include "decoder/model/state.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/artwork/shapes.h"
 #include "encoder/model/state.h"
@@ -37,13 +37,12 @@ struct Options {
     bool fields = false;
 };
 
-// An edit field as a white box with a grey frame, at its client place (picture y + 1).
-void draw_field(platform::Canvas& canvas, int left, int top, int width, int height) {
-    const int y = top - 1;
+// An edit field as a white box with a grey frame, over the box of the cell it shows.
+void draw_field(platform::Canvas& canvas, const PictureBox& box) {
     canvas.set_brush_colour(platform::clGray);
-    canvas.fill_rect(left, y, left + width, y + height);
+    canvas.fill_rect(box.left, box.top, box.right, box.bottom);
     canvas.set_brush_colour(platform::clWhite);
-    canvas.fill_rect(left + 1, y + 1, left + width - 1, y + height - 1);
+    canvas.fill_rect(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
 }
 
 bool save(const QImage& image, const QDir& dir, const QString& name) {
@@ -70,10 +69,8 @@ bool render_encoder(const QDir& dir, const Options& options) {
             }
         }
         if (options.fields) {
-            for (const auto& f : encoder::edit_field_places(n)) {
-                if (f)
-                    draw_field(canvas, f->left, f->top, f->width, f->height);
-            }
+            for (const encoder::CircuitCell& c : s.circuit().cells)
+                draw_field(canvas, c.box);
         }
         ok = save(encoder::to_image(canvas), dir, QStringLiteral("encoder_%1.png").arg(n)) && ok;
     }
@@ -98,7 +95,7 @@ bool render_decoder(const QDir& dir, const Options& options) {
             decoder::draw_switch(canvas, sw);
         if (options.fields) {
             for (const auto& f : decoder::edit_field_places(n)) {
-                draw_field(canvas, f.left, f.top, f.width, f.height);
+                draw_field(canvas, field_box(f.left, f.top - 1, f.width, f.height));
             }
         }
         if (options.placed) {

@@ -5,13 +5,6 @@
 
 namespace encoder {
 
-namespace {
-
-constexpr int field_width = 17;
-constexpr int field_height = 26;
-
-}  // namespace
-
 bool Circuit::has(CellGroup group) const {
     return std::any_of(cells.begin(), cells.end(),
                        [group](const CircuitCell& c) { return c.cell.group == group; });
@@ -36,7 +29,7 @@ const Circuit* circuit(int scheme_no) {
 void add_code_word(std::vector<CircuitCell>& cells) {
     for (int i = 0; i < 7; ++i) {
         cells.push_back(
-            {{CellGroup::code, i}, field_box(592 + 16 * i, 423, field_width, field_height)});
+            {{CellGroup::code, i}, field_box(592 + 16 * i, 423, cell_box_width, cell_box_height)});
     }
 }
 
@@ -44,7 +37,8 @@ void add_row(std::vector<CircuitCell>& cells, CellGroup group, int first,
              const std::array<PicturePoint, 4>& corners) {
     for (int i = 0; i < 4; ++i) {
         const PicturePoint& at = corners[static_cast<std::size_t>(i)];
-        cells.push_back({{group, first + i}, field_box(at.x, at.y, field_width, field_height)});
+        cells.push_back(
+            {{group, first + i}, field_box(at.x, at.y, cell_box_width, cell_box_height)});
     }
 }
 

@@ -101,6 +101,10 @@ struct DelaySpots {
     int three_cells;
 };
 
+// Every cell's box, the field that shows it, is 17 x 26 pixels.
+constexpr int cell_box_width = 17;
+constexpr int cell_box_height = 26;
+
 // The spot that puts cell 1 into the register, in every circuit; spots 0..3 are the taps.
 constexpr int cell1_spot = 4;
 constexpr int tap_count = 4;
@@ -168,8 +172,8 @@ Circuit describe_scheme6();
 // Cells shared by every circuit's description: the code word's seven fields in a row below
 // the circuit at the right, cell 0 (the newest symbol) on the left.
 void add_code_word(std::vector<CircuitCell>& cells);
-// Four cells of `group` from index `first` on, their 17 x 26 fields at these top left
-// corners.
+// Four cells of `group` from index `first` on, their boxes' top left corners at these
+// points.
 void add_row(std::vector<CircuitCell>& cells, CellGroup group, int first,
              const std::array<PicturePoint, 4>& corners);
 
