@@ -77,8 +77,7 @@ std::vector<FieldPlace> field_places(int scheme_no) {
         return places;
     for (const encoder::CircuitCell& cell : c->cells) {
         if (const int field = field_of(scheme_no, cell.cell)) {
-            places.push_back({field, cell.box.left, cell.box.top + picture_top,
-                              cell.box.right - cell.box.left, cell.box.bottom - cell.box.top});
+            places.push_back(field_over(field, cell.box));
         }
     }
     return places;

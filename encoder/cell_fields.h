@@ -9,15 +9,15 @@
 #include <array>
 #include <vector>
 
+#include "common/windows/field_places.h"
 #include "encoder/model/run_state.h"
 #include "encoder/model/shown_cells.h"
 
 namespace tessaril {
 
 constexpr int field_count = 19;  // Edit1..Edit19
-// The picture stands at client (0, picture_top), one pixel below the menu's bevel: a field
-// stands picture_top lower in the client area than its cell's box on the picture.
-constexpr int picture_top = 1;
+using ::FieldPlace;
+using ::picture_top;
 
 // The first field of each row of four that stands on a group of cells of scheme n, 0 where
 // the group has no fields on that picture. The `check` field shows check cell 1, the `info`
@@ -43,14 +43,6 @@ std::vector<int> fields_of(int scheme_no, const encoder::CellSet& cells);
 // The field that stands on the cell in scheme n; 0 when none does.
 int field_of(int scheme_no, const encoder::CellRef& cell);
 
-// Where field `field` stands in the client area, at 100 %.
-struct FieldPlace {
-    int field;
-    int left;
-    int top;
-    int width;
-    int height;
-};
 // The place of the field of every cell scheme n shows, in the circuit's order of its cells;
 // the fields of no cell of the circuit are not named (they stay where they were).
 std::vector<FieldPlace> field_places(int scheme_no);

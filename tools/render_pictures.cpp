@@ -19,8 +19,6 @@
 #include <memory>
 
 #include "common/artwork/primitives.h"
-#include "common/model/circuit_parts.h"
-#include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/artwork/shapes.h"
@@ -94,17 +92,12 @@ bool render_decoder(const QDir& dir, const Options& options) {
         for (const decoder::syndrome_switch& sw : s.switches)
             decoder::draw_switch(canvas, sw);
         if (options.fields) {
-            for (const auto& f : decoder::edit_field_places(n)) {
-                draw_field(canvas, field_box(f.left, f.top - 1, f.width, f.height));
-            }
+            for (const decoder::CircuitCell& c : s.circuit().cells)
+                draw_field(canvas, c.box);
         }
         if (options.placed) {
-            for (const jumper& j : s.jumpers) {
-                // Decoder 2 leaves its last two entries zero: they are no spots.
-                if (j.x == 0 && j.y == 0)
-                    continue;
-                artwork::draw_jumper(canvas, j, decoder::jumper_shape, platform::clBlue);
-            }
+            for (const CircuitSpot& spot : s.circuit().spots)
+                artwork::draw_jumper(canvas, spot.gap(), decoder::jumper_shape, platform::clBlue);
         }
         ok = save(decoder::to_image(canvas), dir, QStringLiteral("decoder_%1.png").arg(n)) && ok;
     }

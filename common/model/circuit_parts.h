@@ -8,6 +8,7 @@
 // that value; none keeps a table of its own.
 
 #include <string>
+#include <vector>
 
 #include "common/model/picture_places.h"
 #include "common/model/types.h"
@@ -30,6 +31,8 @@ struct CircuitSpot {
 
 // "g0" for a spot the picture labels, else the number of spot `index` counted from 1.
 std::string spot_label(const CircuitSpot& spot, int index);
+// The names of the spots, spot 0 first.
+std::vector<std::string> spot_names(const std::vector<CircuitSpot>& spots);
 
 // A key Кл1, Кл2 or Кл3: its pivot, whether it lies on a vertical wire, and whether it is
 // closed when a run starts (the state reset_keys puts it in).
@@ -40,6 +43,19 @@ struct CircuitKey {
     bool closed_at_start;
 
     kluch at_start() const { return kluch(x, y, vertical ? 1 : 0, closed_at_start ? 1 : 0); }
+};
+
+// A register cell of a circuit: its register (the program's enumeration of them) and its
+// number there.
+template <typename Group>
+struct CellOf {
+    Group group;
+    int index;
+
+    bool operator==(const CellOf& other) const {
+        return group == other.group && index == other.index;
+    }
+    bool operator!=(const CellOf& other) const { return !(*this == other); }
 };
 
 // Where a register cell stands on the picture: the box its edit field covers. The window

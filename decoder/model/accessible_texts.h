@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/model/translatable.h"
+#include "decoder/model/circuit.h"
 #include "decoder/model/state.h"
 #include "decoder/model/syndrome_switch.h"
 
@@ -31,9 +32,6 @@ std::string switch_name(int index, const Translator& lookup = keep_russian);
 
 // The terminal the switch connects: "прямой бит", "инверсия" or "константа 1".
 const char* switch_state(const syndrome_switch& s);
-
-// The groups of cells the window shows in edit fields.
-enum class CellGroup { input, syndrome, buffer, output, correction };
 
 // "Принятый символ 5" (input cells 0..6), "Ячейка РС 2" (syndrome cells 1..4), "Ячейка
 // РПК 1" (buffer cells 0..6), "Информационный символ 3" (output cells 0..3), "Сигнал

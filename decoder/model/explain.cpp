@@ -36,30 +36,6 @@ constexpr int text_width = 64;
 // The tap g0, which a three-cell register leaves out.
 constexpr int cell1_tap = 0;
 
-// What each jumper bridges, decoder 1 and decoder 2.
-const std::vector<std::vector<std::string>> jumper_names = {
-    {PCK_TRANSLATABLE("model", "отвод g0 — сумматор ячейки 1"),
-     PCK_TRANSLATABLE("model", "отвод g1 — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "отвод g2 — сумматор ячейки 3"),
-     PCK_TRANSLATABLE("model", "отвод g3 — сумматор ячейки 4"),
-     PCK_TRANSLATABLE("model", "вход — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "вход — сумматор ячейки 1"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 — сумматор ячейки 2")},
-    {PCK_TRANSLATABLE("model", "отвод g0 — ячейка 1"),
-     PCK_TRANSLATABLE("model", "отвод g1 — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "отвод g2 — сумматор ячейки 3"),
-     PCK_TRANSLATABLE("model", "отвод g3 — сумматор ячейки 4"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 — сумматор ячейки 2")},
-};
-
-// Decoder 1: the received symbols enter cell 1 (jumper 5) exactly when cell 1 passes them
-// on (jumper 6), and either cell 1 or, past it, cell 2 (jumper 4) takes them.
-const std::vector<SpotPair> decoder1_pairs = {{PairRule::together, 5, 6}, {PairRule::one_of, 4, 5}};
-
-int cell1_link(int decoder_no) {
-    return decoder_no == 1 ? 6 : 4;
-}
-
 std::vector<int> placed_flags(const schems& scheme, int decoder_no) {
     std::vector<int> flags;
     for (int i = 0; i < jumper_count(decoder_no); ++i)
@@ -67,8 +43,10 @@ std::vector<int> placed_flags(const schems& scheme, int decoder_no) {
     return flags;
 }
 
-const std::vector<std::string>& names_of(int decoder_no) {
-    return jumper_names[decoder_no == 2 ? 1 : 0];
+// The names of the spots, spot 0 first.
+std::vector<std::string> names_of(int decoder_no) {
+    const Circuit* c = circuit(decoder_no);
+    return c != nullptr ? spot_names(c->spots) : std::vector<std::string>{};
 }
 
 std::string upper_text(unsigned p) {
@@ -98,8 +76,8 @@ std::string recognised_text(const std::array<int, 4>& cells, const Translator& l
 }  // namespace
 
 int register_cells(const schems& scheme, int decoder_no) {
-    const int link = cell1_link(decoder_no);
-    return scheme.jumpers[link].placed == 1 ? 4 : 3;
+    const Circuit* c = circuit(decoder_no == 1 ? 1 : 2);
+    return scheme.jumpers[c->cell1_link].placed == 1 ? 4 : 3;
 }
 
 unsigned realised_polynomial(const schems& scheme, int decoder_no) {
@@ -135,8 +113,8 @@ SetupExplanation explain_setup(const schems& scheme, int decoder_no, int polynom
     e.realised = realised_polynomial(scheme, decoder_no);
     e.recognised = recognised_syndrome(scheme);
 
-    if (decoder_no == 1)
-        e.jumper_flaws = pair_flaws(flags, decoder1_pairs);
+    if (const Circuit* c = circuit(decoder_no))
+        e.jumper_flaws = pair_flaws(flags, c->pairs);
     if (e.cells == 3 && flags[cell1_tap] == 1)
         e.jumper_flaws.push_back({FlawKind::outside_register, cell1_tap});
     if (e.polynomial == 0)
@@ -177,8 +155,7 @@ SetupExplanation explain_setup(const ProgramState& state) {
 }
 
 std::string bridged_wires(int decoder_no, int jumper) {
-    return decoder_no == 1 || decoder_no == 2 ? name_at(names_of(decoder_no), jumper)
-                                              : std::string();
+    return name_at(names_of(decoder_no), jumper);
 }
 
 std::string explanation_text(const SetupExplanation& e, const Translator& lookup) {
@@ -202,7 +179,7 @@ std::string explanation_text(const SetupExplanation& e, const Translator& lookup
     paragraphs.push_back(
         say(e.polynomial != 0 && e.jumpers_right() ? jumpers_chosen_text : jumpers_text,
             {cells_text(e.cells, lookup), upper_text(e.realised)}));
-    const std::vector<std::string>& names = names_of(e.decoder_no);
+    const std::vector<std::string> names = names_of(e.decoder_no);
     for (const Flaw& f : e.jumper_flaws) {
         if (f.kind == FlawKind::wrong_degree) {
             paragraphs.push_back(

@@ -40,15 +40,7 @@ struct CodeSize {
 enum class CellGroup { check, info, delay, code };
 
 // One cell of a circuit: its register and its number there.
-struct CellRef {
-    CellGroup group;
-    int index;
-
-    bool operator==(const CellRef& other) const {
-        return group == other.group && index == other.index;
-    }
-    bool operator!=(const CellRef& other) const { return !(*this == other); }
-};
+using CellRef = CellOf<CellGroup>;
 
 using CircuitCell = CellPlace<CellRef>;
 

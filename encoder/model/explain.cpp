@@ -55,14 +55,10 @@ int delay_register_cells(const schems& s, const DelaySpots& d) {
     return four ? 4 : three ? 3 : 0;
 }
 
-// The names of the circuit's spots, spot 0 first.
+// The names of the spots, spot 0 first.
 std::vector<std::string> names_of(int scheme_no) {
-    std::vector<std::string> names;
-    if (const Circuit* c = circuit(scheme_no)) {
-        for (const CircuitSpot& spot : c->spots)
-            names.emplace_back(spot.name);
-    }
-    return names;
+    const Circuit* c = circuit(scheme_no);
+    return c != nullptr ? spot_names(c->spots) : std::vector<std::string>{};
 }
 
 std::string code_name(int code) {
