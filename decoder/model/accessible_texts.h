@@ -23,8 +23,9 @@ std::string picture_name(int decoder_no, const Translator& lookup = keep_russian
 std::string picture_description(const ProgramState& state, int decoder_no,
                                 const Translator& lookup = keep_russian);
 
-// "Перемычка g0: отвод g0 в сумматор ячейки 1": the taps by their labels g0..g3, the other
-// gaps numbered from 1 like their indices (5, 6, 7); empty outside the decoder's jumpers.
+// "Перемычка g0: отвод g0 — сумматор ячейки 1": the taps by their labels g0..g3, the other
+// gaps numbered from 1 like their indices (5, 6, 7), and each jumper's one name, the words
+// the hint uses for it; empty outside the decoder's jumpers.
 std::string jumper_name(int decoder_no, int index, const Translator& lookup = keep_russian);
 
 // "Переключатель 1: ячейка 4 РС" for switch row 1..4 (index 0..3).

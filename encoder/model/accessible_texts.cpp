@@ -9,52 +9,6 @@ namespace encoder {
 
 namespace {
 
-// What the jumper of each spot joins, spot 0 first.
-const char* const feedback_to_cell_1 =
-    PCK_TRANSLATABLE("model", "обратная связь на вход ячейки 1 РПС");
-const char* const feedback_to_adder_1 = PCK_TRANSLATABLE("model", "обратная связь на сумматор 1");
-const char* const feedback_to_adder_2 = PCK_TRANSLATABLE("model", "обратная связь на сумматор 2");
-const char* const feedback_to_adder_3 = PCK_TRANSLATABLE("model", "обратная связь на сумматор 3");
-const char* const check_cell_1_to_adder_1 =
-    PCK_TRANSLATABLE("model", "выход ячейки 1 РПС на сумматор 1");
-
-const std::vector<const char*> spot_meanings[7] = {
-    {},
-    {feedback_to_cell_1, feedback_to_adder_1, feedback_to_adder_2, feedback_to_adder_3,
-     check_cell_1_to_adder_1, PCK_TRANSLATABLE("model", "выход ячейки 1 РИС на сумматор 1"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 РИС на ячейку 2 РИС")},
-    {feedback_to_adder_1, feedback_to_adder_2, feedback_to_adder_3,
-     PCK_TRANSLATABLE("model", "обратная связь на сумматор 4"),
-     PCK_TRANSLATABLE("model", "входная шина на сумматор 1"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 РПС на сумматор 2"),
-     PCK_TRANSLATABLE("model", "входная шина на провод к сумматору 2"),
-     PCK_TRANSLATABLE("model", "входная шина на ячейку 1 регистра задержки"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 регистра задержки на ячейку 2"),
-     PCK_TRANSLATABLE("model", "входная шина на провод к ячейке 2 регистра задержки")},
-    {feedback_to_cell_1, feedback_to_adder_1, feedback_to_adder_2, feedback_to_adder_3,
-     check_cell_1_to_adder_1, PCK_TRANSLATABLE("model", "выход ячейки 1 РИС на ячейку 2 РИС")},
-    {feedback_to_cell_1, feedback_to_adder_1, feedback_to_adder_2, feedback_to_adder_3,
-     check_cell_1_to_adder_1},
-    {PCK_TRANSLATABLE("model", "выход ячейки 1 на левый сумматор"),
-     PCK_TRANSLATABLE("model", "выход ячейки 2 на средний сумматор"),
-     PCK_TRANSLATABLE("model", "выход ячейки 3 на правый сумматор"),
-     PCK_TRANSLATABLE("model", "выход ячейки 4 на правый сумматор"),
-     PCK_TRANSLATABLE("model", "входная шина на ячейку 1"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 на ячейку 2"),
-     PCK_TRANSLATABLE("model", "входная шина на провод к ячейке 2")},
-    {PCK_TRANSLATABLE("model", "выход ячейки 1 на левый сумматор"),
-     PCK_TRANSLATABLE("model", "выход ячейки 2 на средний сумматор"),
-     PCK_TRANSLATABLE("model", "выход ячейки 3 на правый сумматор"),
-     PCK_TRANSLATABLE("model", "выход ячейки 4 на правый сумматор"),
-     PCK_TRANSLATABLE("model", "входной узел на ячейку 1"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 на ячейку 2"),
-     PCK_TRANSLATABLE("model", "входной узел на провод к ячейке 2")},
-};
-
-bool valid_scheme(int scheme_no) {
-    return circuit(scheme_no) != nullptr;
-}
-
 // Whether cell `index` of the group belongs to the circuit's input row, and its place
 // 0..3 in that row.
 bool in_input_row(const Circuit& c, CellGroup group, int index, int& place) {
@@ -84,13 +38,10 @@ std::string picture_description(const schems& s, const Translator& lookup) {
 }
 
 std::string spot_name(int scheme_no, int spot, const Translator& lookup) {
-    if (!valid_scheme(scheme_no))
+    const Circuit* c = circuit(scheme_no);
+    if (c == nullptr || spot < 0 || spot >= static_cast<int>(c->spots.size()))
         return {};
-    const std::vector<const char*>& meanings = spot_meanings[scheme_no];
-    if (spot < 0 || spot >= static_cast<int>(meanings.size()))
-        return {};
-    return numbered(PCK_TRANSLATABLE("model", "Перемычка"), spot + 1, lookup) + ": " +
-           lookup(meanings[static_cast<std::size_t>(spot)]);
+    return spoken_spot_name(c->spots[static_cast<std::size_t>(spot)], spot, lookup);
 }
 
 std::string field_name(int scheme_no, Stage stage, CellGroup group, int index, const CodeSize& c,
