@@ -852,10 +852,6 @@ The circuit for the code (7,3)
         <translation>No jumpers are placed yet.</translation>
     </message>
     <message>
-        <source>Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».</source>
-        <translation>First place the jumpers of the syndrome register: the degree of the polynomial is the number of its cells, and the coefficients are the feedback taps g0 … g3. Then click the switches of the syndrome logic to set the syndrome of an error in the symbol leaving the buffer, and press “Finish Setup”.</translation>
-    </message>
-    <message>
         <source>Это не выбранный многочлен: отводы не соответствуют его коэффициентам.</source>
         <translation>This is not the chosen polynomial: the taps do not match its coefficients.</translation>
     </message>
@@ -890,6 +886,10 @@ The circuit for the code (7,3)
     <message>
         <source>Кодовая комбинация:</source>
         <translation>Code word:</translation>
+    </message>
+    <message>
+        <source>Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи %1. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».</source>
+        <translation>First place the jumpers of the syndrome register: the degree of the polynomial is the number of its cells, and the coefficients are the feedback taps %1. Then click the switches of the syndrome logic to set the syndrome of an error in the symbol leaving the buffer, and press “Finish Setup”.</translation>
     </message>
 </context>
 <context>

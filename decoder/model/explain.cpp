@@ -19,7 +19,7 @@ namespace {
 const char* const no_polynomial_text =
     PCK_TRANSLATABLE("model", "Декодер %1: многочлен ещё не выбран — выберите его в меню «Настройка».");
 const char* const first_steps_text =
-    PCK_TRANSLATABLE("model", "Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».");
+    PCK_TRANSLATABLE("model", "Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи %1. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».");
 const char* const jumpers_chosen_text =
     PCK_TRANSLATABLE("model", "Перемычки: регистр синдрома собран из %1, отводы задают многочлен %2 — это выбранный многочлен.");
 const char* const jumpers_text =
@@ -56,6 +56,18 @@ std::string upper_text(unsigned p) {
 std::string cells_text(int cells, const Translator& lookup) {
     return unbroken(lookup(cells == 4 ? PCK_TRANSLATABLE("model", "4 ячеек (1–4)")
                                       : PCK_TRANSLATABLE("model", "3 ячеек (2–4)")));
+}
+
+// The taps that carry the coefficients of the chosen polynomial, "g1 … g3" for degree 3
+// (cell 1 is left out), "g0 … g3" for degree 4 or while no polynomial is chosen.
+std::string coefficient_taps(const SetupExplanation& e) {
+    const Circuit* c = circuit(e.decoder_no);
+    const int degree = e.polynomial != 0 ? polynomial_degree(generator_bits(e.polynomial)) : 4;
+    if (c == nullptr || degree < 1 || degree > 4)
+        return unbroken("g0 \u2026 g3");
+    const int first = 4 - degree;
+    return unbroken(spot_label(c->spots[static_cast<std::size_t>(first)], first) + " \u2026 " +
+                    spot_label(c->spots[3], 3));
 }
 
 std::string recognised_text(const std::array<int, 4>& cells, const Translator& lookup) {
@@ -172,7 +184,7 @@ std::string explanation_text(const SetupExplanation& e, const Translator& lookup
                              : say(no_polynomial_text, {decoder_no}));
     if (!e.any_placed) {
         paragraphs.push_back(lookup(PCK_TRANSLATABLE("model", "Перемычки ещё не поставлены.")));
-        paragraphs.push_back(lookup(first_steps_text));
+        paragraphs.push_back(say(first_steps_text, {coefficient_taps(e)}));
         return wrapped_paragraphs(paragraphs, text_width);
     }
 
