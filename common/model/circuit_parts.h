@@ -7,6 +7,7 @@
 // the checks, the hints, the screen readers, the artwork and the windows' fields all read
 // that value; none keeps a table of its own.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,17 @@ struct CellPlace {
     CellRef cell;
     PictureBox box;
 };
+
+// The box of the cell among `cells`; nothing when the picture does not show that cell.
+template <typename CellRef>
+std::optional<PictureBox> box_among(const std::vector<CellPlace<CellRef>>& cells,
+                                    const CellRef& wanted) {
+    for (const CellPlace<CellRef>& c : cells) {
+        if (c.cell == wanted)
+            return c.box;
+    }
+    return std::nullopt;
+}
 
 // The box of a field `width` x `height` pixels whose top left corner is (left, top).
 constexpr PictureBox field_box(int left, int top, int width, int height) {

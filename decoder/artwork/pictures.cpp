@@ -90,7 +90,7 @@ std::array<Box, 4> syndrome_cells(const Circuit& c) {
     std::array<Box, 4> cells{};
     for (int i = 0; i < 4; ++i)
         cells[static_cast<std::size_t>(i)] =
-            cell_around_field(c.box_of({CellGroup::syndrome, i + 1}));
+            cell_around_field(*c.box_of({CellGroup::syndrome, i + 1}));
     return cells;
 }
 
@@ -221,8 +221,8 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
             platform::clNavy, 11, Weight::normal, Align::centre);
 
     // Buffer register РПК, drawn as the wire of the received symbols v*, with its fields.
-    const PictureBox& first_buffer = d.box_of({CellGroup::buffer, 0});
-    const PictureBox& last_buffer = d.box_of({CellGroup::buffer, 6});
+    const PictureBox first_buffer = *d.box_of({CellGroup::buffer, 0});
+    const PictureBox last_buffer = *d.box_of({CellGroup::buffer, 6});
     const kluch k3 = key_at(d, kl3);
     const int v_y = k3.y;
     const int vsum_x = k3.x - 35;  // the adder "v* ⊕ e" just before Кл3
@@ -249,8 +249,8 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
     const Point out = sk.key_end_side(k3);
     sk.wire({{out.x, v_y}, {792, v_y}});
     sk.arrow({792, v_y}, Dir::right);
-    const PictureBox& first_out = d.box_of({CellGroup::output, 0});
-    const PictureBox& last_out = d.box_of({CellGroup::output, 3});
+    const PictureBox first_out = *d.box_of({CellGroup::output, 0});
+    const PictureBox last_out = *d.box_of({CellGroup::output, 3});
     sk.text({(first_out.left + last_out.right) / 2, last_out.bottom + 6},
             QCoreApplication::translate("artwork::Circuit", "Информационные символы"),
             platform::clNavy, 12, Weight::normal, Align::centre);

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "decoder/model/circuit.h"
 
-#include <algorithm>
-
 namespace decoder {
 
-const PictureBox& Circuit::box_of(const CellRef& cell) const {
-    const auto found = std::find_if(cells.begin(), cells.end(),
-                                    [&cell](const CircuitCell& c) { return c.cell == cell; });
-    // Every cell of a decoder has a field: the description lists them all.
-    return found != cells.end() ? found->box : cells.front().box;
+std::optional<PictureBox> Circuit::box_of(const CellRef& cell) const {
+    return box_among(cells, cell);
 }
 
 const Circuit* circuit(int decoder_no) {

@@ -18,6 +18,7 @@
 // Spots 0..3 of both decoders are the taps g0..g3 of the feedback.
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "common/model/circuit_parts.h"
@@ -107,8 +108,8 @@ struct Circuit {
     // the run (a function of schems and the selections, written beside `syndrome_clock` in
     // the decoder's file, and naming by CellRef the cell it feeds).
 
-    // The box of the cell's field.
-    const PictureBox& box_of(const CellRef& cell) const;
+    // The box of the cell's field; nothing for a cell the picture does not have.
+    std::optional<PictureBox> box_of(const CellRef& cell) const;
 };
 
 // The circuit of decoder n; nullptr outside 1..2.

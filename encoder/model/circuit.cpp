@@ -11,11 +11,7 @@ bool Circuit::has(CellGroup group) const {
 }
 
 std::optional<PictureBox> Circuit::box_of(const CellRef& cell) const {
-    for (const CircuitCell& c : cells) {
-        if (c.cell == cell)
-            return c.box;
-    }
-    return std::nullopt;
+    return box_among(cells, cell);
 }
 
 const Circuit* circuit(int scheme_no) {

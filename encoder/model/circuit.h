@@ -99,7 +99,6 @@ constexpr int cell_box_height = 26;
 
 // The spot that puts cell 1 into the register, in every circuit; spots 0..3 are the taps.
 constexpr int cell1_spot = 4;
-constexpr int tap_count = 4;
 // Every circuit has four admissible assemblies.
 constexpr int admissible_row_count = 4;
 
@@ -145,6 +144,7 @@ struct Circuit {
     // the run (a function of schems and CodeSize, written beside `clock` in the circuit's
     // file, and naming by CellRef the cell it feeds).
 
+    // Whether the picture shows cells of the register (the delay register: scheme 2 only).
     bool has(CellGroup group) const;
     // The box of the cell, or nothing when the picture does not show it.
     std::optional<PictureBox> box_of(const CellRef& cell) const;

@@ -62,9 +62,7 @@ class DecoderPicture : public testing::TestWithParam<int> {
     int n() const { return GetParam(); }
     const decoder::Circuit& circuit() const { return *decoder::circuit(GetParam()); }
     // Where the field of a cell stands on the picture.
-    const PictureBox& box(CellGroup group, int index) const {
-        return circuit().box_of({group, index});
-    }
+    PictureBox box(CellGroup group, int index) const { return *circuit().box_of({group, index}); }
     const Canvas& dut() const { return picture_; }
     Canvas picture_ = decoder::make_scheme_picture(GetParam());
 };
@@ -191,7 +189,7 @@ TEST_P(DecoderPicture, EverySwitchRunsFromItsTerminalsToItsCommonPointOverClearG
 
 TEST_P(DecoderPicture, SyndromeFieldsStandInsideTheirCells) {
     for (int i = 1; i <= 4; ++i) {
-        const PictureBox& f = box(CellGroup::syndrome, i);
+        const PictureBox f = box(CellGroup::syndrome, i);
         SCOPED_TRACE(testing::Message() << "syndrome cell " << i);
         for (int y = f.top - 1; y <= f.bottom; ++y)
             for (int x = f.left - 1; x <= f.right; ++x)
@@ -203,14 +201,14 @@ TEST_P(DecoderPicture, BufferAndOutputFieldsStandOnTheirWires) {
     const int wire_y = circuit().keys[decoder::kl3].y;
     auto check_group = [&](CellGroup group, int count, const char* name) {
         SCOPED_TRACE(name);
-        const PictureBox& a = box(group, 0);
-        const PictureBox& b = box(group, count - 1);
+        const PictureBox a = box(group, 0);
+        const PictureBox b = box(group, count - 1);
         EXPECT_GT(wire_y, a.top + 3);
         EXPECT_LT(wire_y, a.bottom - 3);
         EXPECT_EQ(dut().pixel(a.left - 2, wire_y), clNavy);
         EXPECT_EQ(dut().pixel(b.right + 1, wire_y), clNavy);
         for (int i = 0; i < count; ++i) {
-            const PictureBox& f = box(group, i);
+            const PictureBox f = box(group, i);
             EXPECT_EQ(f.top, a.top);
             EXPECT_EQ(dut().pixel(f.left + (f.right - f.left) / 2, wire_y), clNavy) << "cell " << i;
         }
@@ -224,7 +222,7 @@ TEST_P(DecoderPicture, BufferAndOutputFieldsStandOnTheirWires) {
 
 TEST_P(DecoderPicture, ReceivedCombinationFieldsHideNothing) {
     for (int i = 0; i < 7; ++i) {
-        const PictureBox& f = box(CellGroup::input, i);
+        const PictureBox f = box(CellGroup::input, i);
         for (int y = f.top; y < f.bottom; ++y)
             for (int x = f.left; x < f.right; ++x)
                 ASSERT_EQ(dut().pixel(x, y), clAqua) << "symbol " << i + 1 << " " << x << "," << y;
@@ -234,7 +232,7 @@ TEST_P(DecoderPicture, ReceivedCombinationFieldsHideNothing) {
 // The field of the correction signal stands right of the corner where the e wire leaves the
 // AND gate and turns down, level with the "e" left of that corner, on empty picture.
 TEST_P(DecoderPicture, CorrectionFieldStandsBesideTheELabelAndHidesNothing) {
-    const PictureBox& f = box(CellGroup::correction, 0);
+    const PictureBox f = box(CellGroup::correction, 0);
     for (int y = f.top - 1; y <= f.bottom; ++y)
         for (int x = f.left - 1; x <= f.right; ++x)
             ASSERT_EQ(dut().pixel(x, y), clAqua) << x << "," << y;

@@ -55,13 +55,15 @@ TEST(Circuit, EveryCellTheWindowShowsHasABoxOfItsOwn) {
         std::set<std::pair<int, int>> corners;
         for (const auto& g : groups) {
             for (int i = g.first; i < g.first + g.count; ++i) {
-                const PictureBox& b = c.box_of({g.group, i});
+                ASSERT_TRUE(c.box_of({g.group, i}).has_value()) << "cell " << i;
+                const PictureBox b = *c.box_of({g.group, i});
                 EXPECT_EQ(b.right - b.left, 17);
                 EXPECT_EQ(b.bottom - b.top, g.height);
                 EXPECT_TRUE(corners.insert({b.left, b.top}).second) << "cell " << i;
             }
         }
     }
+    EXPECT_FALSE(decoder::circuit(1)->box_of({CellGroup::syndrome, 0}).has_value());
     EXPECT_EQ(decoder::circuit(0), nullptr);
     EXPECT_EQ(decoder::circuit(3), nullptr);
 }

@@ -77,7 +77,7 @@ TEST(CellFields, EveryFieldStandsOnTheBoxOfItsOwnCell) {
     for (int d = 1; d <= 2; ++d) {
         for (const morvelin::FieldPlace& p : morvelin::field_places(d)) {
             // One pixel below the cell's box: the picture stands one pixel below the bevel.
-            const PictureBox& box = decoder::circuit(d)->box_of(*morvelin::cell_of(p.field));
+            const PictureBox box = *decoder::circuit(d)->box_of(*morvelin::cell_of(p.field));
             EXPECT_EQ(p.left, box.left) << "Edit" << p.field;
             EXPECT_EQ(p.top, box.top + 1) << "Edit" << p.field;
         }
