@@ -98,13 +98,13 @@ TEST(ModelTexts, StepCaptionsAreTheTranslatedWordsAndTheNumber) {
                   step_caption(steps));
     }
     platform::set_language(platform::Language::english);
-    EXPECT_EQ(platform::model_text(initial_step_caption), QStringLiteral("Simulation step - 0"));
+    EXPECT_EQ(platform::model_text(initial_step_caption), QStringLiteral("Simulation Step - 0"));
     EXPECT_EQ(
         platform::model_text(step_caption_prefix) + QString::fromStdString(step_number_text(3)),
-        QStringLiteral("Simulation step - 3 "));
+        QStringLiteral("Simulation Step - 3 "));
     EXPECT_EQ(
         platform::model_text(step_caption_prefix) + QString::fromStdString(step_number_text(14)),
-        QStringLiteral("Simulation step - 14"));
+        QStringLiteral("Simulation Step - 14"));
     // Texts the models leave unmarked are the same in every language.
     EXPECT_EQ(platform::model_text(decoder::polynomial_text(2)),
               QStringLiteral("g(X) = X^3 + X^2 + 1"));
