@@ -577,11 +577,11 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>От кодера: %1, а выбран другой</source>
-        <translation>From the encoder: %1, but a different one is chosen</translation>
+        <translation>From the encoder: %1, but another is chosen</translation>
     </message>
     <message>
         <source>Из командной строки: %1, а выбран другой</source>
-        <translation>From the command line: %1, but a different one is chosen</translation>
+        <translation>From the command line: %1, but another is chosen</translation>
     </message>
     <message>
         <source>От кодера. Закончите ввод или внесите ошибку</source>
