@@ -207,11 +207,11 @@ detection</translation>
     </message>
     <message>
         <source>Перемычки многочлена g(x) - </source>
-        <translation>Jumpers for g(x) - </translation>
+        <translation>Jumpers of the polynomial g(x) - </translation>
     </message>
     <message>
         <source>Переключатели синдрома    - </source>
-        <translation>Syndrome switches - </translation>
+        <translation>Switches of the syndrome logic - </translation>
     </message>
     <message>
         <source>верно</source>

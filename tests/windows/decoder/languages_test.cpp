@@ -44,8 +44,8 @@ const Said to_encoder{"Вы действительно хотите перейт
                       "Do you really want to go over to the encoder?"};
 // the setup-result window
 const Said setup_result{"Результат настройки", "Setup Result"};
-const Said jumpers_row{"Перемычки многочлена g(x) - ", "Jumpers for g(x) - "};
-const Said switches_row{"Переключатели синдрома    - ", "Syndrome switches - "};
+const Said jumpers_row{"Перемычки многочлена g(x) - ", "Jumpers of the polynomial g(x) - "};
+const Said switches_row{"Переключатели синдрома    - ", "Switches of the syndrome logic - "};
 const Said right{"верно", "correct"};
 const Said wrong{"неверно!", "wrong!"};
 // window title, menu, buttons
