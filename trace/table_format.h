@@ -68,6 +68,7 @@ bool parse_int_in(const std::string& text, int low, int high, int& value);
 
 // A bad argument named in a one-line message: see common/model/quoting.h.
 using ::quoted;
+using ::quoted_path_limit;
 
 // Writes the one line "pcktrace SUB_COMMAND: LINE" on `err` and returns the exit status of
 // a bad argument, 2.
