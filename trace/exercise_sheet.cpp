@@ -174,8 +174,8 @@ SheetBlock decoder_block(const trace::Exercise& e, bool answers) {
             "Настройте декодер, введите комбинацию и заполните таблицу после каждого такта. "
             "Запишите выданные информационные символы и состояние индикатора ошибки.");
     }
-    b.header = trace::sheet_header(run);
-    b.rows = trace::sheet_rows(run);
+    b.header = trace::sheet_header(run, bench.code());
+    b.rows = trace::sheet_rows(run, bench.code());
     if (answers) {
         const std::vector<int> sent(e.sent.begin() + (7 - k), e.sent.end());
         const std::string delivered = trace::symbols_text(run.delivered);
@@ -198,8 +198,9 @@ SheetBlock decoder_block(const trace::Exercise& e, bool answers) {
 // How to fill in a table, for the student and for the teacher who checks it.
 const char* const how_tables_read =
     "В таблице — состояние схемы, как его показывает программа: строка «ввод» — после "
-    "«Закончить ввод», далее — после каждого такта. Регистр записывается цифрами его ячеек "
-    "слева направо, как они стоят на схеме; пустая ячейка — точка «·». Ключи: 1 — замкнут, "
+    "«Закончить ввод», далее — после каждого такта. Регистр записывается цифрами тех его "
+    "ячеек, которые показывает программа, слева направо, как они стоят на схеме; пустая "
+    "ячейка — точка «·». Ключи: 1 — замкнут, "
     "0 — разомкнут; записывается их положение для следующего такта, как его показывает "
     "схема.";
 

@@ -152,51 +152,91 @@ TEST(Exercise, CountKindsAndNoTwoAlike) {
     EXPECT_EQ(circuits.size(), 8u);
 }
 
+// The characters of a string of cells ("·01" -> "·", "0", "1").
+std::vector<std::string> cells_of(const std::string& text) {
+    std::vector<std::string> cells;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = (static_cast<unsigned char>(text[at]) & 0x80U) != 0 ? 2 : 1;
+        cells.push_back(text.substr(at, length));
+        at += length;
+    }
+    return cells;
+}
+
+// `count` of the cells, from the first or from the last.
+std::string some_cells(const std::string& text, std::size_t count, bool from_the_end) {
+    const std::vector<std::string> cells = cells_of(text);
+    std::string kept;
+    const std::size_t start = from_the_end ? cells.size() - count : 0;
+    for (std::size_t i = start; i < start + count; ++i)
+        kept += cells[i];
+    return kept;
+}
+
 // The table pcktrace encoder or decoder prints, as a sheet writes it: the circuit's words
 // for its columns, one column of 1 (closed) or 0 (open) per key, "ввод" for the loaded
-// state, and no column for cells the trainer does not show (the information symbols of
-// encoder scheme 5). `scheme` is the encoder scheme, 0 for a decoder.
-trace_test::Records in_sheet_words(const trace_test::Records& traced, int scheme) {
+// state, and of each register the cells the trainer shows: with k information symbols,
+// r = 7 - k cells of РПС, the delay register and РС; k of the register of encoder 3, of
+// an input row and of the delivered symbols; no information cells of encoder scheme 5,
+// which its picture has no fields for. `scheme` is the encoder scheme, 0 for a decoder.
+trace_test::Records in_sheet_words(const trace_test::Records& traced, int scheme, std::size_t k) {
     trace_test::Records sheet(traced.size());
     const std::vector<std::string>& head = traced.front();
+    const std::size_t r = 7 - k;
+    constexpr std::size_t all = 99;
     for (std::size_t c = 0; c < head.size(); ++c) {
         const std::string& name = head[c];
-        std::string word = name;
-        if (name == "step")
-            word = "Такт";
-        else if (name == "input")
-            word = "Вход";
-        else if (name == "output")
-            word = "Информационные символы";
-        else if (name.rfind("check_cells", 0) == 0)
-            word = scheme <= 4 ? "РПС" : "Регистр";
-        else if (name.rfind("info_cells", 0) == 0)
-            word = scheme == 1 || scheme == 3 ? "РИС" : scheme == 5 ? "" : "Вход";
-        else if (name.rfind("delay_cells", 0) == 0)
-            word = "Регистр задержки";
-        else if (name.rfind("code_cells", 0) == 0)
-            word = "Кодовая комбинация";
-        if (word.empty())
-            continue;
         if (name == "keys" || name == "Кл1 Кл2 Кл3") {
             // "CCO" (encoder) or "1 0 0" (decoder): one column per key.
-            std::vector<std::string> keys;
-            for (char k : traced[1][c]) {
-                if (k != ' ')
-                    keys.push_back("Кл" + std::to_string(keys.size() + 1));
+            int key_number = 0;
+            for (char key : traced[1][c]) {
+                if (key != ' ')
+                    sheet[0].push_back("Кл" + std::to_string(++key_number));
             }
-            sheet[0].insert(sheet[0].end(), keys.begin(), keys.end());
-            for (std::size_t r = 1; r < traced.size(); ++r) {
-                for (char k : traced[r][c]) {
-                    if (k != ' ')
-                        sheet[r].push_back(k == 'C' || k == '1' ? "1" : "0");
+            for (std::size_t row = 1; row < traced.size(); ++row) {
+                for (char key : traced[row][c]) {
+                    if (key != ' ')
+                        sheet[row].push_back(key == 'C' || key == '1' ? "1" : "0");
                 }
             }
             continue;
         }
+        // The word, and how many cells the trainer shows, from the start or from the end.
+        std::string word = name;
+        std::size_t shown = all;
+        bool from_the_end = true;
+        if (name == "step") {
+            word = "Такт";
+        } else if (name == "input") {
+            word = "Вход";
+        } else if (name == "РС") {
+            shown = r;
+        } else if (name == "output") {
+            word = "Информационные символы";
+            shown = k;
+            from_the_end = false;
+        } else if (name.rfind("check_cells", 0) == 0) {
+            word = scheme <= 4 ? "РПС" : "Регистр";
+            shown = scheme <= 4 ? r : k;
+        } else if (name.rfind("info_cells", 0) == 0) {
+            word = scheme == 1 || scheme == 3 ? "РИС" : "Вход";
+            shown = scheme == 5 ? 0 : k;
+        } else if (name.rfind("delay_cells", 0) == 0) {
+            word = "Регистр задержки";
+            shown = r;
+        } else if (name.rfind("code_cells", 0) == 0) {
+            word = "Кодовая комбинация";
+        }
+        if (shown == 0)
+            continue;
         sheet[0].push_back(word);
-        for (std::size_t r = 1; r < traced.size(); ++r)
-            sheet[r].push_back(name == "step" && traced[r][c] == "loaded" ? "ввод" : traced[r][c]);
+        for (std::size_t row = 1; row < traced.size(); ++row) {
+            const std::string& value = traced[row][c];
+            if (name == "step")
+                sheet[row].push_back(value == "loaded" ? "ввод" : value);
+            else
+                sheet[row].push_back(shown == all ? value : some_cells(value, shown, from_the_end));
+        }
     }
     return sheet;
 }
@@ -234,10 +274,14 @@ TEST(Exercise, AnswerKeysAgreeWithTheTraces) {
             const Outcome trace = run_pcktrace(command.substr(9));
             ASSERT_EQ(trace.status, 0) << command;
             const bool is_encoder = command.find("encoder") != std::string::npos;
+            std::size_t information = option(command, "--input").size();
+            if (!is_encoder)
+                information = std::stoi(option(command, "--polynomial")) <= 2 ? 4 : 3;
             const trace_test::Records filled = markdown_cells(joined(k.table));
             EXPECT_EQ(filled,
                       in_sheet_words(markdown_cells(trace.out),
-                                     is_encoder ? std::stoi(option(command, "--scheme")) : 0))
+                                     is_encoder ? std::stoi(option(command, "--scheme")) : 0,
+                                     information))
                 << command;
 
             // The student's table: the same columns and steps, every other cell empty.
