@@ -38,7 +38,8 @@ bool png_size(const std::string& bytes, int& width, int& height) {
 }
 
 std::string megabytes(long long bytes) {
-    const long long tenths = (bytes * 10 + 1024 * 1024 - 1) / (1024 * 1024);
+    constexpr long long mebibyte = 1024LL * 1024;
+    const long long tenths = (bytes * 10 + mebibyte - 1) / mebibyte;
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MiB";
 }
 

@@ -17,7 +17,7 @@ namespace trace {
 extern const char* const print_pictures_folder;
 
 // Most bytes a picture may have: the print pictures have less than a tenth of it.
-constexpr std::size_t picture_size_limit = 4 * 1024 * 1024;
+constexpr std::size_t picture_size_limit = std::size_t{4} * 1024 * 1024;
 
 // The pictures folders looked in, in order: `named` when a folder is named (--pictures),
 // otherwise pictures/ beside the program, ../share/pck-trainers/pictures beside its
