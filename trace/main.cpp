@@ -38,8 +38,8 @@ const char* const usage =
     "Prints the state of every register cell and key of an encoder or decoder circuit of\n"
     "the trainers tessaril and morvelin after each clock, or writes exercise sheets with\n"
     "their answer keys. Output goes to standard output, messages to standard error.\n"
-    "Exit status: 0 done, 1 assembly or setup rejected, 2 bad arguments, 3 a file could\n"
-    "not be read or the output could not be written.\n";
+    "Exit status: 0 done, 1 assembly or setup rejected (--explain prints its hint all the\n"
+    "same), 2 bad arguments, 3 a file could not be read or the output could not be written.\n";
 
 int run(const std::vector<std::string>& all, std::ostream& out, std::ostream& err) {
     if (all.empty()) {
