@@ -45,7 +45,8 @@ const char* const grade_usage =
     "read or the output not written.\n";
 
 bool ends_with(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // Most a protocol or task file may be: far more than a day's work.
@@ -61,7 +62,7 @@ bool read_regular(const std::string& path, std::string& content, std::string& re
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > max_file_size) {
-        reason = S_ISDIR(st.st_mode) ? "it is a folder"
+        reason = S_ISDIR(st.st_mode)    ? "it is a folder"
                  : !S_ISREG(st.st_mode) ? "not a regular file"
                                         : "larger than 8 MiB";
         ::close(fd);
@@ -156,7 +157,8 @@ std::string tries_text(const GradeRow& r) {
     if (!r.summary.assembled)
         text += " (not assembled)";
     else if (r.tries_counted != 0)
-        text += " of " + std::to_string(r.tries_counted) + (r.summary.within_tries ? "" : " (over)");
+        text +=
+            " of " + std::to_string(r.tries_counted) + (r.summary.within_tries ? "" : " (over)");
     return text;
 }
 
@@ -230,8 +232,7 @@ GradeRow unreadable_row(const std::string& file, const std::string& reason) {
     return row;
 }
 
-GradeRow grade_protocol(const std::string& file, const std::string& text,
-                        const TaskIndex* tasks) {
+GradeRow grade_protocol(const std::string& file, const std::string& text, const TaskIndex* tasks) {
     GradeRow row;
     row.file = file;
     const lab::ProtocolReading reading = lab::read_protocol(text, file);
@@ -277,8 +278,9 @@ GradeRow grade_protocol(const std::string& file, const std::string& text,
 }
 
 void write_grades_markdown(std::ostream& out, const std::vector<GradeRow>& rows) {
-    const TableRow header = {"file",  "student", "group", "variant", "tries", "hints", "solution",
-                             "clocks right", "decoder verdict", "time", "status"};
+    const TableRow header = {"file",  "student",  "group",        "variant",         "tries",
+                             "hints", "solution", "clocks right", "decoder verdict", "time",
+                             "status"};
     std::vector<TableRow> table;
     for (const GradeRow& r : rows) {
         if (!r.read || !r.ok()) {
@@ -288,21 +290,20 @@ void write_grades_markdown(std::ostream& out, const std::vector<GradeRow>& rows)
                              cell_text(r.status)});
             continue;
         }
-        table.push_back({cell_text(r.file), cell_text(r.name), cell_text(r.group), variant_text(r),
-                         tries_text(r), std::to_string(r.summary.hints), solution_text(r),
-                         std::to_string(r.summary.clocks_right) + " of " +
-                             std::to_string(r.summary.clocks),
-                         verdict_text(r), time_text(r.summary.time_spent), cell_text(r.status)});
+        table.push_back(
+            {cell_text(r.file), cell_text(r.name), cell_text(r.group), variant_text(r),
+             tries_text(r), std::to_string(r.summary.hints), solution_text(r),
+             std::to_string(r.summary.clocks_right) + " of " + std::to_string(r.summary.clocks),
+             verdict_text(r), time_text(r.summary.time_spent), cell_text(r.status)});
     }
     write_markdown(out, header, table);
 }
 
 void write_grades_csv(std::ostream& out, const std::vector<GradeRow>& rows) {
-    const TableRow header = {"file",          "name",           "group",      "program",
-                             "variant",       "exercise",       "assembly_tries",
-                             "tries_counted", "assembled",      "within_tries", "hints",
-                             "solution",      "clocks_right",   "clocks",     "decoder_verdict",
-                             "time_s",        "ended",          "status"};
+    const TableRow header = {
+        "file",           "name",          "group",           "program",      "variant", "exercise",
+        "assembly_tries", "tries_counted", "assembled",       "within_tries", "hints",   "solution",
+        "clocks_right",   "clocks",        "decoder_verdict", "time_s",       "ended",   "status"};
     std::vector<TableRow> table;
     for (const GradeRow& r : rows) {
         if (!r.read || !r.ok()) {
@@ -352,17 +353,23 @@ void write_grades_html(std::ostream& out, const std::vector<GradeRow>& rows) {
         cells[1] = r.name;
         cells[2] = r.group;
         if (r.read && r.ok()) {
-            cells = {r.file, r.name, r.group, variant_text(r), tries_text(r),
-                     std::to_string(r.summary.hints), solution_text(r),
-                     std::to_string(r.summary.clocks_right) + " of " +
-                         std::to_string(r.summary.clocks),
-                     verdict_text(r), time_text(r.summary.time_spent)};
+            cells = {
+                r.file,
+                r.name,
+                r.group,
+                variant_text(r),
+                tries_text(r),
+                std::to_string(r.summary.hints),
+                solution_text(r),
+                std::to_string(r.summary.clocks_right) + " of " + std::to_string(r.summary.clocks),
+                verdict_text(r),
+                time_text(r.summary.time_spent)};
         }
         out << "<tr>";
         for (const std::string& c : cells)
             out << "<td>" << lab::html_escaped(c) << "</td>";
-        out << "<td" << (r.ok() ? "" : " class=\"flagged\"") << ">"
-            << lab::html_escaped(r.status) << "</td></tr>\n";
+        out << "<td" << (r.ok() ? "" : " class=\"flagged\"") << ">" << lab::html_escaped(r.status)
+            << "</td></tr>\n";
     }
     out << "</tbody>\n</table>\n</body>\n</html>\n";
 }
@@ -403,7 +410,8 @@ int grade_trace(const std::vector<std::string>& args, std::ostream& out, std::os
             }
             (name == "--tasks" ? tasks_folder : format) = value;
         } else if (arg == "--") {
-            paths.insert(paths.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+            paths.insert(paths.end(), args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                         args.end());
             break;
         } else if (arg.rfind("--", 0) == 0) {
             return bad_argument(err, "unknown option " + trace::quoted(arg) +
@@ -458,8 +466,8 @@ int grade_trace(const std::vector<std::string>& args, std::ostream& out, std::os
                 rows.push_back(trace::unreadable_row(path, reason));
                 status = 3;
             } else if (files.empty()) {
-                err << "pcktrace grade: no protocols (*.protocol.json) in "
-                    << trace::named(path) << '\n';
+                err << "pcktrace grade: no protocols (*.protocol.json) in " << trace::named(path)
+                    << '\n';
             }
         } else {
             files.push_back(path);

@@ -37,8 +37,7 @@ struct GradeRow {
 };
 
 // Grades one protocol's text. With `tasks`, the protocol's task must be one of them.
-GradeRow grade_protocol(const std::string& file, const std::string& text,
-                        const TaskIndex* tasks);
+GradeRow grade_protocol(const std::string& file, const std::string& text, const TaskIndex* tasks);
 // A row for a protocol that could not be read at all.
 GradeRow unreadable_row(const std::string& file, const std::string& reason);
 

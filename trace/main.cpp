@@ -47,7 +47,8 @@ const char* const usage =
 
 int run(const std::vector<std::string>& all, std::ostream& out, std::ostream& err) {
     if (all.empty()) {
-        err << "pcktrace: missing sub-command: encoder, decoder, exercise or grade (pcktrace --help "
+        err << "pcktrace: missing sub-command: encoder, decoder, exercise or grade (pcktrace "
+               "--help "
                "shows the usage)\n";
         return 2;
     }

@@ -12,10 +12,6 @@ namespace platform {
 
 namespace {
 
-QString text(const char* source) {
-    return QCoreApplication::translate("platform::SaveFiles", source);
-}
-
 SaveResult failed(const QString& error) {
     SaveResult result;
     result.error = error;
@@ -27,27 +23,35 @@ SaveResult failed(const QString& error) {
 SaveResult save_files(const QString& folder, const std::vector<FileToSave>& files) {
     const QString shown = QDir::toNativeSeparators(folder);
     if (folder.isEmpty())
-        return failed(text("Папка для протокола не указана."));
+        return failed(
+            QCoreApplication::translate("platform::SaveFiles", "Папка для протокола не указана."));
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return failed(text("«%1» — не папка, а файл.").arg(shown));
+        return failed(QCoreApplication::translate("platform::SaveFiles", "«%1» — не папка, а файл.")
+                          .arg(shown));
     if (!info.exists() && !QDir().mkpath(folder))
-        return failed(text("Не удаётся создать папку «%1».").arg(shown));
+        return failed(
+            QCoreApplication::translate("platform::SaveFiles", "Не удаётся создать папку «%1».")
+                .arg(shown));
     std::vector<std::unique_ptr<QSaveFile>> open;
     SaveResult result;
     for (const FileToSave& file : files) {
         if (file.name.isEmpty() || file.name.contains(QLatin1Char('/')) ||
             file.name == QLatin1String(".") || file.name == QLatin1String("..")) {
-            return failed(text("Имя файла «%1» не годится.").arg(file.name));
+            return failed(
+                QCoreApplication::translate("platform::SaveFiles", "Имя файла «%1» не годится.")
+                    .arg(file.name));
         }
         const QString path = QDir(folder).filePath(file.name);
         auto save = std::make_unique<QSaveFile>(path);
         if (!save->open(QIODevice::WriteOnly)) {
-            return failed(text("Не удаётся записать в папку «%1»: %2")
+            return failed(QCoreApplication::translate("platform::SaveFiles",
+                                                      "Не удаётся записать в папку «%1»: %2")
                               .arg(shown, save->errorString()));
         }
         if (save->write(file.bytes) != file.bytes.size()) {
-            return failed(text("Не удаётся записать файл «%1»: %2")
+            return failed(QCoreApplication::translate("platform::SaveFiles",
+                                                      "Не удаётся записать файл «%1»: %2")
                               .arg(QDir::toNativeSeparators(path), save->errorString()));
         }
         result.paths.push_back(path);
@@ -56,7 +60,8 @@ SaveResult save_files(const QString& folder, const std::vector<FileToSave>& file
     // Every file is complete in its temporary file: now each is put in place.
     for (std::size_t i = 0; i < open.size(); ++i) {
         if (!open[i]->commit()) {
-            return failed(text("Не удаётся записать файл «%1»: %2")
+            return failed(QCoreApplication::translate("platform::SaveFiles",
+                                                      "Не удаётся записать файл «%1»: %2")
                               .arg(QDir::toNativeSeparators(result.paths[static_cast<int>(i)]),
                                    open[i]->errorString()));
         }

@@ -14,7 +14,8 @@ const char* const answer_question =
     PCK_TRANSLATABLE("model", "Что произошло с принятой комбинацией?");
 const char* const no_error_answer = PCK_TRANSLATABLE("model", "Ошибок нет");
 const char* const corrected_answer = PCK_TRANSLATABLE("model", "Ошибка в разряде %1 — исправлена");
-const char* const uncorrectable_answer = PCK_TRANSLATABLE("model", "Обнаружена неисправимая ошибка");
+const char* const uncorrectable_answer =
+    PCK_TRANSLATABLE("model", "Обнаружена неисправимая ошибка");
 
 namespace {
 
@@ -173,8 +174,8 @@ std::string delivery_text(const Delivery& d, const Translator& lookup) {
             lookup(PCK_TRANSLATABLE("model", "Переданная комбинация %1 — не кодовое слово для %2")),
             {d.sent_word, "g(X) = " + ::polynomial_text(d.polynomial_bits, 'X')});
     }
-    const std::string head =
-        fill_text(lookup(PCK_TRANSLATABLE("model", "Переданы %1, выданы %2:")), {d.sent, d.delivered});
+    const std::string head = fill_text(lookup(PCK_TRANSLATABLE("model", "Переданы %1, выданы %2:")),
+                                       {d.sent, d.delivered});
     const std::string digit = d.errors.empty() ? std::string() : std::to_string(d.errors.front());
     const std::string errors = lookup(errors_phrase(static_cast<int>(d.errors.size())));
     switch (d.kind) {
@@ -199,8 +200,8 @@ std::string delivery_text(const Delivery& d, const Translator& lookup) {
                              {errors, code_name(d.code)});
         case DeliveryKind::right_by_chance:
             return head + " " +
-                   fill_text(lookup(PCK_TRANSLATABLE(
-                                 "model", "%1, но информационные символы выданы верно")),
+                   fill_text(lookup(PCK_TRANSLATABLE("model",
+                                                     "%1, но информационные символы выданы верно")),
                              {errors});
         case DeliveryKind::wrong_without_error:
         case DeliveryKind::not_a_code_word:

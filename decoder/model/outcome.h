@@ -66,11 +66,11 @@ Outcome run_outcome(int decoder_no, int polynomial, const Combination& received)
 
 // The dialog: its caption, its question and the three answers; the second one with %1 for
 // the digit (the window puts a digit chooser there).
-extern const char* const answer_caption;            // "Результат декодирования"
-extern const char* const answer_question;           // "Что произошло с принятой комбинацией?"
-extern const char* const no_error_answer;           // "Ошибок нет"
-extern const char* const corrected_answer;          // "Ошибка в разряде %1 — исправлена"
-extern const char* const uncorrectable_answer;      // "Обнаружена неисправимая ошибка"
+extern const char* const answer_caption;  // "Результат декодирования"
+extern const char* const answer_question;  // "Что произошло с принятой комбинацией?"
+extern const char* const no_error_answer;  // "Ошибок нет"
+extern const char* const corrected_answer;  // "Ошибка в разряде %1 — исправлена"
+extern const char* const uncorrectable_answer;  // "Обнаружена неисправимая ошибка"
 
 // The answer as the dialog words it, the digit filled in.
 std::string answer_text(const Outcome& answer, const Translator& lookup = keep_russian);
@@ -93,23 +93,23 @@ std::string outcome_text(const Outcome& outcome, const Translator& lookup = keep
 
 // How the delivered symbols compare with those of the sent word.
 enum class DeliveryKind {
-    not_a_code_word,     // the sent word is no code word of the decoder's polynomial
-    no_error,            // nothing went wrong on the way, the symbols arrived as sent
-    corrected,           // one error, corrected: the symbols arrived as sent
-    not_corrected,       // one error, and the symbols did not arrive as sent
-    detected,            // two or more errors, the lamp: detected, not corrected
-    wrong,               // two or more errors, no lamp, the symbols did not arrive as sent
-    right_by_chance,     // two or more errors, yet the symbols arrived as sent
-    wrong_without_error, // no error on the way, yet the symbols did not arrive as sent
+    not_a_code_word,      // the sent word is no code word of the decoder's polynomial
+    no_error,             // nothing went wrong on the way, the symbols arrived as sent
+    corrected,            // one error, corrected: the symbols arrived as sent
+    not_corrected,        // one error, and the symbols did not arrive as sent
+    detected,             // two or more errors, the lamp: detected, not corrected
+    wrong,                // two or more errors, no lamp, the symbols did not arrive as sent
+    right_by_chance,      // two or more errors, yet the symbols arrived as sent
+    wrong_without_error,  // no error on the way, yet the symbols did not arrive as sent
 };
 
 struct Delivery {
     DeliveryKind kind = DeliveryKind::no_error;
-    int code = 0;              // 74 or 73
-    std::string sent_word;     // r1..r7 as sent ("1001011")
-    std::string sent;          // the information symbols of the sent word ("1011")
-    std::string delivered;     // the symbols delivered ("1000")
-    std::vector<int> errors;   // the digits that differ between sent and received, ascending
+    int code = 0;             // 74 or 73
+    std::string sent_word;    // r1..r7 as sent ("1001011")
+    std::string sent;         // the information symbols of the sent word ("1011")
+    std::string delivered;    // the symbols delivered ("1000")
+    std::vector<int> errors;  // the digits that differ between sent and received, ascending
     unsigned polynomial_bits = 0;
 };
 

@@ -22,7 +22,8 @@ TEST(SaveFiles, WritesEveryFileAndReplacesOldOnesWhole) {
     ASSERT_TRUE(dir.isValid());
     const QString folder = dir.filePath(QStringLiteral("protocols/группа 1"));
     platform::SaveResult r = platform::save_files(
-        folder, {{QStringLiteral("a.protocol.json"), "{}\n"}, {QStringLiteral("a.protocol.html"), "<p>"}});
+        folder,
+        {{QStringLiteral("a.protocol.json"), "{}\n"}, {QStringLiteral("a.protocol.html"), "<p>"}});
     ASSERT_TRUE(r.saved) << r.error.toStdString();
     ASSERT_EQ(r.paths.size(), 2);
     EXPECT_EQ(contents(r.paths[0]), QByteArray("{}\n"));
@@ -58,14 +59,17 @@ TEST(SaveFiles, AFolderThatCannotBeWrittenIsNamed) {
         read_only = QStringLiteral("/sys");
     } else {
         ASSERT_TRUE(QDir().mkdir(read_only));
-        ASSERT_TRUE(QFile::setPermissions(read_only, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        ASSERT_TRUE(
+            QFile::setPermissions(read_only, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     r = platform::save_files(read_only, {{QStringLiteral("p.protocol.json"), "{}"},
                                          {QStringLiteral("p.protocol.html"), "<p>"}});
     EXPECT_FALSE(r.saved);
-    EXPECT_TRUE(r.error.startsWith(QStringLiteral("Не удаётся записать в папку «%1»: ").arg(read_only)))
+    EXPECT_TRUE(
+        r.error.startsWith(QStringLiteral("Не удаётся записать в папку «%1»: ").arg(read_only)))
         << r.error.toStdString();
-    EXPECT_GT(r.error.size(), QStringLiteral("Не удаётся записать в папку «%1»: ").arg(read_only).size());
+    EXPECT_GT(r.error.size(),
+              QStringLiteral("Не удаётся записать в папку «%1»: ").arg(read_only).size());
     EXPECT_FALSE(QFile::exists(read_only + QStringLiteral("/p.protocol.json")));
 }
 

@@ -99,9 +99,8 @@ TEST(Grade, ConsistentProtocolsScoreAsRecorded) {
               (std::vector<std::string>{prefix + "ivanov.protocol.json", "Иванов Пётр", "ИВТ-21",
                                         "7", "2 of 3", "1", "no", "6 of 7", "-", "1:15", "ok"}));
     EXPECT_EQ(row_of(o.out, prefix + "petrova.protocol.json"),
-              (std::vector<std::string>{prefix + "petrova.protocol.json", "Петрова Анна",
-                                        "ИВТ-21", "8", "1", "0", "no", "14 of 14", "right",
-                                        "1:50", "ok"}));
+              (std::vector<std::string>{prefix + "petrova.protocol.json", "Петрова Анна", "ИВТ-21",
+                                        "8", "1", "0", "no", "14 of 14", "right", "1:50", "ok"}));
 
     const Outcome csv = run_pcktrace("grade --format csv " + prefix + "ivanov.protocol.json");
     ASSERT_EQ(csv.status, 0) << csv.err;
@@ -204,7 +203,8 @@ TEST(Grade, FilesThatCannotBeReadAndBadArguments) {
     Folder dir;
     const std::string fifo = dir.path() + "/pipe.protocol.json";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const Outcome o = run_pcktrace("grade " + dir.path() + " " + dir.path() + "/gone.protocol.json");
+    const Outcome o =
+        run_pcktrace("grade " + dir.path() + " " + dir.path() + "/gone.protocol.json");
     EXPECT_EQ(o.status, 3);
     EXPECT_EQ(row_of(o.out, fifo).back(), "cannot be read: not a regular file");
     EXPECT_EQ(row_of(o.out, dir.path() + "/gone.protocol.json").back(),
@@ -218,8 +218,9 @@ TEST(Grade, FilesThatCannotBeReadAndBadArguments) {
         {"grade", "pcktrace grade: give the protocols to grade: files or folders\n"},
         {"grade --format xml x", "pcktrace grade: --format must be md, csv or html, got 'xml'\n"},
         {"grade --tasks", "pcktrace grade: --tasks needs a value: a folder\n"},
-        {"grade --score x", "pcktrace grade: unknown option '--score'; allowed: --tasks, --format, "
-                            "--help\n"},
+        {"grade --score x",
+         "pcktrace grade: unknown option '--score'; allowed: --tasks, --format, "
+         "--help\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
@@ -243,7 +244,8 @@ TEST(Grade, ExerciseTasksNameTheSheetsVariantsAndGradeClean) {
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
         const std::string name = "variant-2024-0" + std::to_string(n) + ".task.json";
-        const lab::TaskReading r = lab::read_task(trace_test::file_bytes(folder + "/" + name), name);
+        const lab::TaskReading r =
+            lab::read_task(trace_test::file_bytes(folder + "/" + name), name);
         ASSERT_TRUE(r.error.ok()) << r.error.message;
         EXPECT_EQ(r.task->variant, 2024);
         EXPECT_EQ(r.task->exercise, n);
@@ -262,20 +264,20 @@ TEST(Grade, ExerciseTasksNameTheSheetsVariantsAndGradeClean) {
         const lab::Record work = r.task->program == lab::Program::encoder
                                      ? lab_test::encoder_work(*r.task, Script{})
                                      : lab_test::decoder_work(*r.task, Script{});
-        const std::string protocol = tasks.write("p" + std::to_string(n) + ".protocol.json",
-                                                 text_of(work));
+        const std::string protocol =
+            tasks.write("p" + std::to_string(n) + ".protocol.json", text_of(work));
         const Outcome graded = run_pcktrace("grade --tasks " + folder + " " + protocol);
         EXPECT_EQ(graded.status, 0) << graded.out;
         EXPECT_EQ(row_of(graded.out, protocol).back(), "ok");
     }
     // The same seed gives the same files.
-    const Outcome again = run_pcktrace("exercise --count 4 --seed 2024 --tasks " + tasks.path() +
-                                       "/again");
+    const Outcome again =
+        run_pcktrace("exercise --count 4 --seed 2024 --tasks " + tasks.path() + "/again");
     ASSERT_EQ(again.status, 0);
     EXPECT_EQ(trace_test::file_bytes(folder + "/variant-2024-03.task.json"),
               trace_test::file_bytes(tasks.path() + "/again/variant-2024-03.task.json"));
-    const Outcome cannot =
-        run_pcktrace("exercise --count 2 --seed 1 --tasks " + folder + "/variant-2024-01.task.json/x");
+    const Outcome cannot = run_pcktrace("exercise --count 2 --seed 1 --tasks " + folder +
+                                        "/variant-2024-01.task.json/x");
     EXPECT_EQ(cannot.status, 3);
     EXPECT_NE(cannot.err.find("cannot make the task folder"), std::string::npos);
 }

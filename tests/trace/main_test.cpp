@@ -24,7 +24,8 @@ TEST(PcktraceMain, BadSubCommandIsOneLineNamingWhatIsAllowed) {
     };
     const Case cases[] = {
         {"", "missing sub-command: encoder, decoder, exercise or grade"},
-        {"coder --scheme 1", "unknown sub-command 'coder': expected encoder, decoder, exercise or grade"},
+        {"coder --scheme 1",
+         "unknown sub-command 'coder': expected encoder, decoder, exercise or grade"},
         {"--scheme 1", "unknown sub-command '--scheme'"},
     };
     for (const Case& c : cases) {

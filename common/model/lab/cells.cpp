@@ -99,8 +99,8 @@ decoder::RunState decoder_state(const Cells& cells) {
     read_register(cells, "buffer", state.buffer, 0);
     read_register(cells, "output", state.output, 0);
     const auto e = cells.find("e");
-    state.correction = e != cells.end() && e->second.size() == 1 ? char_cell(e->second[0])
-                                                                  : unreadable_cell;
+    state.correction =
+        e != cells.end() && e->second.size() == 1 ? char_cell(e->second[0]) : unreadable_cell;
     return state;
 }
 

@@ -23,7 +23,7 @@ std::size_t characters(const std::string& text) {
 std::string joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names)
-        text += (text.empty() ? "«" : ", «") + name + "»";
+        text += (text.empty() ? "\u00ab" : ", \u00ab") + name + "\u00bb";
     return text;
 }
 
@@ -102,7 +102,8 @@ bool Fields::integer(const char* name, std::int64_t low, std::int64_t high, std:
         return bad(name, *value, allowed);
     if (value->is_number_unsigned()) {
         const auto u = value->get<std::uint64_t>();
-        if (u > static_cast<std::uint64_t>(high) || (low > 0 && u < static_cast<std::uint64_t>(low)))
+        if (u > static_cast<std::uint64_t>(high) ||
+            (low > 0 && u < static_cast<std::uint64_t>(low)))
             return bad(name, *value, allowed);
     } else if (value->get<std::int64_t>() < low || value->get<std::int64_t>() > high) {
         return bad(name, *value, allowed);
@@ -188,7 +189,8 @@ bool parse(const std::string& text, json& out, Fault& fault) {
     } catch (const json::parse_error& e) {
         fault.problem = FileProblem::malformed;
         const std::size_t at = std::min<std::size_t>(e.byte == 0 ? 0 : e.byte - 1, text.size());
-        fault.line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+        fault.line = 1 + static_cast<int>(std::count(
+                             text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
         const std::size_t line_start = text.rfind('\n', at == 0 ? 0 : at - 1);
         const std::size_t from = line_start == std::string::npos || at == 0 ? 0 : line_start + 1;
         fault.column = 1 + static_cast<int>(characters(text.substr(from, at - from)));
@@ -227,9 +229,9 @@ FileError file_error(const Fault& fault, const std::string& file_name, const Wor
             error.message = fill_text(lookup(wording.unreadable), {file, fault.detail});
             break;
         case FileProblem::malformed:
-            error.message = fill_text(lookup(wording.malformed),
-                                      {file, std::to_string(fault.line),
-                                       std::to_string(fault.column), fault.detail});
+            error.message = fill_text(
+                lookup(wording.malformed),
+                {file, std::to_string(fault.line), std::to_string(fault.column), fault.detail});
             break;
         case FileProblem::not_this_kind:
             error.message = fill_text(lookup(wording.not_this_kind), {file});

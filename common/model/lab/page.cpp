@@ -34,8 +34,7 @@ std::string html_escaped(const std::string& text) {
 }
 
 std::string base64_of(const std::string& bytes) {
-    static const char digits[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         unsigned value = static_cast<unsigned char>(bytes[i]) << 16;
@@ -106,17 +105,17 @@ std::string cells_html(Program program, const Cells& cells, const std::vector<st
         const auto it = cells.find(reg.name);
         if (it == cells.end() || it->second.find_first_not_of('-') == std::string::npos)
             continue;
-        const char* title = program == Program::encoder ? encoder_titles[r].title
-                                                         : decoder_titles[r].title;
+        const char* title =
+            program == Program::encoder ? encoder_titles[r].title : decoder_titles[r].title;
         out += (out.empty() ? "" : " &nbsp; ") + html_escaped(lookup(title)) + " ";
         for (std::size_t i = 0; i < it->second.size(); ++i) {
             const char c = it->second[i];
             if (c == '-')
                 continue;
-            const std::string name = std::string(reg.name) +
-                                     (std::string(reg.name) == "e"
-                                          ? ""
-                                          : std::to_string(static_cast<int>(i) + reg.first));
+            const std::string name =
+                std::string(reg.name) + (std::string(reg.name) == "e"
+                                             ? ""
+                                             : std::to_string(static_cast<int>(i) + reg.first));
             const std::string shown = c == '.' ? "\xc2\xb7" : std::string(1, c);
             bool is_wrong = false;
             for (const std::string& w : wrong)
@@ -133,8 +132,7 @@ std::string yes_no(bool value, const Translator& lookup) {
 
 std::string figure(const std::string& png, const std::string& caption) {
     return "<figure><img alt=\"" + html_escaped(caption) + "\" src=\"data:image/png;base64," +
-           base64_of(png) + "\"><figcaption>" + html_escaped(caption) +
-           "</figcaption></figure>\n";
+           base64_of(png) + "\"><figcaption>" + html_escaped(caption) + "</figcaption></figure>\n";
 }
 
 }  // namespace
@@ -147,8 +145,9 @@ std::string protocol_page(const Protocol& p, const PageInputs& inputs, const Tra
     const std::string title = lookup(PCK_TRANSLATABLE("model", "Протокол лабораторной работы"));
     std::string html = "<!DOCTYPE html>\n<html lang=\"" + html_escaped(p.language) +
                        "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + html_escaped(title) +
-                       " — " + html_escaped(p.student.name) + "</title>\n<style>\n" + page_style +
-                       "</style>\n</head>\n<body>\n<h1>" + html_escaped(title) + "</h1>\n";
+                       " \u2014 " + html_escaped(p.student.name) + "</title>\n<style>\n" +
+                       page_style + "</style>\n</head>\n<body>\n<h1>" + html_escaped(title) +
+                       "</h1>\n";
 
     // Who, when, what.
     std::string circuit = task.program == Program::encoder
@@ -173,9 +172,10 @@ std::string protocol_page(const Protocol& p, const PageInputs& inputs, const Tra
     html += row(lookup(PCK_TRANSLATABLE("model", "Задание")), circuit + "; " + word);
     html += row(lookup(PCK_TRANSLATABLE("model", "Программа")),
                 std::string(program_name(task.program)) + " " + p.program_version);
-    html += row(lookup(PCK_TRANSLATABLE("model", "Затрачено времени")),
-                duration_text(s.time_spent, lookup) +
-                    (s.ended ? "" : " " + lookup(PCK_TRANSLATABLE("model", "(работа не закончена)"))));
+    html +=
+        row(lookup(PCK_TRANSLATABLE("model", "Затрачено времени")),
+            duration_text(s.time_spent, lookup) +
+                (s.ended ? "" : " " + lookup(PCK_TRANSLATABLE("model", "(работа не закончена)"))));
     html += "</table>\n";
 
     if (!inputs.circuit_png.empty()) {
@@ -198,17 +198,16 @@ std::string protocol_page(const Protocol& p, const PageInputs& inputs, const Tra
     html += row(lookup(PCK_TRANSLATABLE("model", "Сборка схемы")), tries);
     html += row(lookup(PCK_TRANSLATABLE("model", "Подсказок")), std::to_string(s.hints));
     html += row(lookup(PCK_TRANSLATABLE("model", "Решение показано")),
-                s.solutions == 0 ? yes_no(false, lookup)
-                : s.solution_before_assembly
-                    ? lookup(PCK_TRANSLATABLE("model", "да, до сборки"))
-                    : yes_no(true, lookup));
+                s.solutions == 0             ? yes_no(false, lookup)
+                : s.solution_before_assembly ? lookup(PCK_TRANSLATABLE("model", "да, до сборки"))
+                                             : yes_no(true, lookup));
     html += row(lookup(PCK_TRANSLATABLE("model", "Тактов верно с первой попытки")),
                 fill_text(lookup(PCK_TRANSLATABLE("model", "%1 из %2")),
                           {std::to_string(s.clocks_right), std::to_string(s.clocks)}));
     if (task.program == Program::decoder) {
         std::string verdict = lookup(PCK_TRANSLATABLE("model", "нет ответа"));
         if (replayed.answer && replayed.outcome) {
-            verdict = decoder::answer_text(*replayed.answer, lookup) + " — " +
+            verdict = decoder::answer_text(*replayed.answer, lookup) + " \u2014 " +
                       decoder::answer_verdict_text(*replayed.answer, *replayed.outcome, lookup);
         }
         html += row(lookup(PCK_TRANSLATABLE("model", "Вердикт декодера")), verdict);
@@ -229,7 +228,7 @@ std::string protocol_page(const Protocol& p, const PageInputs& inputs, const Tra
         if (!line.met) {
             first = html_escaped(lookup(PCK_TRANSLATABLE("model", "не пройден")));
         } else if (line.how == ClockHow::predicted) {
-            first = cells_html(task.program, line.prediction, line.wrong, lookup) + " — " +
+            first = cells_html(task.program, line.prediction, line.wrong, lookup) + " \u2014 " +
                     html_escaped(line.wrong.empty()
                                      ? lookup(PCK_TRANSLATABLE("model", "верно"))
                                      : fill_text(lookup(PCK_TRANSLATABLE("model", "неверно: %1")),

@@ -21,22 +21,20 @@ const char* const protocol_html_suffix = ".protocol.html";
 
 namespace {
 
+// clang-format off
 const json_io::Wording protocol_wording = {
     PCK_TRANSLATABLE("model", "Файл протокола «%1» не найден."),
     PCK_TRANSLATABLE("model", "Файл протокола «%1» не читается: %2."),
     PCK_TRANSLATABLE("model", "Файл протокола «%1» — не JSON: строка %2, столбец %3: %4."),
-    PCK_TRANSLATABLE("model",
-                     "Файл «%1» — не протокол: в нём нет поля «format» со значением "
-                     "«pck-protocol»."),
-    PCK_TRANSLATABLE("model",
-                     "Протокол «%1» записан в версии %2 формата, а эта программа читает версию "
-                     "%3. Нужна более новая программа."),
+    PCK_TRANSLATABLE("model", "Файл «%1» — не протокол: в нём нет поля «format» со значением «pck-protocol»."),
+    PCK_TRANSLATABLE("model", "Протокол «%1» записан в версии %2 формата, а эта программа читает версию %3. Нужна более новая программа."),
     PCK_TRANSLATABLE("model", "В протоколе «%1» нет поля «%2»."),
     PCK_TRANSLATABLE("model", "В протоколе «%1» поле «%2» = %3, а допустимо: %4."),
     PCK_TRANSLATABLE("model", "В протоколе «%1» неизвестное поле «%2»; здесь допустимы: %3."),
-    PCK_TRANSLATABLE("model",
-                     "Протокол «%1» повреждён: контрольная сумма не совпадает с содержимым."),
+    PCK_TRANSLATABLE("model", "Протокол «%1» повреждён: контрольная сумма не совпадает с содержимым."),
 };
+
+// clang-format on
 
 std::string crc_of(const json& object) {
     json content = object;
@@ -148,10 +146,9 @@ bool read_cells(Fields f, const std::vector<RegisterName>& registers, Cells& cel
         }
         if (reg == nullptr || !it->is_string() ||
             !cells_text_valid(it->get<std::string>(), static_cast<std::size_t>(reg->count))) {
-            return f.bad(it.key(), *it,
-                         {PCK_TRANSLATABLE("model",
-                                           "ячейки регистра символами 0, 1, «.», «?», «-»"),
-                          {}});
+            return f.bad(
+                it.key(), *it,
+                {PCK_TRANSLATABLE("model", "ячейки регистра символами 0, 1, «.», «?», «-»"), {}});
         }
         cells[it.key()] = it->get<std::string>();
     }
@@ -160,8 +157,9 @@ bool read_cells(Fields f, const std::vector<RegisterName>& registers, Cells& cel
 
 bool read_event(Fields f, Program program, Event& e) {
     std::string kind;
-    f.choice("event", {"assembly", "hint", "solution", "mode", "run", "clock", "step_back",
-                       "error", "answer", "run_end", "work_end"},
+    f.choice("event",
+             {"assembly", "hint", "solution", "mode", "run", "clock", "step_back", "error",
+              "answer", "run_end", "work_end"},
              kind, true);
     f.integer("t", std::int64_t{0}, max_millis, e.time, true);
     if (!f.ok())
@@ -246,9 +244,9 @@ bool read_event(Fields f, Program program, Event& e) {
 }
 
 bool read_summary(Fields f, Summary& s) {
-    f.only({"assembly_checks", "assembly_tries", "assembled", "within_tries", "hints",
-            "solutions", "solution_before_assembly", "clocks", "clocks_right", "runs_started",
-            "runs_ended", "answer", "time_spent_ms", "ended"});
+    f.only({"assembly_checks", "assembly_tries", "assembled", "within_tries", "hints", "solutions",
+            "solution_before_assembly", "clocks", "clocks_right", "runs_started", "runs_ended",
+            "answer", "time_spent_ms", "ended"});
     f.integer("assembly_checks", 0, max_count, s.assembly_checks, true);
     f.integer("assembly_tries", 0, max_count, s.assembly_tries, true);
     f.boolean("assembled", s.assembled, true);

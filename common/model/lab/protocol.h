@@ -22,7 +22,7 @@ namespace lab {
 constexpr int protocol_format_version = 1;
 
 struct Student {
-    std::string name;   // surname and name, as typed
+    std::string name;  // surname and name, as typed
     std::string group;
 
     bool operator==(const Student& o) const { return name == o.name && group == o.group; }

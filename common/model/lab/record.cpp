@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "encoder/model/input.h"
 #include "decoder/model/simulation.h"
+#include "encoder/model/input.h"
 #include "encoder/model/simulation.h"
 
 namespace lab {
@@ -78,22 +78,22 @@ const char* answer_score_name(AnswerScore score) {
 }
 
 bool Event::operator==(const Event& o) const {
-    return kind == o.kind && time == o.time && circuit == o.circuit &&
-           polynomial == o.polynomial && jumpers == o.jumpers && switches == o.switches &&
-           verdict == o.verdict && jumpers_right == o.jumpers_right &&
-           switches_right == o.switches_right && mode == o.mode && word == o.word &&
-           steps == o.steps && step == o.step && how == o.how && first_try == o.first_try &&
-           prediction == o.prediction && wrong == o.wrong && position == o.position &&
-           answer == o.answer && right == o.right && result == o.result && lamp == o.lamp;
+    return kind == o.kind && time == o.time && circuit == o.circuit && polynomial == o.polynomial &&
+           jumpers == o.jumpers && switches == o.switches && verdict == o.verdict &&
+           jumpers_right == o.jumpers_right && switches_right == o.switches_right &&
+           mode == o.mode && word == o.word && steps == o.steps && step == o.step && how == o.how &&
+           first_try == o.first_try && prediction == o.prediction && wrong == o.wrong &&
+           position == o.position && answer == o.answer && right == o.right && result == o.result &&
+           lamp == o.lamp;
 }
 
 bool Summary::operator==(const Summary& o) const {
     return assembly_checks == o.assembly_checks && assembly_tries == o.assembly_tries &&
            assembled == o.assembled && within_tries == o.within_tries && hints == o.hints &&
            solutions == o.solutions && solution_before_assembly == o.solution_before_assembly &&
-           clocks == o.clocks && clocks_right == o.clocks_right &&
-           runs_started == o.runs_started && runs_ended == o.runs_ended && answer == o.answer &&
-           time_spent == o.time_spent && ended == o.ended;
+           clocks == o.clocks && clocks_right == o.clocks_right && runs_started == o.runs_started &&
+           runs_ended == o.runs_ended && answer == o.answer && time_spent == o.time_spent &&
+           ended == o.ended;
 }
 
 int task_steps(const Task& task) {
@@ -103,8 +103,8 @@ int task_steps(const Task& task) {
     return encoder::run_length(task.circuit, encoder::CodeSize{k, 7 - k});
 }
 
-bool clock_met_before(const std::vector<Event>& events, std::size_t index,
-                      const std::string& word, int step) {
+bool clock_met_before(const std::vector<Event>& events, std::size_t index, const std::string& word,
+                      int step) {
     std::string current;
     for (std::size_t i = 0; i < index && i < events.size(); ++i) {
         const Event& e = events[i];

@@ -21,17 +21,17 @@ namespace lab {
 using Millis = std::int64_t;
 
 enum class EventKind {
-    assembly,     // "Закончить настройку": the jumpers (and switches) and the verdict
-    hint,         // "Подсказка"
-    solution,     // "Показать решение" placed the solution
-    mode,         // "Режим": demonstration or self-check chosen
-    run,          // "Моделирование": a run starts on a word
-    clock,        // one clock of the run: watched, predicted or shown ("Показать")
-    step_back,    // "Шаг назад"
-    error,        // "Внести ошибку": the channel made a received symbol wrong
-    answer,       // the student's answer after the decoder's 14th clock
-    run_end,      // the run reached its last clock: its result
-    work_end,     // "Закончить работу", or the program closed
+    assembly,  // "Закончить настройку": the jumpers (and switches) and the verdict
+    hint,      // "Подсказка"
+    solution,   // "Показать решение" placed the solution
+    mode,       // "Режим": demonstration or self-check chosen
+    run,        // "Моделирование": a run starts on a word
+    clock,      // one clock of the run: watched, predicted or shown ("Показать")
+    step_back,  // "Шаг назад"
+    error,      // "Внести ошибку": the channel made a received symbol wrong
+    answer,     // the student's answer after the decoder's 14th clock
+    run_end,    // the run reached its last clock: its result
+    work_end,   // "Закончить работу", or the program closed
 };
 
 // The name of the kind in the protocol ("assembly", "step_back", ...).
@@ -48,7 +48,7 @@ enum class ClockHow {
     predicted,  // a prediction checked in self-check (applied when right)
     shown,      // "Показать": applied after a wrong prediction, counted as missed
 };
-const char* how_name(ClockHow how);  // "watched", "predicted", "shown"
+const char* how_name(ClockHow how);   // "watched", "predicted", "shown"
 const char* mode_name(RunMode mode);  // "demonstration", "self-check"
 
 // One step of the work. Which members are used depends on the kind.
@@ -176,7 +176,7 @@ class Record {
 
 // Whether clock `step` on `word` was met before the event at `index` of `events`: the rule
 // of the first try, shared by the record and the check of a protocol.
-bool clock_met_before(const std::vector<Event>& events, std::size_t index,
-                      const std::string& word, int step);
+bool clock_met_before(const std::vector<Event>& events, std::size_t index, const std::string& word,
+                      int step);
 
 }  // namespace lab

@@ -296,7 +296,8 @@ Replay replay(const Record& record) {
         switch (e.kind) {
             case EventKind::assembly: {
                 bool jumpers_right = false, switches_right = false;
-                const AssemblyVerdict model = bench->verdict(task, e, jumpers_right, switches_right);
+                const AssemblyVerdict model =
+                    bench->verdict(task, e, jumpers_right, switches_right);
                 if (model != e.verdict) {
                     disagree(i, e,
                              std::string("recorded as ") + verdict_name(e.verdict) +
@@ -304,15 +305,18 @@ Replay replay(const Record& record) {
                 } else if (task.program == Program::decoder &&
                            (jumpers_right != e.jumpers_right ||
                             switches_right != e.switches_right)) {
-                    disagree(i, e, "the verdicts on the jumpers and switches do not agree with "
-                                   "the model");
+                    disagree(i, e,
+                             "the verdicts on the jumpers and switches do not agree with "
+                             "the model");
                 }
                 if (e.circuit != task.circuit) {
-                    disagree(i, e, "on circuit " + std::to_string(e.circuit) +
-                                       ", the task's is " + std::to_string(task.circuit));
+                    disagree(i, e,
+                             "on circuit " + std::to_string(e.circuit) + ", the task's is " +
+                                 std::to_string(task.circuit));
                 } else if (task.program == Program::decoder && e.polynomial != task.polynomial) {
-                    disagree(i, e, "with polynomial " + std::to_string(e.polynomial) +
-                                       ", the task's is " + task_polynomial_text(task));
+                    disagree(i, e,
+                             "with polynomial " + std::to_string(e.polynomial) +
+                                 ", the task's is " + task_polynomial_text(task));
                 }
                 in_run = false;
                 if (model == AssemblyVerdict::accepted) {
@@ -342,8 +346,9 @@ Replay replay(const Record& record) {
                 }
                 in_run = true;
                 if (e.steps != bench->steps()) {
-                    disagree(i, e, "recorded with " + std::to_string(e.steps) +
-                                       " clocks, the run has " + std::to_string(bench->steps()));
+                    disagree(i, e,
+                             "recorded with " + std::to_string(e.steps) + " clocks, the run has " +
+                                 std::to_string(bench->steps()));
                 }
                 break;
             case EventKind::clock: {
@@ -358,8 +363,9 @@ Replay replay(const Record& record) {
                 }
                 const bool first = !clock_met_before(events, i, run_word, e.step);
                 if (first != e.first_try) {
-                    disagree(i, e, first ? "recorded as tried before, it is the first try"
-                                         : "recorded as the first try, it was met before");
+                    disagree(i, e,
+                             first ? "recorded as tried before, it is the first try"
+                                   : "recorded as the first try, it was met before");
                 }
                 if (first && run_word == word_of_task && e.step >= 1 &&
                     static_cast<std::size_t>(e.step) <= out.clocks.size()) {
@@ -375,8 +381,9 @@ Replay replay(const Record& record) {
                     std::sort(wrong.begin(), wrong.end());
                     std::sort(recorded.begin(), recorded.end());
                     if (wrong != recorded) {
-                        disagree(i, e, "recorded wrong cells " + joined(e.wrong) +
-                                           ", the model finds " + joined(wrong));
+                        disagree(i, e,
+                                 "recorded wrong cells " + joined(e.wrong) + ", the model finds " +
+                                     joined(wrong));
                     }
                 } else {
                     bench->apply();
@@ -390,9 +397,9 @@ Replay replay(const Record& record) {
                     break;
                 }
                 if (e.step != bench->step() - 1) {
-                    disagree(i, e, "recorded with " + std::to_string(e.step) +
-                                       " clocks done, the run has " +
-                                       std::to_string(bench->step() - 1));
+                    disagree(i, e,
+                             "recorded with " + std::to_string(e.step) +
+                                 " clocks done, the run has " + std::to_string(bench->step() - 1));
                 }
                 run_finished = false;
                 break;
@@ -408,8 +415,9 @@ Replay replay(const Record& record) {
                 const std::optional<decoder::Outcome> outcome = bench->outcome();
                 const bool right = outcome && decoder::answer_right(e.answer, *outcome);
                 if (right != e.right) {
-                    disagree(i, e, std::string("recorded as ") + (e.right ? "right" : "wrong") +
-                                       ", the model says " + (right ? "right" : "wrong"));
+                    disagree(i, e,
+                             std::string("recorded as ") + (e.right ? "right" : "wrong") +
+                                 ", the model says " + (right ? "right" : "wrong"));
                 }
                 if (!out.answer)
                     out.answer = e.answer;
@@ -421,9 +429,10 @@ Replay replay(const Record& record) {
                     break;
                 }
                 if (e.result != bench->result() || e.lamp != bench->lamp()) {
-                    disagree(i, e, "recorded result " + e.result + (e.lamp ? " with the lamp" : "") +
-                                       ", the model gives " + bench->result() +
-                                       (bench->lamp() ? " with the lamp" : ""));
+                    disagree(i, e,
+                             "recorded result " + e.result + (e.lamp ? " with the lamp" : "") +
+                                 ", the model gives " + bench->result() +
+                                 (bench->lamp() ? " with the lamp" : ""));
                 }
                 break;
             case EventKind::work_end:

@@ -82,12 +82,14 @@ void report_assembly(Record& record, Millis time, const decoder::ProgramState& s
 
 void report_prediction(Record& record, Millis time, int step, const encoder::RunState& predicted,
                        const encoder::CellSet& covered, const encoder::CellSet& wrong) {
-    record.clock_predicted(time, step, encoder_cells(predicted, covered), encoder_cell_names(wrong));
+    record.clock_predicted(time, step, encoder_cells(predicted, covered),
+                           encoder_cell_names(wrong));
 }
 
 void report_prediction(Record& record, Millis time, int step, const decoder::RunState& predicted,
                        const decoder::CellSet& covered, const decoder::CellSet& wrong) {
-    record.clock_predicted(time, step, decoder_cells(predicted, covered), decoder_cell_names(wrong));
+    record.clock_predicted(time, step, decoder_cells(predicted, covered),
+                           decoder_cell_names(wrong));
 }
 
 void report_run_end(Record& record, Millis time, const encoder::schems& s) {
@@ -117,7 +119,8 @@ std::string encoder_word(const std::vector<int>& symbols) {
 std::vector<int> task_solution_jumpers(const Task& task) {
     if (task.program == Program::encoder)
         return encoder::admissible_row(task.circuit, encoder_row(task.circuit, task.polynomial));
-    const decoder::AdmissibleSetup* setup = decoder::admissible_setup(task.circuit, task.polynomial);
+    const decoder::AdmissibleSetup* setup =
+        decoder::admissible_setup(task.circuit, task.polynomial);
     if (setup == nullptr)
         return {};
     return {setup->jumpers.begin(), setup->jumpers.begin() + setup->jumper_count};

@@ -20,20 +20,20 @@ using json_io::ordered_json;
 
 namespace {
 
+// clang-format off
 const json_io::Wording task_wording = {
     PCK_TRANSLATABLE("model", "Файл задания «%1» не найден."),
     PCK_TRANSLATABLE("model", "Файл задания «%1» не читается: %2."),
     PCK_TRANSLATABLE("model", "Файл задания «%1» — не JSON: строка %2, столбец %3: %4."),
-    PCK_TRANSLATABLE("model",
-                     "Файл «%1» — не задание: в нём нет поля «format» со значением «pck-task»."),
-    PCK_TRANSLATABLE("model",
-                     "Задание «%1» записано в версии %2 формата, а эта программа читает версию "
-                     "%3. Нужна более новая программа."),
+    PCK_TRANSLATABLE("model", "Файл «%1» — не задание: в нём нет поля «format» со значением «pck-task»."),
+    PCK_TRANSLATABLE("model", "Задание «%1» записано в версии %2 формата, а эта программа читает версию %3. Нужна более новая программа."),
     PCK_TRANSLATABLE("model", "В задании «%1» нет поля «%2»."),
     PCK_TRANSLATABLE("model", "В задании «%1» поле «%2» = %3, а допустимо: %4."),
     PCK_TRANSLATABLE("model", "В задании «%1» неизвестное поле «%2»; здесь допустимы: %3."),
     "",
 };
+
+// clang-format on
 
 const char* const protocol_for_task =
     PCK_TRANSLATABLE("model", "Файл «%1» — протокол, а не задание.");
@@ -75,8 +75,8 @@ const char* program_name(Program program) {
 
 bool TaskRules::operator==(const TaskRules& o) const {
     return self_check_only == o.self_check_only && hint == o.hint && solution == o.solution &&
-           step_back == o.step_back && signals == o.signals &&
-           assembly_tries == o.assembly_tries && protocol_folder == o.protocol_folder;
+           step_back == o.step_back && signals == o.signals && assembly_tries == o.assembly_tries &&
+           protocol_folder == o.protocol_folder;
 }
 
 bool Task::operator==(const Task& o) const {
@@ -197,11 +197,12 @@ ordered_json task_json(const Task& task) {
 
 namespace {
 
+// clang-format off
 const Allowed polynomial_allowed = {
-    PCK_TRANSLATABLE("model",
-                     "\"g(x) = …\" или \"h(x) = …\" — многочлен кода (7,4) или (7,3), например "
-                     "\"g(x) = x^3 + x + 1\""),
+    PCK_TRANSLATABLE("model", "\"g(x) = …\" или \"h(x) = …\" — многочлен кода (7,4) или (7,3), например \"g(x) = x^3 + x + 1\""),
     {}};
+
+// clang-format on
 
 bool read_polynomial_field(Fields& f, int& polynomial) {
     std::string text;
@@ -221,9 +222,9 @@ void read_encoder(Fields f, Task& task) {
     const int k = decoder::information_count(task.code());
     std::string word;
     f.bits("information", static_cast<std::size_t>(k), word, true,
-           {PCK_TRANSLATABLE("model",
-                             "%1 символа 0 или 1 для кода (7,%3): u0…u%2, как их вводят в поля "
-                             "слева направо"),
+           {PCK_TRANSLATABLE(
+                "model",
+                "%1 символа 0 или 1 для кода (7,%3): u0…u%2, как их вводят в поля слева направо"),
             {std::to_string(k), std::to_string(k - 1), std::to_string(k)}});
     for (char c : word)
         task.information.push_back(c - '0');
@@ -244,17 +245,17 @@ void read_decoder(Fields f, Task& task) {
         return;
     }
     std::string word;
-    f.bits("received", 7, word, true,
-           {PCK_TRANSLATABLE("model",
-                             "7 символов 0 или 1: r1…r7, как их вводят в поля слева направо"),
-            {}});
+    f.bits(
+        "received", 7, word, true,
+        {PCK_TRANSLATABLE("model", "7 символов 0 или 1: r1…r7, как их вводят в поля слева направо"),
+         {}});
     for (std::size_t i = 0; i < word.size(); ++i)
         task.received[i] = word[i] - '0';
 }
 
 void read_rules(Fields f, TaskRules& rules) {
-    f.only({"mode", "hint", "solution", "step_back", "signals", "assembly_tries",
-            "protocol_folder"});
+    f.only(
+        {"mode", "hint", "solution", "step_back", "signals", "assembly_tries", "protocol_folder"});
     std::string mode;
     f.choice("mode", {"free", "self-check"}, mode, false);
     rules.self_check_only = mode == "self-check";

@@ -65,12 +65,11 @@ TEST(DecoderOutcome, TheWorkedRunsComeToWhatTheirTablesShow) {
     };
     // decoder  polynomial  received  outcome
     const Case cases[] = {
-        {1, 1, "1001001", corrected_outcome(6)},  // worked example 1: e at clock 9
-        {2, 3, "0011001", corrected_outcome(5)},  // worked example 2: e at clock 10
+        {1, 1, "1001001", corrected_outcome(6)},     // worked example 1: e at clock 9
+        {2, 3, "0011001", corrected_outcome(5)},     // worked example 2: e at clock 10
         {2, 3, "0001001", uncorrectable_outcome()},  // worked example 3: two errors, the lamp
-        {1, 4, "1100111", corrected_outcome(6)},  // worked example 4: the e of clock 5 is idle
-        {1, 1, "1001011", no_error_outcome()},
-        {2, 4, "0000000", no_error_outcome()},
+        {1, 4, "1100111", corrected_outcome(6)},     // worked example 4: the e of clock 5 is idle
+        {1, 1, "1001011", no_error_outcome()},      {2, 4, "0000000", no_error_outcome()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.decoder_no) + "/" + std::to_string(c.polynomial) + " " +
@@ -157,7 +156,8 @@ TEST(DecoderOutcome, AnAnswerScoresWhenItIsTheOutcome) {
     for (const Outcome& answer : outcomes) {
         for (const Outcome& outcome : outcomes) {
             SCOPED_TRACE(name_of(answer) + " / " + name_of(outcome));
-            EXPECT_EQ(decoder::answer_right(answer, outcome), &answer - outcomes == &outcome - outcomes);
+            EXPECT_EQ(decoder::answer_right(answer, outcome),
+                      &answer - outcomes == &outcome - outcomes);
         }
     }
     // answer  outcome  verdict
@@ -182,7 +182,7 @@ TEST(DecoderOutcome, AnAnswerScoresWhenItIsTheOutcome) {
 TEST(DecoderOutcome, TheResultPanelSaysWhatHappened) {
     struct Case {
         int decoder_no, polynomial;
-        const char* sent;      // "" when not known
+        const char* sent;  // "" when not known
         const char* received;
         const char* panel;
     };
@@ -218,8 +218,8 @@ TEST(DecoderOutcome, TheResultPanelSaysWhatHappened) {
     }
     // Several errors of (7,3) can be "corrected" into the right symbols, and faults of a
     // circuit would show as symbols lost without an error on the way.
-    decoder::Delivery delivery = decoder::compare_delivery(
-        word_of("0011101"), word_of("1100101"), {1, 0, 1}, corrected_outcome(4), 3);
+    decoder::Delivery delivery = decoder::compare_delivery(word_of("0011101"), word_of("1100101"),
+                                                           {1, 0, 1}, corrected_outcome(4), 3);
     EXPECT_EQ(decoder::delivery_text(delivery),
               "Переданы 101, выданы 101: четыре ошибки, но информационные символы выданы верно");
     delivery = decoder::compare_delivery(word_of("0011101"), word_of("0011101"), {1, 1, 1},

@@ -18,8 +18,9 @@ TEST(ProtocolPage, ShowsTheWorkAndTheFirstTries) {
     lab_test::Script script;
     script.wrong_first = {9};
     script.hint = true;
-    const lab::Protocol p = lab_test::protocol_of(
-        lab_test::decoder_work(lab_test::worked_decoder_task(), script), "<Иванов> & Пётр", "ИВТ-21");
+    const lab::Protocol p =
+        lab_test::protocol_of(lab_test::decoder_work(lab_test::worked_decoder_task(), script),
+                              "<Иванов> & Пётр", "ИВТ-21");
     lab::PageInputs inputs;
     inputs.circuit_png = std::string("\x89PNG\r\n\x1a\n", 8);
     const std::string page = lab::protocol_page(p, inputs);
@@ -34,8 +35,9 @@ TEST(ProtocolPage, ShowsTheWorkAndTheFirstTries) {
     EXPECT_TRUE(has(page, "<th>Подсказок</th><td>1</td>"));
     EXPECT_TRUE(has(page, "Ошибка в разряде 6 — исправлена — Ответ верный."));
     // Clock 9: the model's state, and the first prediction with e marked wrong.
-    EXPECT_TRUE(has(page, "<tr><td>9</td><td>Вход ······· &nbsp; РС 100 &nbsp; РПК ··10010 "
-                          "&nbsp; Выход 11·· &nbsp; e 1</td><td>"));
+    EXPECT_TRUE(has(page,
+                    "<tr><td>9</td><td>Вход ······· &nbsp; РС 100 &nbsp; РПК ··10010 "
+                    "&nbsp; Выход 11·· &nbsp; e 1</td><td>"));
     EXPECT_TRUE(has(page, "e <span class=\"wrong\">0</span> — неверно: 1</td></tr>"));
     EXPECT_FALSE(has(page, "Временная диаграмма"));
     inputs.timing_png = "PNG";

@@ -120,7 +120,9 @@ TEST(Protocol, FileNamesAreSafeWhateverWasTyped) {
         {"Иванов Пётр", "ИВТ-21", "Иванов_Пётр-ИВТ-21-variant-7"},
         {"../../etc/passwd", "g", "etc_passwd-g-variant-7"},
         {"a/b\\c:d", ".", "a_b_c_d-_-variant-7"},
-        {"\xe2\x80\xae" "evil", "x\ny", "evil-x_y-variant-7"},
+        {"\xe2\x80\xae"
+         "evil",
+         "x\ny", "evil-x_y-variant-7"},
         {"O'Brien  Jr.", "CS 1", "O_Brien_Jr_-CS_1-variant-7"},
     };
     for (const auto& c : cases) {
@@ -189,7 +191,8 @@ TEST(Replay, AnHonestRecordAgreesWithTheModelAndTheTask) {
 }
 
 // The first event of a kind in a record, to edit.
-lab::Event& first(lab::Record& record, std::vector<lab::Event>& events, EventKind kind, int nth = 0) {
+lab::Event& first(lab::Record& record, std::vector<lab::Event>& events, EventKind kind,
+                  int nth = 0) {
     events = record.events();
     for (lab::Event& e : events) {
         if (e.kind == kind && nth-- == 0)
@@ -215,7 +218,8 @@ TEST(Replay, EveryEditOfARecordIsNamed) {
     };
     const Case cases[] = {
         {"a rejected check recorded as accepted", false,
-         edit_event(EventKind::assembly, 0, [](lab::Event& e) { e.verdict = lab::AssemblyVerdict::accepted; }),
+         edit_event(EventKind::assembly, 0,
+                    [](lab::Event& e) { e.verdict = lab::AssemblyVerdict::accepted; }),
          "event 1 (assembly): recorded as accepted, the model says rejected"},
         {"a wrong prediction recorded as right", false,
          edit_event(EventKind::clock, 2, [](lab::Event& e) { e.wrong.clear(); }),
@@ -243,9 +247,8 @@ TEST(Replay, EveryEditOfARecordIsNamed) {
          edit_event(EventKind::hint, 0, [](lab::Event& e) { e.time = 0; }),
          "event 2 (hint): its time is before the step that comes first"},
         {"the answer recorded as right", true,
-         edit_event(EventKind::answer, 0, [](lab::Event& e) {
-             e.answer = decoder::no_error_outcome();
-         }),
+         edit_event(EventKind::answer, 0,
+                    [](lab::Event& e) { e.answer = decoder::no_error_outcome(); }),
          "recorded as right, the model says wrong"},
         {"another polynomial on the decoder", true,
          edit_event(EventKind::assembly, 1, [](lab::Event& e) { e.polynomial = 2; }),
@@ -257,7 +260,8 @@ TEST(Replay, EveryEditOfARecordIsNamed) {
         script.wrong_assemblies = {c.decoder ? "0000000" : "0000000"};
         script.hint = true;
         script.wrong_first = {3};
-        lab::Task task = c.decoder ? lab_test::worked_decoder_task() : lab_test::worked_encoder_task();
+        lab::Task task =
+            c.decoder ? lab_test::worked_decoder_task() : lab_test::worked_encoder_task();
         lab::Record record =
             c.decoder ? lab_test::decoder_work(task, script) : lab_test::encoder_work(task, script);
         ASSERT_TRUE(lab::replay(record).disagreements.empty());
@@ -289,13 +293,15 @@ TEST(Replay, TheTaskItselfDecides) {
     Script script;
     script.hint = true;
     script.mode = RunMode::demonstration;
-    const std::vector<std::string> found = lab::replay(lab_test::encoder_work(strict, script)).disagreements;
+    const std::vector<std::string> found =
+        lab::replay(lab_test::encoder_work(strict, script)).disagreements;
     ASSERT_GE(found.size(), 2u);
     EXPECT_EQ(found[0], "event 1 (hint): the task does not allow hints");
     EXPECT_EQ(found[1], "event 3 (mode): the task fixes the mode to self-check");
 
     // The written summary is checked against the record.
-    lab::Protocol p = lab_test::protocol_of(lab_test::encoder_work(lab_test::worked_encoder_task(), Script{}));
+    lab::Protocol p =
+        lab_test::protocol_of(lab_test::encoder_work(lab_test::worked_encoder_task(), Script{}));
     p.summary.clocks_right = 3;
     EXPECT_EQ(lab::check_protocol(p).disagreements,
               std::vector<std::string>{"the summary does not agree with the record"});

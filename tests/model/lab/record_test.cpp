@@ -134,7 +134,7 @@ TEST(Record, AssemblyTriesCountAgainstTheTask) {
         bool within;
     };
     const Case cases[] = {
-        {3, 0, false, 1, true}, {3, 2, false, 3, true},  {3, 3, false, 4, false},
+        {3, 0, false, 1, true}, {3, 2, false, 3, true}, {3, 3, false, 4, false},
         {0, 5, false, 6, true}, {1, 0, true, 1, true},
     };
     for (const Case& c : cases) {

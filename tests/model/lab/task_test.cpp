@@ -172,22 +172,19 @@ TEST(TaskFile, EveryKindOfBadFileGetsItsMessage) {
          FileProblem::bad_value, "encoder.polynomial", ""},
         {"four symbols for (7,3)", encoder_with("\"101\"", "\"1010\""), FileProblem::bad_value,
          "encoder.information",
-         prefix +
-             "поле «encoder.information» = \"1010\", а допустимо: 3 символа 0 или 1 для кода "
-             "(7,3): u0…u2, как их вводят в поля слева направо."},
+         prefix + "поле «encoder.information» = \"1010\", а допустимо: 3 символа 0 или 1 для кода "
+                  "(7,3): u0…u2, как их вводят в поля слева направо."},
         {"no information", encoder_with(", \"information\": \"101\"", ""),
          FileProblem::missing_field, "encoder.information",
          prefix + "нет поля «encoder.information»."},
         {"a decoder in an encoder task", encoder_with("\"encoder\"", "\"decoder\""),
          FileProblem::unknown_field, "decoder",
-         prefix +
-             "неизвестное поле «decoder»; здесь допустимы: «format», «version», «program», "
-             "«variant», «exercise», «title», «encoder», «rules»."},
+         prefix + "неизвестное поле «decoder»; здесь допустимы: «format», «version», «program», "
+                  "«variant», «exercise», «title», «encoder», «rules»."},
         {"a misspelt rule", encoder_with("\"hint\"", "\"hnit\""), FileProblem::unknown_field,
          "rules.hnit",
-         prefix +
-             "неизвестное поле «rules.hnit»; здесь допустимы: «mode», «hint», «solution», "
-             "«step_back», «signals», «assembly_tries», «protocol_folder»."},
+         prefix + "неизвестное поле «rules.hnit»; здесь допустимы: «mode», «hint», «solution», "
+                  "«step_back», «signals», «assembly_tries», «protocol_folder»."},
         {"a rule as text", encoder_with("\"hint\": false", "\"hint\": \"no\""),
          FileProblem::bad_value, "rules.hint",
          prefix + "поле «rules.hint» = \"no\", а допустимо: true или false."},
@@ -205,8 +202,9 @@ TEST(TaskFile, EveryKindOfBadFileGetsItsMessage) {
         {"the variant negative", encoder_with("\"variant\": 7", "\"variant\": -7"),
          FileProblem::bad_value, "variant",
          prefix + "поле «variant» = -7, а допустимо: целое число от 0 до 4294967295."},
-        {"the circuit as a list", encoder_with("\"encoder\": {", "\"encoder\": [ {").replace(
-                                      std::string(encoder_task).find("\"101\" }") + 9, 0, " ]"),
+        {"the circuit as a list",
+         encoder_with("\"encoder\": {", "\"encoder\": [ {")
+             .replace(std::string(encoder_task).find("\"101\" }") + 9, 0, " ]"),
          FileProblem::bad_value, "encoder", ""},
         {"a decoder code that is not the polynomial's",
          std::string(decoder_task).replace(std::string(decoder_task).find("\"7,3\""), 5, "\"7,4\""),
@@ -238,7 +236,8 @@ TEST(TaskFile, EveryKindOfBadFileGetsItsMessage) {
 TEST(TaskFile, FilesTheCallerCannotReadAreNamedWithTheReason) {
     EXPECT_EQ(lab::missing_task_file("/srv/lab/v7.task.json").message,
               "Файл задания «/srv/lab/v7.task.json» не найден.");
-    const lab::FileError unreadable = lab::unreadable_task_file("v7.task.json", "Permission denied");
+    const lab::FileError unreadable =
+        lab::unreadable_task_file("v7.task.json", "Permission denied");
     EXPECT_EQ(unreadable.problem, FileProblem::unreadable);
     EXPECT_EQ(unreadable.message, "Файл задания «v7.task.json» не читается: Permission denied.");
     // A name from outside is shown safely on one line.
@@ -257,8 +256,9 @@ TEST(TaskFile, AnEnglishTranslatorComposesTheMessage) {
     const lab::TaskReading r =
         lab::read_task(encoder_with("\"scheme\": 1", "\"scheme\": 0"), "t.json", english);
     EXPECT_EQ(r.error.problem, FileProblem::bad_value) << r.error.message;
-    EXPECT_EQ(r.error.message, "In the task t.json the field encoder.scheme is 0; allowed: a whole "
-                               "number from 1 to 6.");
+    EXPECT_EQ(r.error.message,
+              "In the task t.json the field encoder.scheme is 0; allowed: a whole "
+              "number from 1 to 6.");
 }
 
 }  // namespace
