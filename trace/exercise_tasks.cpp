@@ -30,7 +30,6 @@ lab::Task exercise_task(const Exercise& e, int number, std::uint32_t seed) {
         task.received = e.received;
         task.title = "Декодер " + std::to_string(e.circuit);
     }
-    task.title = "Задание " + std::to_string(number) + ". " + task.title;
     task.rules.self_check_only = true;
     return task;
 }

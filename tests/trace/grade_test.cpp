@@ -259,7 +259,7 @@ TEST(Grade, ExerciseTasksNameTheSheetsVariantsAndGradeClean) {
         for (char c : lab::task_word(*r.task))
             spaced += std::string(spaced.empty() ? "" : " ") + c;
         EXPECT_NE(section.find(": " + spaced + "."), std::string::npos) << section;
-        EXPECT_EQ(r.task->title.rfind("Задание " + std::to_string(n) + ". ", 0), 0u);
+        EXPECT_NE(section.find(r.task->title), std::string::npos);
         // A student's work on it grades clean against the folder of tasks.
         const lab::Record work = r.task->program == lab::Program::encoder
                                      ? lab_test::encoder_work(*r.task, Script{})
