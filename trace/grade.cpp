@@ -50,7 +50,7 @@ bool ends_with(const std::string& text, const std::string& end) {
 }
 
 // Most a protocol or task file may be: far more than a day's work.
-constexpr off_t max_file_size = 8 * 1024 * 1024;
+constexpr off_t max_file_size = off_t{8} * 1024 * 1024;
 
 // Reads a regular file of a sane size; false with the reason. A FIFO, a device or a huge
 // file is refused before it is read.

@@ -37,7 +37,7 @@ std::string base64_of(const std::string& bytes) {
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        unsigned value = static_cast<unsigned char>(bytes[i]) << 16;
+        unsigned value = static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << 16;
         if (i + 1 < bytes.size())
             value |= static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8;
         if (i + 2 < bytes.size())

@@ -75,8 +75,8 @@ const char* program_name(Program program) {
 
 bool TaskRules::operator==(const TaskRules& o) const {
     return self_check_only == o.self_check_only && hint == o.hint && solution == o.solution &&
-           step_back == o.step_back && signals == o.signals && assembly_tries == o.assembly_tries &&
-           protocol_folder == o.protocol_folder;
+           step_back == o.step_back && signal_view == o.signal_view &&
+           assembly_tries == o.assembly_tries && protocol_folder == o.protocol_folder;
 }
 
 bool Task::operator==(const Task& o) const {
@@ -187,7 +187,7 @@ ordered_json task_json(const Task& task) {
     rules["hint"] = task.rules.hint;
     rules["solution"] = task.rules.solution;
     rules["step_back"] = task.rules.step_back;
-    rules["signals"] = task.rules.signals;
+    rules["signals"] = task.rules.signal_view;
     rules["assembly_tries"] = task.rules.assembly_tries;
     if (!task.rules.protocol_folder.empty())
         rules["protocol_folder"] = task.rules.protocol_folder;
@@ -262,7 +262,7 @@ void read_rules(Fields f, TaskRules& rules) {
     f.boolean("hint", rules.hint, false);
     f.boolean("solution", rules.solution, false);
     f.boolean("step_back", rules.step_back, false);
-    f.boolean("signals", rules.signals, false);
+    f.boolean("signals", rules.signal_view, false);
     f.integer("assembly_tries", 0, max_assembly_tries, rules.assembly_tries, false);
     f.text("protocol_folder", rules.protocol_folder, false, 1000);
     for (char c : rules.protocol_folder) {

@@ -36,7 +36,7 @@ struct TaskRules {
     bool hint = true;
     bool solution = true;
     bool step_back = true;
-    bool signals = true;
+    bool signal_view = true;  // "signals" in the file (Qt keeps the word for itself)
     // How many assembly checks count: the assembly counts as the student's own when it is
     // accepted within this many checks; 0 when every check counts.
     int assembly_tries = 0;

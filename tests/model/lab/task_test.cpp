@@ -48,7 +48,7 @@ TEST(TaskFile, GoodFilesReadIntoTheirTask) {
     EXPECT_FALSE(e.task->rules.hint);
     EXPECT_FALSE(e.task->rules.solution);
     EXPECT_TRUE(e.task->rules.step_back);
-    EXPECT_FALSE(e.task->rules.signals);
+    EXPECT_FALSE(e.task->rules.signal_view);
     EXPECT_EQ(e.task->rules.assembly_tries, 3);
     EXPECT_EQ(lab::protocol_folder(*e.task, "/home/lab/tasks"), "/home/lab/tasks/protocols");
     EXPECT_EQ(lab::task_caption(*e.task), "Вариант 7");
