@@ -61,8 +61,8 @@ table { border-collapse: collapse; margin: 1mm 0; }
 th, td { border: 0.3mm solid #000; padding: 0.5mm 2mm; text-align: left; vertical-align: top; }
 th { background: #eee; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 table.facts th { width: 45mm; }
-table.clocks td { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 9pt;
-                  white-space: nowrap; }
+table.clocks td { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 9pt; }
+table.clocks .register { white-space: nowrap; }
 tr { break-inside: avoid; page-break-inside: avoid; }
 .wrong { font-weight: bold; text-decoration: underline; color: #c00; }
 figure { margin: 2mm 0; break-inside: avoid; page-break-inside: avoid; }
@@ -107,7 +107,8 @@ std::string cells_html(Program program, const Cells& cells, const std::vector<st
             continue;
         const char* title =
             program == Program::encoder ? encoder_titles[r].title : decoder_titles[r].title;
-        out += (out.empty() ? "" : " &nbsp; ") + html_escaped(lookup(title)) + " ";
+        out += std::string(out.empty() ? "" : " ") + "<span class=\"register\">" +
+               html_escaped(lookup(title)) + " ";
         for (std::size_t i = 0; i < it->second.size(); ++i) {
             const char c = it->second[i];
             if (c == '-')
@@ -122,6 +123,7 @@ std::string cells_html(Program program, const Cells& cells, const std::vector<st
                 is_wrong = is_wrong || w == name;
             out += is_wrong ? "<span class=\"wrong\">" + shown + "</span>" : shown;
         }
+        out += "</span>";
     }
     return out;
 }

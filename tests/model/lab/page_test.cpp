@@ -35,10 +35,12 @@ TEST(ProtocolPage, ShowsTheWorkAndTheFirstTries) {
     EXPECT_TRUE(has(page, "<th>Подсказок</th><td>1</td>"));
     EXPECT_TRUE(has(page, "Ошибка в разряде 6 — исправлена — Ответ верный."));
     // Clock 9: the model's state, and the first prediction with e marked wrong.
-    EXPECT_TRUE(has(page,
-                    "<tr><td>9</td><td>Вход ······· &nbsp; РС 100 &nbsp; РПК ··10010 "
-                    "&nbsp; Выход 11·· &nbsp; e 1</td><td>"));
-    EXPECT_TRUE(has(page, "e <span class=\"wrong\">0</span> — неверно: 1</td></tr>"));
+    const std::string state =
+        "<tr><td>9</td><td><span class=\"register\">Вход ·······</span> <span "
+        "class=\"register\">РС 100</span> <span class=\"register\">РПК ··10010</span> <span "
+        "class=\"register\">Выход 11··</span> <span class=\"register\">e 1</span></td><td>";
+    EXPECT_TRUE(has(page, state)) << page;
+    EXPECT_TRUE(has(page, "e <span class=\"wrong\">0</span></span> — неверно: 1</td></tr>"));
     EXPECT_FALSE(has(page, "Временная диаграмма"));
     inputs.timing_png = "PNG";
     EXPECT_TRUE(has(lab::protocol_page(p, inputs), "Временная диаграмма"));
