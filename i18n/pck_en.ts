@@ -1015,6 +1015,434 @@ The circuit for the (7,3) code
         <source>Кодовая комбинация:</source>
         <translation>Code word:</translation>
     </message>
+    <message>
+        <source>строка не длиннее %1 символов</source>
+        <translation>a string of at most %1 characters</translation>
+    </message>
+    <message>
+        <source>целое число от %1 до %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>true или false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>объект JSON { … }</source>
+        <translation>a JSON object { … }</translation>
+    </message>
+    <message>
+        <source>массив JSON [ … ]</source>
+        <translation>a JSON array [ … ]</translation>
+    </message>
+    <message>
+        <source>РПС</source>
+        <translation>check register</translation>
+    </message>
+    <message>
+        <source>РИС</source>
+        <translation>information register</translation>
+    </message>
+    <message>
+        <source>Регистр задержки</source>
+        <translation>Delay register</translation>
+    </message>
+    <message>
+        <source>Кодовая комбинация</source>
+        <translation>Code word</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>РС</source>
+        <translation>syndrome register</translation>
+    </message>
+    <message>
+        <source>РПК</source>
+        <translation>buffer register</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Протокол лабораторной работы</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>Декодер %1</source>
+        <translation>Decoder %1</translation>
+    </message>
+    <message>
+        <source>информационные символы %1</source>
+        <translation>information symbols %1</translation>
+    </message>
+    <message>
+        <source>принятая комбинация %1</source>
+        <translation>received word %1</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Затрачено времени</source>
+        <translation>Time spent</translation>
+    </message>
+    <message>
+        <source>(работа не закончена)</source>
+        <translation>(the work was not finished)</translation>
+    </message>
+    <message>
+        <source>Схема, как её собрал студент</source>
+        <translation>The circuit as the student assembled it</translation>
+    </message>
+    <message>
+        <source>Итоги</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>собрана с %1-й попытки</source>
+        <translation>assembled at try %1</translation>
+    </message>
+    <message>
+        <source>не собрана, попыток: %1</source>
+        <translation>not assembled, tries: %1</translation>
+    </message>
+    <message>
+        <source>засчитывается попыток: %1</source>
+        <translation>tries that count: %1</translation>
+    </message>
+    <message>
+        <source>Сборка схемы</source>
+        <translation>Assembly</translation>
+    </message>
+    <message>
+        <source>Подсказок</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Решение показано</source>
+        <translation>Solution shown</translation>
+    </message>
+    <message>
+        <source>да, до сборки</source>
+        <translation>yes, before the assembly</translation>
+    </message>
+    <message>
+        <source>Тактов верно с первой попытки</source>
+        <translation>Clocks right at the first try</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>нет ответа</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>Вердикт декодера</source>
+        <translation>Decoder verdict</translation>
+    </message>
+    <message>
+        <source>Прогонов начато / закончено</source>
+        <translation>Runs started / finished</translation>
+    </message>
+    <message>
+        <source>Такты</source>
+        <translation>Clocks</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Состояние после такта</source>
+        <translation>State after the clock</translation>
+    </message>
+    <message>
+        <source>Первая попытка студента</source>
+        <translation>The student&apos;s first try</translation>
+    </message>
+    <message>
+        <source>не пройден</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>неверно: %1</source>
+        <translation>wrong: %1</translation>
+    </message>
+    <message>
+        <source>просмотрен</source>
+        <translation>watched</translation>
+    </message>
+    <message>
+        <source>показан</source>
+        <translation>shown</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма</source>
+        <translation>Timing diagram</translation>
+    </message>
+    <message>
+        <source>Файл протокола «%1» не найден.</source>
+        <translation>The protocol file “%1” is not found.</translation>
+    </message>
+    <message>
+        <source>Файл протокола «%1» не читается: %2.</source>
+        <translation>The protocol file “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Файл протокола «%1» — не JSON: строка %2, столбец %3: %4.</source>
+        <translation>The protocol file “%1” is not JSON: line %2, column %3: %4.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не протокол: в нём нет поля «format» со значением «pck-protocol».</source>
+        <translation>The file “%1” is no protocol: it has no field “format” with the value “pck-protocol”.</translation>
+    </message>
+    <message>
+        <source>Протокол «%1» записан в версии %2 формата, а эта программа читает версию %3. Нужна более новая программа.</source>
+        <translation>The protocol “%1” is written in version %2 of the format, and this program reads version %3. A newer program is needed.</translation>
+    </message>
+    <message>
+        <source>В протоколе «%1» нет поля «%2».</source>
+        <translation>The protocol “%1” has no field “%2”.</translation>
+    </message>
+    <message>
+        <source>В протоколе «%1» поле «%2» = %3, а допустимо: %4.</source>
+        <translation>In the protocol “%1” the field “%2” is %3; allowed: %4.</translation>
+    </message>
+    <message>
+        <source>В протоколе «%1» неизвестное поле «%2»; здесь допустимы: %3.</source>
+        <translation>The protocol “%1” has the unknown field “%2”; allowed here: %3.</translation>
+    </message>
+    <message>
+        <source>Протокол «%1» повреждён: контрольная сумма не совпадает с содержимым.</source>
+        <translation>The protocol “%1” is damaged: the checksum does not match the content.</translation>
+    </message>
+    <message>
+        <source>ячейки регистра символами 0, 1, «.», «?», «-»</source>
+        <translation>the cells of a register as the characters 0, 1, “.”, “?”, “-”</translation>
+    </message>
+    <message>
+        <source>имена ячеек</source>
+        <translation>names of cells</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Схема собрана верно, но для другого многочлена: в задании %1</source>
+        <translation>The circuit is assembled correctly, but for another polynomial: the task has %1</translation>
+    </message>
+    <message>
+        <source>Файл задания «%1» не найден.</source>
+        <translation>The task file “%1” is not found.</translation>
+    </message>
+    <message>
+        <source>Файл задания «%1» не читается: %2.</source>
+        <translation>The task file “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Файл задания «%1» — не JSON: строка %2, столбец %3: %4.</source>
+        <translation>The task file “%1” is not JSON: line %2, column %3: %4.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не задание: в нём нет поля «format» со значением «pck-task».</source>
+        <translation>The file “%1” is no task: it has no field “format” with the value “pck-task”.</translation>
+    </message>
+    <message>
+        <source>Задание «%1» записано в версии %2 формата, а эта программа читает версию %3. Нужна более новая программа.</source>
+        <translation>The task “%1” is written in version %2 of the format, and this program reads version %3. A newer program is needed.</translation>
+    </message>
+    <message>
+        <source>В задании «%1» нет поля «%2».</source>
+        <translation>The task “%1” has no field “%2”.</translation>
+    </message>
+    <message>
+        <source>В задании «%1» поле «%2» = %3, а допустимо: %4.</source>
+        <translation>In the task “%1” the field “%2” is %3; allowed: %4.</translation>
+    </message>
+    <message>
+        <source>В задании «%1» неизвестное поле «%2»; здесь допустимы: %3.</source>
+        <translation>The task “%1” has the unknown field “%2”; allowed here: %3.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — протокол, а не задание.</source>
+        <translation>The file “%1” is a protocol, not a task.</translation>
+    </message>
+    <message>
+        <source>Вариант %1, задание %2</source>
+        <translation>Variant %1, exercise %2</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>&quot;g(x) = …&quot; или &quot;h(x) = …&quot; — многочлен кода (7,4) или (7,3), например &quot;g(x) = x^3 + x + 1&quot;</source>
+        <translation>&quot;g(x) = …&quot; or &quot;h(x) = …&quot;, a polynomial of the code (7,4) or (7,3), for example &quot;g(x) = x^3 + x + 1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 символа 0 или 1 для кода (7,%3): u0…u%2, как их вводят в поля слева направо</source>
+        <translation>%1 characters 0 or 1 for the code (7,%3): u0…u%2, as they are typed into the fields from left to right</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; — код многочлена %2</source>
+        <translation>&quot;%1&quot;, the code of the polynomial %2</translation>
+    </message>
+    <message>
+        <source>7 символов 0 или 1: r1…r7, как их вводят в поля слева направо</source>
+        <translation>7 characters 0 or 1: r1…r7, as they are typed into the fields from left to right</translation>
+    </message>
+    <message>
+        <source>путь к папке без управляющих символов</source>
+        <translation>the path of a folder without control characters</translation>
+    </message>
+    <message>
+        <source>Результат декодирования</source>
+        <translation>Decoding result</translation>
+    </message>
+    <message>
+        <source>Что произошло с принятой комбинацией?</source>
+        <translation>What happened to the received word?</translation>
+    </message>
+    <message>
+        <source>Ошибок нет</source>
+        <translation>No errors</translation>
+    </message>
+    <message>
+        <source>Ошибка в разряде %1 — исправлена</source>
+        <translation>Error in digit %1, corrected</translation>
+    </message>
+    <message>
+        <source>Обнаружена неисправимая ошибка</source>
+        <translation>An uncorrectable error detected</translation>
+    </message>
+    <message>
+        <source>две ошибки</source>
+        <translation>two errors</translation>
+    </message>
+    <message>
+        <source>три ошибки</source>
+        <translation>three errors</translation>
+    </message>
+    <message>
+        <source>четыре ошибки</source>
+        <translation>four errors</translation>
+    </message>
+    <message>
+        <source>пять ошибок</source>
+        <translation>five errors</translation>
+    </message>
+    <message>
+        <source>шесть ошибок</source>
+        <translation>six errors</translation>
+    </message>
+    <message>
+        <source>семь ошибок</source>
+        <translation>seven errors</translation>
+    </message>
+    <message>
+        <source>Ответ верный.</source>
+        <translation>The answer is right.</translation>
+    </message>
+    <message>
+        <source>Ответ неверный.</source>
+        <translation>The answer is wrong.</translation>
+    </message>
+    <message>
+        <source>Декодер не обнаружил ошибок.</source>
+        <translation>The decoder found no error.</translation>
+    </message>
+    <message>
+        <source>Декодер исправил ошибку в разряде %1.</source>
+        <translation>The decoder corrected an error in digit %1.</translation>
+    </message>
+    <message>
+        <source>Декодер обнаружил неисправимую ошибку.</source>
+        <translation>The decoder detected an uncorrectable error.</translation>
+    </message>
+    <message>
+        <source>Ошибок не обнаружено</source>
+        <translation>No error detected</translation>
+    </message>
+    <message>
+        <source>Исправлена ошибка в разряде %1</source>
+        <translation>Error in digit %1 corrected</translation>
+    </message>
+    <message>
+        <source>Переданная комбинация %1 — не кодовое слово для %2</source>
+        <translation>The word sent, %1, is no code word of %2</translation>
+    </message>
+    <message>
+        <source>Переданы %1, выданы %2:</source>
+        <translation>Sent %1, delivered %2:</translation>
+    </message>
+    <message>
+        <source>ошибок нет</source>
+        <translation>no errors</translation>
+    </message>
+    <message>
+        <source>ошибка в разряде %1 исправлена</source>
+        <translation>the error in digit %1 is corrected</translation>
+    </message>
+    <message>
+        <source>ошибка в разряде %1 не исправлена</source>
+        <translation>the error in digit %1 is not corrected</translation>
+    </message>
+    <message>
+        <source>%1 для кода %2 обнаружены, но не исправляются</source>
+        <translation>%1 are detected with the code %2, but cannot be corrected</translation>
+    </message>
+    <message>
+        <source>%1 для кода %2 не исправляются</source>
+        <translation>%1 cannot be corrected with the code %2</translation>
+    </message>
+    <message>
+        <source>%1, но информационные символы выданы верно</source>
+        <translation>%1, yet the information symbols are delivered right</translation>
+    </message>
+    <message>
+        <source>ошибок не было, но символы выданы неверно</source>
+        <translation>there were no errors, yet the symbols are delivered wrong</translation>
+    </message>
 </context>
 <context>
     <name>morvelin::TForm1</name>
@@ -1289,6 +1717,33 @@ The circuit for the (7,3) code
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SaveFiles</name>
+    <message>
+        <source>Папка для протокола не указана.</source>
+        <translation>No folder is given for the protocol.</translation>
+    </message>
+    <message>
+        <source>«%1» — не папка, а файл.</source>
+        <translation>“%1” is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Не удаётся создать папку «%1».</source>
+        <translation>The folder “%1” cannot be made.</translation>
+    </message>
+    <message>
+        <source>Имя файла «%1» не годится.</source>
+        <translation>The file name “%1” cannot be used.</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать в папку «%1»: %2</source>
+        <translation>Cannot write into the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл «%1»: %2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
     </message>
 </context>
 <context>

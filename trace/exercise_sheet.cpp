@@ -14,6 +14,9 @@
 #include "trace/decoder_run.h"
 #include "trace/encoder_run.h"
 #include "trace/exercise_set.h"
+#include "trace/exercise_tasks.h"
+#include "trace/html.h"
+#include "trace/output.h"
 #include "trace/sheet.h"
 #include "trace/sheet_pictures.h"
 #include "trace/sheet_table.h"
@@ -29,6 +32,7 @@ namespace {
 const char* const exercise_usage =
     "Usage: pcktrace exercise --count N [--seed S] [--kind encoder|decoder|both]\n"
     "                         [--format md|html] [--answers] [--pictures DIR]\n"
+    "                         [--tasks DIR]\n"
     "\n"
     "Writes a sheet of N different exercises for students: an encoder circuit with its\n"
     "polynomial and information symbols, or a decoder with its polynomial and a received\n"
@@ -47,10 +51,14 @@ const char* const exercise_usage =
     "                  print/ (default: pictures/ beside pcktrace, then\n"
     "                  ../share/pck-trainers/pictures beside its folder, then the installed\n"
     "                  data folder)\n"
+    "  --tasks DIR     also writes one task file per exercise into DIR (made when\n"
+    "                  missing), variant-SEED-NN.task.json, for tessaril --task and\n"
+    "                  morvelin --task: self-check fixed, everything else allowed (edit\n"
+    "                  the rules by hand, see docs/lab-files.md)\n"
     "The tables name the parts as the circuit pictures do (Такт, Кл1, РПС, РИС, РС, РПК);\n"
     "a key is 1 closed, 0 open.\n"
-    "Exit status: 0 written, 2 bad arguments, 3 a picture could not be read or the output\n"
-    "not written.\n";
+    "Exit status: 0 written, 2 bad arguments, 3 a picture could not be read, a task or the\n"
+    "output not written.\n";
 
 const std::vector<trace::OptionRule> exercise_options = {
     {"--count", true, "a number from 1 to 100"},
@@ -59,6 +67,7 @@ const std::vector<trace::OptionRule> exercise_options = {
     {"--format", true, "md or html"},
     {"--answers", false, ""},
     {"--pictures", true, "a folder"},
+    {"--tasks", true, "a folder"},
 };
 
 int bad_argument(std::ostream& err, const std::string& line) {
@@ -298,6 +307,14 @@ int exercise_trace(const std::vector<std::string>& args, std::ostream& out, std:
     const std::string command = "pcktrace exercise --count " + std::to_string(count) + " --seed " +
                                 std::to_string(seed) + " --kind " + kind;
     const Sheet sheet = make_sheet(exercises, command, seed, answers);
+    if (options.has("--tasks")) {
+        if (options.value("--tasks").empty())
+            return bad_argument(err, "--tasks needs a folder");
+        if (const int status =
+                trace::write_exercise_tasks(exercises, seed, options.value("--tasks"), err)) {
+            return status;
+        }
+    }
     if (!html) {
         trace::write_markdown_sheet(out, sheet);
         return 0;

@@ -233,7 +233,8 @@ TEST(ModelTexts, TheScanFindsUnmarkedTexts) {
 
 TEST(ModelTexts, EveryRussianTextInTheModelSourcesIsMarked) {
     int files = 0;
-    for (const char* folder : {"common/model", "encoder/model", "decoder/model"}) {
+    for (const char* folder :
+         {"common/model", "common/model/lab", "encoder/model", "decoder/model"}) {
         QDirIterator it(QStringLiteral(PCK_SOURCE_DIR "/") + QString::fromLatin1(folder),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
         while (it.hasNext()) {
