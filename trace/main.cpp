@@ -39,16 +39,11 @@ const char* const usage =
     "  pcktrace --version\n"
     "\n"
     "Prints the state of every register cell and key of an encoder or decoder circuit of\n"
-    "the trainers tessaril and morvelin after each clock, writes exercise sheets with
-"
-    "their answer keys (and a task file per exercise), or grades the protocols of a lab
-"
-    "class. Output goes to standard output, messages to standard error.
-"
-    "Exit status: 0 done, 1 assembly or setup rejected (--explain prints its hint all the
-"
-    "same), 2 bad arguments, 3 a file could not be read or the output could not be written.
-";
+    "the trainers tessaril and morvelin after each clock, writes exercise sheets with\n"
+    "their answer keys (and a task file per exercise), or grades the protocols of a lab\n"
+    "class. Output goes to standard output, messages to standard error.\n"
+    "Exit status: 0 done, 1 assembly or setup rejected (--explain prints its hint all the\n"
+    "same), 2 bad arguments, 3 a file could not be read or the output could not be written.\n";
 
 int run(const std::vector<std::string>& all, std::ostream& out, std::ostream& err) {
     if (all.empty()) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cstdlib>
 #include <fstream>
@@ -106,12 +107,13 @@ TEST(Grade, ConsistentProtocolsScoreAsRecorded) {
     ASSERT_EQ(csv.status, 0) << csv.err;
     const std::vector<std::string> lines = lines_of(csv.out);
     ASSERT_EQ(lines.size(), 2u);
+    // Records end in CR LF, as RFC 4180 has them.
     EXPECT_EQ(lines[0],
               "file,name,group,program,variant,exercise,assembly_tries,tries_counted,assembled,"
               "within_tries,hints,solution,clocks_right,clocks,decoder_verdict,time_s,ended,"
-              "status");
+              "status\r");
     EXPECT_EQ(lines[1].substr(lines[1].find(",Иванов")),
-              ",Иванов Пётр,ИВТ-21,tessaril,7,,2,3,yes,yes,1,no,6,7,-,75,yes,ok");
+              ",Иванов Пётр,ИВТ-21,tessaril,7,,2,3,yes,yes,1,no,6,7,-,75,yes,ok\r");
 
     const Outcome html = run_pcktrace("grade --format=html " + dir.path());
     ASSERT_EQ(html.status, 0);
@@ -254,7 +256,10 @@ TEST(Grade, ExerciseTasksNameTheSheetsVariantsAndGradeClean) {
         const std::size_t at = sheet.out.find("## Задание " + std::to_string(n) + ". ");
         ASSERT_NE(at, std::string::npos);
         const std::string section = sheet.out.substr(at, sheet.out.find("## Задание", at + 5) - at);
-        EXPECT_NE(section.find(lab::task_polynomial_text(*r.task)), std::string::npos) << section;
+        // The sheet writes every polynomial in x; the decoder's own texts write X.
+        std::string polynomial = lab::task_polynomial_text(*r.task);
+        std::replace(polynomial.begin(), polynomial.end(), 'X', 'x');
+        EXPECT_NE(section.find(polynomial), std::string::npos) << section;
         std::string spaced;
         for (char c : lab::task_word(*r.task))
             spaced += std::string(spaced.empty() ? "" : " ") + c;
