@@ -43,6 +43,13 @@ std::string encoder_explanation(int scheme_no, const std::vector<int>& jumpers) 
     return encoder::explanation_text(encoder::explain_assembly(*state.selected()));
 }
 
+encoder::AssemblyVerdict encoder_verdict(int scheme_no, const std::vector<int>& jumpers) {
+    encoder::ProgramState state;
+    state.scheme_no = scheme_no;
+    place_jumpers(*state.selected(), jumpers);
+    return encoder::check_assembly(*state.selected());
+}
+
 EncoderRun run_encoder(int scheme_no, const std::vector<int>& jumpers,
                        const std::vector<int>& input) {
     encoder::ProgramState state;
