@@ -26,7 +26,6 @@
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/cell_fields.h"
 #include "encoder/model/accessible_texts.h"
@@ -177,14 +176,14 @@ void TForm1::build_client() {
     platform::KeyEdit** named[] = {nullptr, &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,
                                    &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12, &Edit13,
                                    &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19};
-    for (int n = 1; n <= encoder::field_count; ++n) {
+    for (int n = 1; n <= field_count; ++n) {
         auto* e = new platform::KeyEdit(client);
         e->setObjectName(QStringLiteral("Edit%1").arg(n));
         e->setFont(platform::sans_serif_font(16));
         e->setFrame(false);
         e->setAlignment(Qt::AlignCenter);
         e->setContextMenuPolicy(Qt::NoContextMenu);
-        e->resize(encoder::field_width, encoder::field_height);
+        e->resize(encoder::cell_box_width, encoder::cell_box_height);
         if (std::find(entry_fields.begin(), entry_fields.end(), n) != entry_fields.end()) {
             e->setMaxLength(1);
             connect(e, &platform::KeyEdit::key_up, this,
@@ -196,9 +195,11 @@ void TForm1::build_client() {
         edits_[static_cast<std::size_t>(n)] = e;
         *named[n] = e;
     }
-    for (int i = 0; i < 7; ++i) {
-        const encoder::FieldPlace place = encoder::code_field_place(i);
-        edit(code_row + i)->move(place.left, place.top);
+    // The code word stands in the same place on every circuit.
+    for (const FieldPlace& place : field_places(1)) {
+        if (place.field >= code_row && place.field < code_row + 7) {
+            edit(place.field)->move(place.left, place.top);
+        }
     }
 
     StatusBar1 = new QStatusBar(this);
@@ -234,7 +235,7 @@ void TForm1::build_pictures(QWidget* client) {
                 return encoder::make_scheme_picture(n, {scale, true});
             },
             encoder::picture_width, encoder::picture_height);
-        picture->move(0, encoder::picture_top);
+        picture->move(0, picture_top);
         connect(picture, &platform::PictureWidget::mouse_pressed, this,
                 [this, n](Qt::MouseButton, int x, int y) { image_mouse_down(n, x, y); });
         connect(picture, &platform::PictureWidget::mouse_moved, this,
@@ -254,7 +255,7 @@ platform::PictureWidget* TForm1::image(int n) const {
 }
 
 platform::KeyEdit* TForm1::edit(int n) const {
-    return n >= 1 && n <= encoder::field_count ? edits_[static_cast<std::size_t>(n)] : nullptr;
+    return n >= 1 && n <= field_count ? edits_[static_cast<std::size_t>(n)] : nullptr;
 }
 
 QString TForm1::status_text() const {
@@ -272,11 +273,11 @@ platform::StageActions::Ticket TForm1::begin_stage_action() {
 }
 
 void TForm1::show_fields(const encoder::CellSet& cells) {
-    std::array<bool, encoder::field_count + 1> visible{};
+    std::array<bool, field_count + 1> visible{};
     for (int field : fields_of(state_.scheme_no, cells)) {
         visible[static_cast<std::size_t>(field)] = true;
     }
-    for (int n = 1; n <= encoder::field_count; ++n) {
+    for (int n = 1; n <= field_count; ++n) {
         edit(n)->setVisible(visible[static_cast<std::size_t>(n)]);
     }
 }

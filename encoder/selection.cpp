@@ -12,7 +12,7 @@
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
-#include "encoder/artwork/layout.h"
+#include "encoder/cell_fields.h"
 #include "encoder/form1.h"
 #include "encoder/model/simulation.h"
 
@@ -59,13 +59,10 @@ void TForm1::select_scheme(int n) {
     }
     // Until "Настройка" the picture does not take the mouse.
     image(n)->setEnabled(false);
-    // Fields the circuit does not use stay where an earlier choice put them (hidden).
-    const encoder::FieldPlaces& places = encoder::edit_field_places(n);
-    for (int field = 1; field <= encoder::field_count; ++field) {
-        const auto& place = places[static_cast<std::size_t>(field - 1)];
-        if (place) {
-            platform::move_control(edit(field), place->left, place->top);
-        }
+    // Each field onto its cell; fields the circuit does not use stay where an earlier
+    // choice put them (hidden).
+    for (const FieldPlace& place : field_places(n)) {
+        platform::move_control(edit(place.field), place.left, place.top);
     }
     // Tab: the picture, the fields as they stand on this circuit, then the stage button.
     platform::set_tab_order(image(n), std::vector<QWidget*>(edits_.begin() + 1, edits_.end()),

@@ -14,7 +14,6 @@
 #include "common/model/field_rules.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
 #include "encoder/model/self_check.h"
@@ -32,7 +31,7 @@ void TForm1::build_self_check() {
     connect(show_button, &QPushButton::clicked, this, [this] { show_button_click(); });
     // The fields that only show cells take a prediction by the same key rule as the
     // entry fields; they get keys only while they are open.
-    for (int n = 1; n <= encoder::field_count; ++n) {
+    for (int n = 1; n <= field_count; ++n) {
         if (std::find(entry_fields.begin(), entry_fields.end(), n) == entry_fields.end()) {
             connect(edit(n), &platform::KeyEdit::key_up, this,
                     [this, n](int virtual_key) { edit_key_up(n, virtual_key); });

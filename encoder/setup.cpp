@@ -12,7 +12,6 @@
 #include "common/platform/picture_widget.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/artwork/shapes.h"
 #include "encoder/form1.h"
 #include "encoder/model/setup.h"

@@ -444,38 +444,6 @@ The circuit for the (7,3) code
         <translation>The jumper “%1” belongs to cell 1, but a three-cell register does not use cell 1.</translation>
     </message>
     <message>
-        <source>отвод g0 в сумматор ячейки 1</source>
-        <translation>tap g0 to the adder of cell 1</translation>
-    </message>
-    <message>
-        <source>отвод g1 в сумматор ячейки 2</source>
-        <translation>tap g1 to the adder of cell 2</translation>
-    </message>
-    <message>
-        <source>отвод g2 в сумматор ячейки 3</source>
-        <translation>tap g2 to the adder of cell 3</translation>
-    </message>
-    <message>
-        <source>отвод g3 в сумматор ячейки 4</source>
-        <translation>tap g3 to the adder of cell 4</translation>
-    </message>
-    <message>
-        <source>вход прямо в сумматор ячейки 2, в обход ячейки 1</source>
-        <translation>input directly to the adder of cell 2, bypassing cell 1</translation>
-    </message>
-    <message>
-        <source>вход в сумматор ячейки 1</source>
-        <translation>input to the adder of cell 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 в сумматор ячейки 2</source>
-        <translation>output of cell 1 to the adder of cell 2</translation>
-    </message>
-    <message>
-        <source>отвод g0 в ячейку 1</source>
-        <translation>tap g0 to cell 1</translation>
-    </message>
-    <message>
         <source>Схема декодера</source>
         <translation>Circuit diagram of decoder</translation>
     </message>
@@ -666,98 +634,6 @@ The circuit for the (7,3) code
     <message>
         <source>Это не синдром ошибки в символе, покидающем буфер, для %1.</source>
         <translation>For %1, this is not the syndrome of an error in the symbol leaving the buffer.</translation>
-    </message>
-    <message>
-        <source>обратная связь на вход ячейки 1 РПС</source>
-        <translation>feedback to the input of check register cell 1</translation>
-    </message>
-    <message>
-        <source>обратная связь на сумматор 1</source>
-        <translation>feedback to adder 1</translation>
-    </message>
-    <message>
-        <source>обратная связь на сумматор 2</source>
-        <translation>feedback to adder 2</translation>
-    </message>
-    <message>
-        <source>обратная связь на сумматор 3</source>
-        <translation>feedback to adder 3</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 РПС на сумматор 1</source>
-        <translation>output of check register cell 1 to adder 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 РИС на сумматор 1</source>
-        <translation>output of information register cell 1 to adder 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 РИС на ячейку 2 РИС</source>
-        <translation>output of information register cell 1 to information register cell 2</translation>
-    </message>
-    <message>
-        <source>обратная связь на сумматор 4</source>
-        <translation>feedback to adder 4</translation>
-    </message>
-    <message>
-        <source>входная шина на сумматор 1</source>
-        <translation>input line to adder 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 РПС на сумматор 2</source>
-        <translation>output of check register cell 1 to adder 2</translation>
-    </message>
-    <message>
-        <source>входная шина на провод к сумматору 2</source>
-        <translation>input line to the wire leading to adder 2</translation>
-    </message>
-    <message>
-        <source>входная шина на ячейку 1 регистра задержки</source>
-        <translation>input line to delay register cell 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 регистра задержки на ячейку 2</source>
-        <translation>output of delay register cell 1 to cell 2</translation>
-    </message>
-    <message>
-        <source>входная шина на провод к ячейке 2 регистра задержки</source>
-        <translation>input line to the wire leading to delay register cell 2</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 на левый сумматор</source>
-        <translation>output of cell 1 to the left adder</translation>
-    </message>
-    <message>
-        <source>выход ячейки 2 на средний сумматор</source>
-        <translation>output of cell 2 to the middle adder</translation>
-    </message>
-    <message>
-        <source>выход ячейки 3 на правый сумматор</source>
-        <translation>output of cell 3 to the right adder</translation>
-    </message>
-    <message>
-        <source>выход ячейки 4 на правый сумматор</source>
-        <translation>output of cell 4 to the right adder</translation>
-    </message>
-    <message>
-        <source>входная шина на ячейку 1</source>
-        <translation>input line to cell 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 на ячейку 2</source>
-        <translation>output of cell 1 to cell 2</translation>
-    </message>
-    <message>
-        <source>входная шина на провод к ячейке 2</source>
-        <translation>input line to the wire leading to cell 2</translation>
-    </message>
-    <message>
-        <source>входной узел на ячейку 1</source>
-        <translation>input node to cell 1</translation>
-    </message>
-    <message>
-        <source>входной узел на провод к ячейке 2</source>
-        <translation>input node to the wire leading to cell 2</translation>
     </message>
     <message>
         <source>Схема кодера 1 с параллельным вводом</source>
@@ -974,10 +850,6 @@ The circuit for the (7,3) code
     <message>
         <source>Перемычки ещё не поставлены.</source>
         <translation>No jumpers have been placed yet.</translation>
-    </message>
-    <message>
-        <source>Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».</source>
-        <translation>First place the jumpers of the syndrome register: the degree of the polynomial is the number of its cells, and its coefficients give the feedback taps g0 … g3. Then click the switches of the syndrome logic to set the syndrome of an error in the symbol leaving the buffer, and press “Finish Setup”.</translation>
     </message>
     <message>
         <source>Это не выбранный многочлен: отводы не соответствуют его коэффициентам.</source>
@@ -1442,6 +1314,10 @@ The circuit for the (7,3) code
     <message>
         <source>ошибок не было, но символы выданы неверно</source>
         <translation>there were no errors, yet the symbols are delivered wrong</translation>
+    </message>
+    <message>
+        <source>Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи %1. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».</source>
+        <translation>First place the jumpers of the syndrome register: the degree of the polynomial is the number of its cells, and its coefficients give the feedback taps %1. Then click the switches of the syndrome logic to set the syndrome of an error in the symbol leaving the buffer, and press “Finish Setup”.</translation>
     </message>
 </context>
 <context>

@@ -33,14 +33,12 @@
 #include <vector>
 
 #include "common/artwork/primitives.h"
-#include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/artwork/shapes.h"
 #include "decoder/model/lamp.h"
 #include "decoder/model/setup.h"
 #include "decoder/model/state.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/artwork/shapes.h"
 #include "encoder/model/setup.h"
@@ -67,13 +65,12 @@ struct Drawing {
     std::vector<int> switches;  // positions of switch rows 1..4; empty: the defaults
 };
 
-// An edit field as a white box with a grey frame, at its client place (picture y + 1).
-void draw_field(platform::Canvas& canvas, int left, int top, int width, int height) {
-    const int y = top - 1;
+// An edit field as a white box with a grey frame, over the box of the cell it shows.
+void draw_field(platform::Canvas& canvas, const PictureBox& box) {
     canvas.set_brush_colour(platform::clGray);
-    canvas.fill_rect(left, y, left + width, y + height);
+    canvas.fill_rect(box.left, box.top, box.right, box.bottom);
     canvas.set_brush_colour(platform::clWhite);
-    canvas.fill_rect(left + 1, y + 1, left + width - 1, y + height - 1);
+    canvas.fill_rect(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
 }
 
 bool save(const QImage& image, const QDir& dir, const QString& name) {
@@ -98,10 +95,8 @@ platform::Canvas encoder_picture(int n, const Drawing& d) {
             artwork::draw_jumper(canvas, s.jumpers[i], encoder::jumper_shape, platform::clBlue);
     }
     if (d.options.fields) {
-        for (const auto& f : encoder::edit_field_places(n)) {
-            if (f)
-                draw_field(canvas, f->left, f->top, f->width, f->height);
-        }
+        for (const encoder::CircuitCell& c : s.circuit().cells)
+            draw_field(canvas, c.box);
     }
     return canvas;
 }
@@ -121,16 +116,13 @@ platform::Canvas decoder_picture(int n, const Drawing& d) {
         decoder::draw_switch(canvas, s.switches[i]);
     }
     if (d.options.fields) {
-        for (const auto& f : decoder::edit_field_places(n))
-            draw_field(canvas, f.left, f.top, f.width, f.height);
+        for (const decoder::CircuitCell& c : s.circuit().cells)
+            draw_field(canvas, c.box);
     }
-    for (std::size_t i = 0; i < std::size(s.jumpers); ++i) {
-        const jumper& j = s.jumpers[i];
-        // Decoder 2 leaves its last two entries zero: they are no spots.
-        if (j.x == 0 && j.y == 0)
-            continue;
+    const std::vector<CircuitSpot>& spots = s.circuit().spots;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
         if (d.options.placed || (i < d.jumpers.size() && d.jumpers[i] == 1))
-            artwork::draw_jumper(canvas, j, decoder::jumper_shape, platform::clBlue);
+            artwork::draw_jumper(canvas, spots[i].gap(), decoder::jumper_shape, platform::clBlue);
     }
     return canvas;
 }
