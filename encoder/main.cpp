@@ -17,16 +17,18 @@
 #include "encoder/model/state.h"
 
 int main(int argc, char** argv) {
-    // --help and --version are answered before Qt starts: no window, no display needed.
-    const int answered = platform::answer_command_line(
-        argc, argv, "tessaril",
+    const platform::ProgramCommandLine command_line{
+        "tessaril",
         "tessaril, the trainer for the encoders of the cyclic codes (7,4) and (7,3): six\n"
-        "encoder circuits to assemble with jumpers on their pictures and run clock by clock.");
+        "encoder circuits to assemble with jumpers on their pictures and run clock by clock.",
+        {}};
+    // --help and --version are answered before Qt starts: no window, no display needed.
+    const int answered = platform::answer_command_line(argc, argv, command_line);
     if (answered >= 0)
         return answered;
     // The circuits live as long as the program and exist before any window.
     encoder::ProgramState state;
-    return platform::run_application(argc, argv, [&state] {
+    return platform::run_application(argc, argv, command_line, [&state](const QStringList&) {
         QApplication::setApplicationName(QStringLiteral("tessaril"));
         // The desktop finds the program's entry (name, icon) by this id.
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pck_trainers.tessaril"));

@@ -1015,6 +1015,18 @@ The circuit for the code (7,3)
         <source>Кодовая комбинация:</source>
         <translation>Code word:</translation>
     </message>
+    <message>
+        <source>такого параметра нет; программа понимает %1</source>
+        <translation>there is no such option; the program knows %1</translation>
+    </message>
+    <message>
+        <source>это не параметр и не значение параметра; программа понимает %1</source>
+        <translation>this is neither an option nor the value of one; the program knows %1</translation>
+    </message>
+    <message>
+        <source>Программа запускается как обычно.</source>
+        <translation>The program starts as usual.</translation>
+    </message>
 </context>
 <context>
     <name>morvelin::TForm1</name>

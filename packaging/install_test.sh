@@ -239,13 +239,25 @@ else
     cat "$scratch/trace.md" >&2
     fail "installed pcktrace did not print the expected table"
 fi
-# --version of the tool and of both trainers: the package's version, without a display.
+# --version of the tool and of both trainers: the package's version, then the copyright of
+# LICENSE and the licence, without a display; --help ends with where to report problems.
+copyright_line=$(grep -m 1 '^Copyright (c) ' "$source/LICENSE")
 for program in pcktrace $programs; do
     answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
         "$prefix/bin/$program" --version 2>&1) || true
-    [ "$answer" = "$program (pck-trainers) $upstream_version" ] &&
-        pass "$program --version: $answer" ||
-        fail "$program --version answered '$answer', expected '$program (pck-trainers) $upstream_version'"
+    if [ "$(sed -n 1p <<<"$answer")" = "$program (pck-trainers) $upstream_version" ] &&
+        [ "$(sed -n 2p <<<"$answer")" = "$copyright_line" ] &&
+        [ "$(sed -n 3p <<<"$answer")" = "Licence: MIT <https://opensource.org/licenses/MIT>" ]; then
+        pass "$program --version: $(head -n 1 <<<"$answer"), its copyright and licence"
+    else
+        fail "$program --version answered '$answer', expected '$program (pck-trainers) $upstream_version', '$copyright_line' and the licence"
+    fi
+    last=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$prefix/bin/$program" --help 2>&1 | tail -n 1) || true
+    case "$last" in
+        "Report problems at https://"*) pass "$program --help ends with: $last" ;;
+        *) fail "$program --help ends with '$last', not with where to report problems" ;;
+    esac
 done
 # An exercise sheet in HTML finds the circuit pictures installed with the help.
 if "$prefix/bin/pcktrace" exercise --count 2 --seed 1 --format html >"$scratch/sheet.html" \

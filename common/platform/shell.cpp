@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/platform/command_line.h"
 #include "common/platform/first_paint_exit.h"
 #include "common/platform/message_box.h"
 #include "common/platform/translations.h"
@@ -125,7 +126,11 @@ bool hand_over(const QString& program_name, QWidget* main_window) {
 }
 
 bool hand_over(const QString& program_name, const QStringList& arguments, QWidget* main_window) {
-    const bool started = start_for_hand_over(program_name, arguments);
+    // The student goes on in the language chosen here, whatever the desktop's is.
+    const QStringList given = QStringList{QStringLiteral("--lang"),
+                                          QString::fromLatin1(language_code(current_language()))} +
+                              arguments;
+    const bool started = start_for_hand_over(program_name, given);
     if (!started) {
         // Closing now would leave the student with neither program.
         message_box(QCoreApplication::translate("platform::Shell", "Программа %1 не найдена")
@@ -195,19 +200,32 @@ void delete_windows_left() {
 
 }  // namespace
 
-int run_application(int argc, char** argv, const std::function<void()>& create_windows) {
+int run_application(int argc, char** argv, const ProgramCommandLine& program,
+                    const std::function<void(const QStringList& own_options)>& create_windows) {
     GuardedApplication app(argc, argv);
     // Qt has taken its own options out of the command line by now.
-    apply_language_choice(argc, argv);
+    const GivenArguments given = read_arguments(program, QCoreApplication::arguments().mid(1));
+    apply_language_choice(given.languages, program.program);
     exit_after_first_paint_if_asked(app);
     try {
-        create_windows();
+        create_windows(given.own);
+        if (!given.accepted()) {
+            // Once the windows stand, so that the box stands clear of the main window.
+            message_box(refused_argument_text(program, given), refused_argument_caption(),
+                        Buttons::ok);
+        }
         GuardedApplication::exec();
     } catch (...) {
         report_current_exception();
     }
     delete_windows_left();
     return 0;
+}
+
+int run_application(int argc, char** argv, const std::function<void()>& create_windows) {
+    static const ProgramCommandLine shared_options_only;
+    return run_application(argc, argv, shared_options_only,
+                           [&create_windows](const QStringList&) { create_windows(); });
 }
 
 }  // namespace platform

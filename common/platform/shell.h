@@ -30,9 +30,10 @@ bool start_sibling(const QString& program_name, const QStringList& search_dirs);
 bool start_sibling(const QString& program_name, const QStringList& arguments,
                    const QStringList& search_dirs);
 
-// The hand-over itself: starts the sibling, then closes the calling program's main window.
-// When the sibling could not be started, the box "Программа <name> не найдена" says so and
-// the calling program stays open. Returns whether the sibling was started.
+// The hand-over itself: starts the sibling in the language of this run (--lang before the
+// other arguments), then closes the calling program's main window. When the sibling could
+// not be started, the box "Программа <name> не найдена" says so and the calling program
+// stays open. Returns whether the sibling was started.
 bool hand_over(const QString& program_name, QWidget* main_window);
 // The same, handing the sibling `arguments` (as start_sibling does).
 bool hand_over(const QString& program_name, const QStringList& arguments, QWidget* main_window);
@@ -52,9 +53,12 @@ SiblingStarterWithArguments set_sibling_starter_with_arguments(SiblingStarterWit
 // lets a program do so).
 void bring_to_front(QWidget* window);
 
-// Runs a program: builds its windows with create_windows, then the event loop. An
-// exception escaping either (also one thrown from an event handler) is shown in a message
-// box and ends the program; the result is always 0.
+// Runs a program: reads its command line with the program's table (command_line.h),
+// builds its windows with create_windows, handing it the program's own options, then runs
+// the event loop. An argument the table refuses is named in a message box once the windows
+// are made, and the program starts as without arguments. An exception escaping the windows'
+// creation or the loop (also one thrown from an event handler) is shown in a message box
+// and ends the program; the result is 0.
 //
 // The windows belong to the application: create them with new (top-level, no parent) and
 // keep plain pointers or QPointer to them, never delete them yourself. When the event loop
@@ -65,6 +69,10 @@ void bring_to_front(QWidget* window);
 //
 // With PCK_EXIT_AFTER_FIRST_PAINT set, the event loop ends once the main window has been
 // painted for the first time (first_paint_exit.h): a start timed from outside.
+struct ProgramCommandLine;
+int run_application(int argc, char** argv, const ProgramCommandLine& program,
+                    const std::function<void(const QStringList& own_options)>& create_windows);
+// The same for a program that has only the options every trainer has.
 int run_application(int argc, char** argv, const std::function<void()>& create_windows);
 
 }  // namespace platform
