@@ -19,6 +19,32 @@ Outcome run_without_display(const char* program, const std::string& args) {
                                               std::string(program) + "' " + args);
 }
 
+// A trainer started as from a terminal on the offscreen platform and timed from outside:
+// PCK_EXIT_AFTER_FIRST_PAINT ends it once its main window is painted, and `timeout` one that
+// would never end (status 124). Its settings are those of a fresh account.
+Outcome start_until_first_paint(const char* program, const std::string& args) {
+    return trace_test::run_program("timeout",
+                                   "60 env QT_QPA_PLATFORM=offscreen PCK_EXIT_AFTER_FIRST_PAINT=1 "
+                                   "XDG_CONFIG_HOME=/nonexistent/pck-settings '" +
+                                       std::string(program) + "' " + args);
+}
+
+TEST(TrainersCommandLine, TheFirstPaintEndsAStartWhateverItsArguments) {
+    const std::pair<const char*, const char*> starts[] = {
+        {TESSARIL_PATH, ""},          {TESSARIL_PATH, "--lang en"},
+        {TESSARIL_PATH, "--lnag en"},  // a box at start names the unknown option
+        {MORVELIN_PATH, "--lang=en"}, {MORVELIN_PATH, "--received 1011000 --lang en"},
+        {MORVELIN_PATH, "--bogus"},   {MORVELIN_PATH, "--received 10110"},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(std::string(start.first) + " " + start.second);
+        const Outcome outcome = start_until_first_paint(start.first, start.second);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.err.find("runtime error"), std::string::npos) << outcome.err;
+        EXPECT_EQ(outcome.err.find("AddressSanitizer"), std::string::npos) << outcome.err;
+    }
+}
+
 TEST(TrainersCommandLine, VersionAndHelpWithoutADisplay) {
     const std::pair<const char*, const char*> programs[] = {{TESSARIL_PATH, "tessaril"},
                                                             {MORVELIN_PATH, "morvelin"}};
