@@ -1317,6 +1317,14 @@ The circuit for the code (7,3)
         <source>Ошибка</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Программа %1 не запускается: %2 — не исполняемый файл</source>
+        <translation>Program %1 cannot be started: %2 is not an executable file</translation>
+    </message>
+    <message>
+        <source>Программа %1 не запускается: %2 (%3)</source>
+        <translation>Program %1 cannot be started: %2 (%3)</translation>
+    </message>
 </context>
 <context>
     <name>tessaril::TForm1</name>

@@ -18,9 +18,30 @@ namespace platform {
 // where it is found, the file as named otherwise.
 void show_help(const QString& file_name, const QString& topic);
 
-// Starts the sibling program detached and without a command shell: found next to the
-// running executable first, on PATH second. Returns whether it was started. The name is
-// the bare program name ("morvelin"); ".exe" is added on Windows and ignored elsewhere.
+// What became of a start of the sibling program.
+struct SiblingStart {
+    enum class Outcome {
+        started,
+        not_found,       // neither in the folders searched nor on PATH
+        not_executable,  // in a folder searched, but no executable file (PATH is not tried)
+        failed,          // found, but the system could not start it (`reason` says why)
+    };
+    Outcome outcome = Outcome::not_found;
+    QString path;    // the file started or tried
+    QString reason;  // the system's reason for a failed start ("Exec format error")
+};
+
+// Starts the sibling program detached and without a command shell: looked for in the given
+// folders (in order) first, on PATH second. A file of that name in one of the folders is the
+// one started, or the one reported; no other version on PATH takes its place. The name is
+// the bare program name ("morvelin"); ".exe" is added on Windows and ignored elsewhere. Each
+// argument reaches it as one argument, exactly as given (no command interpreter splits,
+// expands or runs anything in them).
+SiblingStart start_sibling_program(const QString& program_name, const QStringList& arguments,
+                                   const QStringList& search_dirs);
+
+// start_sibling_program next to the running executable, then on PATH; returns whether the
+// sibling was started.
 bool start_sibling(const QString& program_name);
 // The same, looking in the given folders (in order) in place of the executable's folder
 // before PATH.
@@ -31,8 +52,9 @@ bool start_sibling(const QString& program_name, const QStringList& arguments,
                    const QStringList& search_dirs);
 
 // The hand-over itself: starts the sibling in the language of this run (--lang before the
-// other arguments), then closes the calling program's main window. When the sibling could
-// not be started, the box "Программа <name> не найдена" says so and the calling program
+// other arguments), next to the running executable or on PATH, then closes the calling
+// program's main window. When the sibling could not be started, a box says so ("Программа
+// <name> не найдена", or which file could not be started and why) and the calling program
 // stays open. Returns whether the sibling was started.
 bool hand_over(const QString& program_name, QWidget* main_window);
 // The same, handing the sibling `arguments` (as start_sibling does).
