@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "common/platform/first_paint_exit.h"
 #include "common/platform/message_box.h"
 #include "common/platform/translations.h"
+#include "common/platform/window_system_start.h"
 
 namespace platform {
 
@@ -219,6 +221,15 @@ void report_current_exception() {
     }
 }
 
+// The name the program goes by in its messages: its table's, else that it was started by.
+std::string program_name(const ProgramCommandLine& program, int argc, char** argv) {
+    if (*program.program != '\0' || argc < 1) {
+        return program.program;
+    }
+    const std::string started_as = argv[0];
+    return started_as.substr(started_as.rfind('/') + 1);
+}
+
 class GuardedApplication : public QApplication {
   public:
     GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -249,6 +260,8 @@ void delete_windows_left() {
 
 int run_application(int argc, char** argv, const ProgramCommandLine& program,
                     const std::function<void(const QStringList& own_options)>& create_windows) {
+    // Without a display the program says so in one line and ends (status 1).
+    WindowSystemStart window_system(program_name(program, argc, argv).c_str(), argc, argv);
     GuardedApplication app(argc, argv);
     // Qt has taken its own options out of the command line by now.
     const GivenArguments given = read_arguments(program, QCoreApplication::arguments().mid(1));
@@ -256,6 +269,7 @@ int run_application(int argc, char** argv, const ProgramCommandLine& program,
     exit_after_first_paint_if_asked(app);
     try {
         create_windows(given.own);
+        window_system.started();
         if (!given.accepted()) {
             // Once the windows stand, so that the box stands clear of the main window.
             message_box(refused_argument_text(program, given), refused_argument_caption(),
@@ -263,6 +277,7 @@ int run_application(int argc, char** argv, const ProgramCommandLine& program,
         }
         GuardedApplication::exec();
     } catch (...) {
+        window_system.started();
         report_current_exception();
     }
     delete_windows_left();

@@ -45,6 +45,32 @@ TEST(TrainersCommandLine, TheFirstPaintEndsAStartWhateverItsArguments) {
     }
 }
 
+TEST(TrainersCommandLine, WithoutAWindowSystemATrainerSaysSoInOneLine) {
+    // environment of the start                               the line says
+    const std::pair<const char*, const char*> starts[] = {
+        {"-u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
+         ": no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n"},
+        {"-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:987",
+         ": cannot open the window: could not connect to display :987\n"},
+        {"QT_QPA_PLATFORM=nonesuch",
+         ": cannot open the window: Could not find the Qt "
+         "platform plugin \"nonesuch\" in \"\"\n"},
+    };
+    for (const char* program : {TESSARIL_PATH, MORVELIN_PATH}) {
+        const std::string name = std::string(program).substr(std::string(program).rfind('/') + 1);
+        for (const auto& start : starts) {
+            SCOPED_TRACE(name + " with " + start.first);
+            const Outcome outcome = trace_test::run_program(
+                "timeout", "60 env " + std::string(start.first) +
+                               " XDG_RUNTIME_DIR=/nonexistent/pck-runtime '" + program +
+                               "' --lang en");
+            EXPECT_EQ(outcome.status, 1) << outcome.err;
+            EXPECT_EQ(outcome.out, "");
+            EXPECT_EQ(outcome.err, name + start.second);
+        }
+    }
+}
+
 TEST(TrainersCommandLine, VersionAndHelpWithoutADisplay) {
     const std::pair<const char*, const char*> programs[] = {{TESSARIL_PATH, "tessaril"},
                                                             {MORVELIN_PATH, "morvelin"}};
