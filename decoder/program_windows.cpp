@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "decoder/program_windows.h"
 
+#include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QPoint>
 
+#include "common/platform/program_icon.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
 #include "decoder/artwork/pictures.h"
@@ -21,10 +22,11 @@ ProgramWindows create_windows(decoder::ProgramState& state) {
                          QPoint(190, 147), QStringLiteral("TForm4"));
     w.Form3 = new TForm3(QPoint(240, 185));
     w.Form1->set_companions(w.Form2, w.Form3, w.Form4);
-    QIcon icon;
-    for (int size : {16, 32, 48}) {
-        icon.addPixmap(QPixmap::fromImage(decoder::make_icon_image(size)));
-    }
+    // The launcher's icon from the icon theme where the package installed it.
+    const QIcon icon = platform::program_icon(
+        QStringLiteral("morvelin"), [](int size) { return decoder::make_icon_image(size); },
+        {16, 32, 48});
+    QApplication::setWindowIcon(icon);  // the splash's too
     for (QWidget* window : {static_cast<QWidget*>(w.Form1), static_cast<QWidget*>(w.Form2),
                             static_cast<QWidget*>(w.Form3)}) {
         window->setWindowIcon(icon);

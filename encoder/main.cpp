@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 #include <QPoint>
 #include <QString>
 
 #include "common/platform/command_line.h"
+#include "common/platform/program_icon.h"
 #include "common/platform/shell.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
@@ -32,8 +32,13 @@ int main(int argc, char** argv) {
         QApplication::setApplicationName(QStringLiteral("tessaril"));
         // The desktop finds the program's entry (name, icon) by this id.
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pck_trainers.tessaril"));
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(encoder::make_icon_image(32))));
+        // The launcher's icon from the icon theme where the package installed it.
+        const QIcon icon =
+            platform::program_icon(QStringLiteral("tessaril"),
+                                   [](int size) { return encoder::make_icon_image(size); }, {32});
+        QApplication::setWindowIcon(icon);
         auto* form1 = new tessaril::TForm1(state);
+        form1->setWindowIcon(icon);
         auto* form3 = new TForm3(QPoint(336, 208));
         form1->set_about_window(form3);
         form1->show();
