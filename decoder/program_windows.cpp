@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "decoder/program_windows.h"
 
-#include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QPoint>
 
 #include "common/platform/program_icon.h"
@@ -22,11 +22,12 @@ ProgramWindows create_windows(decoder::ProgramState& state) {
                          QPoint(190, 147), QStringLiteral("TForm4"));
     w.Form3 = new TForm3(QPoint(240, 185));
     w.Form1->set_companions(w.Form2, w.Form3, w.Form4);
-    // The launcher's icon from the icon theme where the package installed it.
-    const QIcon icon = platform::program_icon(
-        QStringLiteral("morvelin"), [](int size) { return decoder::make_icon_image(size); },
-        {16, 32, 48});
-    QApplication::setWindowIcon(icon);  // the splash's too
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        icon.addPixmap(QPixmap::fromImage(decoder::make_icon_image(size)));
+    }
+    // The splash's too; the launcher's from the icon theme where installed, once shown.
+    platform::set_program_icon(QStringLiteral("morvelin"), icon);
     for (QWidget* window : {static_cast<QWidget*>(w.Form1), static_cast<QWidget*>(w.Form2),
                             static_cast<QWidget*>(w.Form3)}) {
         window->setWindowIcon(icon);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QPoint>
 #include <QString>
 
@@ -32,11 +33,9 @@ int main(int argc, char** argv) {
         QApplication::setApplicationName(QStringLiteral("tessaril"));
         // The desktop finds the program's entry (name, icon) by this id.
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pck_trainers.tessaril"));
-        // The launcher's icon from the icon theme where the package installed it.
-        const QIcon icon =
-            platform::program_icon(QStringLiteral("tessaril"),
-                                   [](int size) { return encoder::make_icon_image(size); }, {32});
-        QApplication::setWindowIcon(icon);
+        // The program's own icon, then the launcher's from the icon theme where installed.
+        const QIcon icon(QPixmap::fromImage(encoder::make_icon_image(32)));
+        platform::set_program_icon(QStringLiteral("tessaril"), icon);
         auto* form1 = new tessaril::TForm1(state);
         form1->setWindowIcon(icon);
         auto* form3 = new TForm3(QPoint(336, 208));

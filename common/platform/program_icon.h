@@ -6,18 +6,16 @@
 // platform without icon themes), the icon the program draws itself.
 
 #include <QIcon>
-#include <QImage>
-
-#include <functional>
-#include <initializer_list>
 
 class QString;
 
 namespace platform {
 
-// `draw` draws the program's own icon at a size; it is asked for each of `sizes` only when
-// the theme has no icon of that name.
-QIcon program_icon(const QString& name, const std::function<QImage(int size)>& draw,
-                   std::initializer_list<int> sizes);
+// Gives the program's windows `drawn`, the program's own icon, at once: the application's
+// icon, and the icon of every top-level window given `drawn` itself. A while after the main
+// window's first paint, where the icon theme has an icon of `name`, that one takes the
+// place of `drawn` everywhere (the theme's look-up takes some milliseconds, which the start
+// does not wait for).
+void set_program_icon(const QString& name, const QIcon& drawn);
 
 }  // namespace platform
