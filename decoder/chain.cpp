@@ -4,7 +4,6 @@
 // "Внести ошибку" lets the channel make one or two of its symbols wrong, unseen until the
 // end of the run.
 
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QString>
 
@@ -56,10 +55,6 @@ void TForm1::take_command_line(const QStringList& arguments) {
         set_status(
             3, QString::fromStdString(decoder::start_prompt(*line.word, platform::model_piece)));
     }
-}
-
-void TForm1::take_command_line() {
-    take_command_line(QCoreApplication::arguments().mid(1));
 }
 
 void TForm1::open_received_fields() {
