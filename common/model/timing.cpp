@@ -5,6 +5,8 @@
 
 namespace timing {
 
+const char* const clock_heading = PCK_TRANSLATABLE("model", "Такт");
+
 std::string spoken_value(const Row& row, int clock, const Translator& lookup) {
     if (clock < 1 || clock > static_cast<int>(row.values.size()))
         return {};

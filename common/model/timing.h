@@ -62,6 +62,9 @@ struct Table {
 // "пусто" where the signal carries no symbol, and for a key "замкнут" or "разомкнут".
 std::string spoken_value(const Row& row, int clock, const Translator& lookup = keep_russian);
 
+// "Такт": the heading of the clocks' numbers, at the left of them.
+extern const char* const clock_heading;
+
 // "Такт %1": the header of a clock's column, as a screen reader hears it.
 std::string clock_name(int clock, const Translator& lookup = keep_russian);
 
