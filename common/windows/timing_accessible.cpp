@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The timing diagram as a screen reader meets it: a table whose rows are the signals and
 // whose columns are the clocks, with a header cell for every row (the signal's name) and
-// every column (the clock's number) and a cell for the symbol of each signal at each
-// clock. The cells read everything from the diagram when asked, so they never tell an old
-// table; the keyboard's cell is the table's focused child.
+// every column (the clock's number) and a cell for the symbol of each signal at each clock
+// (timing_cell_accessible.h); the keyboard's cell is the table's focused child.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
-#include <QPointer>
 
 #include <algorithm>
 #include <map>
 #include <utility>
 
 #include "common/platform/translations.h"
+#include "common/windows/timing_cell_accessible.h"
 #include "common/windows/timing_diagram_widget.h"
 
 namespace platform {
@@ -24,143 +22,6 @@ namespace {
 QString text_of(const std::string& text) {
     return QString::fromStdString(text);
 }
-
-// The children of the table are laid out as a grid of (rows + 1) x (clocks + 1): grid row
-// 0 holds the column headers, grid column 0 the row headers, (0, 0) the corner.
-class TimingCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
-  public:
-    TimingCellAccessible(TimingDiagramWidget* diagram, int grid_row, int grid_column)
-        : diagram_(diagram), grid_row_(grid_row), grid_column_(grid_column) {}
-
-    bool isValid() const override {
-        const TimingDiagramWidget* d = diagram_.data();
-        return d != nullptr && grid_row_ <= static_cast<int>(d->table().rows.size()) &&
-               grid_column_ <= d->table().clocks;
-    }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        const TimingDiagramWidget* d = diagram_.data();
-        return d != nullptr ? d->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override {
-        TimingDiagramWidget* d = diagram_.data();
-        return d != nullptr ? QAccessible::queryAccessibleInterface(d) : nullptr;
-    }
-    QAccessibleInterface* child(int /*index*/) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface* /*child*/) const override { return -1; }
-    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-
-    QString text(QAccessible::Text t) const override {
-        const TimingDiagramWidget* d = diagram_.data();
-        if (d == nullptr || !isValid())
-            return {};
-        const timing::Table& table = d->table();
-        const int row = grid_row_ - 1;
-        const int clock = grid_column_;
-        if (t == QAccessible::Name) {
-            if (grid_row_ == 0 && grid_column_ == 0)
-                return QCoreApplication::translate("platform::TimingWindow", "Сигнал");
-            if (grid_row_ == 0)
-                return text_of(timing::clock_name(clock, model_piece));
-            if (grid_column_ == 0)
-                return text_of(table.rows[static_cast<std::size_t>(row)].spoken);
-            return text_of(timing::spoken_value(table.rows[static_cast<std::size_t>(row)], clock,
-                                                model_piece));
-        }
-        if (t == QAccessible::Description && grid_row_ > 0 && grid_column_ > 0) {
-            // For readers that do not say the headers: the signal and the clock.
-            return text_of(table.rows[static_cast<std::size_t>(row)].spoken) +
-                   QStringLiteral(", ") + text_of(timing::clock_name(clock, model_piece));
-        }
-        if (t == QAccessible::Description && grid_row_ > 0 && grid_column_ == 0)
-            return text_of(table.rows[static_cast<std::size_t>(row)].name);
-        return {};
-    }
-    void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
-
-    QRect rect() const override {
-        const TimingDiagramWidget* d = diagram_.data();
-        if (d == nullptr || !isValid())
-            return {};
-        const DiagramLayout& layout = d->layout();
-        QRect r;
-        if (grid_row_ == 0 && grid_column_ == 0) {
-            r = QRect(layout.label(0).left(), layout.header().top(), layout.label(0).width(),
-                      layout.header().height());
-        } else if (grid_row_ == 0) {
-            const QRect column = layout.column(grid_column_);
-            r = QRect(column.left(), column.top(), column.width(), layout.header().height());
-        } else if (grid_column_ == 0) {
-            r = layout.label(grid_row_ - 1);
-        } else {
-            r = layout.cell(grid_row_ - 1, grid_column_);
-        }
-        return {d->mapToGlobal(r.topLeft()), r.size()};
-    }
-
-    QAccessible::Role role() const override {
-        if (grid_row_ == 0)
-            return QAccessible::ColumnHeader;
-        if (grid_column_ == 0)
-            return QAccessible::RowHeader;
-        return QAccessible::Cell;
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        const TimingDiagramWidget* d = diagram_.data();
-        if (d == nullptr || !isValid()) {
-            state.invalid = true;
-            return state;
-        }
-        state.readOnly = true;
-        state.invisible = !d->isVisible();
-        if (grid_row_ > 0 && grid_column_ > 0) {
-            state.focusable = true;
-            state.focused = d->hasFocus() && d->current_row() == grid_row_ - 1 &&
-                            d->current_clock() == grid_column_;
-        }
-        return state;
-    }
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        return type == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
-    }
-
-    // The cell's place: data cells count rows and columns from 0, headers stand at -1.
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override {
-        return grid_row_ > 0 ? QList<QAccessibleInterface*>{sibling(0, grid_column_)}
-                             : QList<QAccessibleInterface*>{};
-    }
-    QList<QAccessibleInterface*> rowHeaderCells() const override {
-        return grid_column_ > 0 ? QList<QAccessibleInterface*>{sibling(grid_row_, 0)}
-                                : QList<QAccessibleInterface*>{};
-    }
-    int columnIndex() const override { return grid_column_ - 1; }
-    int rowIndex() const override { return grid_row_ - 1; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override { return parent(); }
-
-  private:
-    QAccessibleInterface* sibling(int grid_row, int grid_column) const {
-        const TimingDiagramWidget* d = diagram_.data();
-        QAccessibleInterface* t = parent();
-        if (t == nullptr || d == nullptr)
-            return nullptr;
-        const int columns = d->table().clocks + 1;
-        return t->child(grid_row * columns + grid_column);
-    }
-
-    QPointer<TimingDiagramWidget> diagram_;
-    int grid_row_;
-    int grid_column_;
-};
 
 class TimingTableAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
