@@ -1331,6 +1331,62 @@ The circuit for the (7,3) code
         <source>Программа запускается как обычно.</source>
         <translation>The program starts as usual.</translation>
     </message>
+    <message>
+        <source>замкнут</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>разомкнут</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Такт %1</source>
+        <translation>Clock %1</translation>
+    </message>
+    <message>
+        <source>РС %1</source>
+        <translation>Syndrome %1</translation>
+    </message>
+    <message>
+        <source>РПК %1</source>
+        <translation>Buffer %1</translation>
+    </message>
+    <message>
+        <source>Входной символ</source>
+        <translation>Input symbol</translation>
+    </message>
+    <message>
+        <source>Кл%1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>Ключ Кл%1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>Выходной символ</source>
+        <translation>Output symbol</translation>
+    </message>
+    <message>
+        <source>РПС %1</source>
+        <translation>Check %1</translation>
+    </message>
+    <message>
+        <source>Ячейка %1</source>
+        <translation>Cell %1</translation>
+    </message>
+    <message>
+        <source>РИС %1</source>
+        <translation>Info %1</translation>
+    </message>
+    <message>
+        <source>Задержка %1</source>
+        <translation>Delay %1</translation>
+    </message>
 </context>
 <context>
     <name>morvelin::TForm1</name>
@@ -1655,6 +1711,77 @@ The circuit for the (7,3) code
     <message>
         <source>Программа %1 не запускается: %2 (%3)</source>
         <translation>Program %1 cannot be started: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>platform::TimingWindow</name>
+    <message>
+        <source>Сигнал</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Печать временной диаграммы</source>
+        <translation>Print Timing Diagram</translation>
+    </message>
+    <message>
+        <source>Принтер не принимает страницу.</source>
+        <translation>The printer does not accept the page.</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма</source>
+        <translation>Timing Diagram</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Тактов ещё нет</source>
+        <translation>No clocks yet</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма — %1</source>
+        <translation>Timing Diagram — %1</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Сохранить временную диаграмму</source>
+        <translation>Save Timing Diagram</translation>
+    </message>
+    <message>
+        <source>временная_диаграмма.png</source>
+        <translation>timing_diagram.png</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма не сохранена.
+%1</source>
+        <translation>The timing diagram was not saved.
+%1</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не удаётся нарисовать диаграмму.</source>
+        <translation>The diagram cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма не напечатана.
+%1</source>
+        <translation>The timing diagram was not printed.
+%1</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,9 @@ class RunRecord {
     bool can_step_back() const { return !before_.empty(); }
     // How many clocks are applied (and can be taken back).
     int depth() const { return static_cast<int>(before_.size()); }
+    // The state before every clock applied, the first clock's first (the timing diagram
+    // reads the run from them).
+    const std::vector<State>& states_before() const { return before_; }
     // Takes the last applied clock out of the record and returns the state before it; only
     // while can_step_back().
     State pop() {

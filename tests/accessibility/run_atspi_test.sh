@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the AT-SPI check of both trainers (atspi_check.py) the way a screen reader meets
-# them: on an X server and a session bus of its own, which it starts and stops again.
+# them: on an X server and a session bus of its own, which it starts and stops again; given
+# the tool that shows the timing diagram's window, that window's check too
+# (timing_atspi_check.py).
 #
-#     run_atspi_test.sh TESSARIL MORVELIN
+#     run_atspi_test.sh TESSARIL MORVELIN [TIMING_SCREENSHOTS]
 #
 # Exit code 77 (the suite's "skipped") only when what the check needs is not installed;
 # scripts/bootstrap installs it all (xvfb, dbus-daemon, at-spi2-core, python3-pyatspi).
@@ -12,6 +14,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 tessaril=$1
 morvelin=$2
+timing=${3:-}
 
 skip() {
     echo "SKIPPED: $* (scripts/bootstrap installs it)"
@@ -65,5 +68,13 @@ mkdir -m 700 "$scratch/runtime"
 export DISPLAY=":$display" XDG_RUNTIME_DIR="$scratch/runtime"
 unset QT_QPA_PLATFORM
 # Every wait of the check has its own limit; this one bounds the whole, whatever hangs.
+status=0
 timeout --kill-after=10 600 dbus-run-session -- \
-    "$python" -W ignore::DeprecationWarning "$here/atspi_check.py" "$tessaril" "$morvelin"
+    "$python" -W ignore::DeprecationWarning "$here/atspi_check.py" "$tessaril" "$morvelin" ||
+    status=$?
+if [ -n "$timing" ] && [ "$status" -eq 0 ]; then
+    timeout --kill-after=10 240 dbus-run-session -- \
+        "$python" -W ignore::DeprecationWarning "$here/timing_atspi_check.py" "$timing" ||
+        status=$?
+fi
+exit "$status"

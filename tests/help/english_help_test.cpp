@@ -114,6 +114,9 @@ TEST_F(EnglishHelp, QuotesTheMessagesAndButtonsAsTheEnglishProgramShowsThem) {
          {"Назад", "Вперёд", "Содержание", "Найти...", "Крупнее", "Мельче", "Печать..."}) {
         quoted << QCoreApplication::translate("platform::HelpViewer", button);
     }
+    // The timing diagram's window and its buttons.
+    for (const char* label : {"Временная диаграмма", "Сохранить как…", "Печать…"})
+        quoted << QCoreApplication::translate("platform::TimingWindow", label);
     quoted.removeAll(QString());
     for (const QString& caption : quoted) {
         EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
