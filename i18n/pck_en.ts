@@ -1015,6 +1015,94 @@ The circuit for the code (7,3)
         <source>Кодовая комбинация:</source>
         <translation>Code word:</translation>
     </message>
+    <message>
+        <source>Переходите к настройке</source>
+        <translation>Go on to the setup</translation>
+    </message>
+    <message>
+        <source>Переходите к моделированию</source>
+        <translation>Go on to the simulation</translation>
+    </message>
+    <message>
+        <source>Моделирование работы схемы</source>
+        <translation>Simulating the circuit</translation>
+    </message>
+    <message>
+        <source>Моделирование закончено</source>
+        <translation>Simulation finished</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите выйти из программы?</source>
+        <translation>Do you really want to quit the program?</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Показать правильную настройку? Текущая настройка будет заменена.</source>
+        <translation>Show the right setup? The current setup will be replaced.</translation>
+    </message>
+    <message>
+        <source>Выберите ПЦК</source>
+        <translation>Choose the code</translation>
+    </message>
+    <message>
+        <source>Выберите декодер</source>
+        <translation>Choose the decoder</translation>
+    </message>
+    <message>
+        <source>Выберите декодер или переходите к настройке</source>
+        <translation>Choose the decoder or go on to the setup</translation>
+    </message>
+    <message>
+        <source>Выберите порождающий многочлен</source>
+        <translation>Choose the generator polynomial</translation>
+    </message>
+    <message>
+        <source>Настройте схему и переходите к вводу кодовой комбинации</source>
+        <translation>Set up the circuit, then go on to the input of the received word</translation>
+    </message>
+    <message>
+        <source>Переходите к вводу кодовой комбинации</source>
+        <translation>Go on to the input of the received word</translation>
+    </message>
+    <message>
+        <source>Введите кодовую комбинацию</source>
+        <translation>Enter the received word</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите перейти к кодеру?</source>
+        <translation>Do you really want to go over to the encoder?</translation>
+    </message>
+    <message>
+        <source>Декодер %1</source>
+        <translation>Decoder %1</translation>
+    </message>
+    <message>
+        <source>Выберите тип кодера</source>
+        <translation>Choose the encoder type</translation>
+    </message>
+    <message>
+        <source>Настройте схему и переходите к вводу информационных символов</source>
+        <translation>Set up the circuit, then go on to the input of the information symbols</translation>
+    </message>
+    <message>
+        <source>Переходите к вводу информационных символов</source>
+        <translation>Go on to the input of the information symbols</translation>
+    </message>
+    <message>
+        <source>Введите информационные символы</source>
+        <translation>Enter the information symbols</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите перейти к декодеру?</source>
+        <translation>Do you really want to go over to the decoder?</translation>
+    </message>
 </context>
 <context>
     <name>morvelin::TForm1</name>
