@@ -12,6 +12,8 @@
 
 #include "common/platform/canvas/colours.h"
 #include "common/platform/fonts.h"
+#include "common/platform/message_box.h"
+#include "common/platform/shell.h"
 #include "common/platform/translations.h"
 #include "common/platform/zoom.h"
 #include "decoder/model/setup.h"
@@ -106,6 +108,14 @@ void TForm2::reject() {
 void TForm2::show_verdicts(bool jumpers_right, bool switches_right) {
     show_verdict(Label5, jumpers_right);
     show_verdict(Label6, switches_right);
+}
+
+void TForm2::present(bool jumpers_right, bool switches_right) {
+    show_verdicts(jumpers_right, switches_right);
+    if (isHidden()) {
+        platform::place_clear_of_main_window(this);
+    }
+    platform::bring_to_front(this);
 }
 
 void TForm2::Button1Click() {

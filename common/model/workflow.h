@@ -4,8 +4,8 @@
 // window shows for the state they lead to (the view), the boxes the workflow asks its
 // questions in, and what an action did (the outcome). Each program's workflow
 // (encoder/model/workflow.h, decoder/model/workflow.h) holds its stages; this is the part
-// they have alike: the vocabulary, the boxes, the rules beyond the stage, the observers,
-// and the clocks of a run with self-check and step back.
+// they have alike: the vocabulary of actions, views, boxes and outcomes. The machine both
+// build their stages on is in common/model/trainer_flow.h.
 //
 // One action travels in one direction: the window turns a click into an Action, the
 // workflow's act() decides and answers with an Outcome (the one-off things the window does,
@@ -20,10 +20,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/model/field_rules.h"
 #include "common/model/self_check.h"
 #include "common/model/translatable.h"
-#include "common/model/virtual_keys.h"
 
 namespace workflow {
 
@@ -189,6 +187,15 @@ struct TrainerView {
     }
 };
 
+// What a window shows of a circuit's cells, in the circuit's own cells.
+template <class CellSet>
+struct CircuitView : TrainerView {
+    CellSet shown;            // the cells whose fields are on view
+    CellSet editable;         // the cells whose fields take typing: the input, or a prediction
+    CellSet wrong;            // the cells of a prediction marked wrong
+    bool predicting = false;  // the step open is self-checked
+};
+
 // The one-off things an action asks of the window, beside showing the view.
 enum class Effect {
     refresh,            // the selected circuit's cells into their fields, its keys drawn
@@ -261,226 +268,5 @@ extern const char* const warning_caption;  // "Предупреждение"
 extern const char* const hint_caption;     // "Подсказка"
 // "Показать правильную настройку? Текущая настройка будет заменена."
 extern const char* const solution_question_text;
-
-// What both trainers do alike outside their stages. A key released in a field: its new
-// text by the key-up rule, and whether the focus moves on to the next field.
-template <class Action, class CellSet>
-void take_key(const Action& action, Outcome<CellSet>& o) {
-    o.texts = {key_up_text(action.value, action.texts.empty() ? "" : action.texts[0])};
-    o.focus_next = action.value == vk::main_0 || action.value == vk::main_1;
-}
-
-// Help, about, the questions of leaving (`hand_over` asks the program's own) and the
-// question before a solution replaces the setup. Returns false for any other command.
-template <class CellSet>
-bool take_shell_command(Command command, Questions& questions, const Translator& lookup,
-                        const char* hand_over, Outcome<CellSet>& o) {
-    switch (command) {
-        case Command::help:
-            o.effects = {Effect::open_help};
-            return true;
-        case Command::about:
-            o.effects = {Effect::show_about};
-            return true;
-        case Command::hand_over:
-            o.box = questions.ask(Question::hand_over, lookup(hand_over), lookup(warning_caption),
-                                  Buttons::yes_no, false);
-            return true;
-        case Command::exit:
-            o.box = questions.ask(Question::exit, lookup(exit_question_text),
-                                  lookup(warning_caption), Buttons::yes_no, false);
-            return true;
-        case Command::solution:
-            o.box = questions.ask(Question::solution, lookup(solution_question_text),
-                                  lookup(warning_caption), Buttons::yes_no);
-            return true;
-        default:
-            return false;
-    }
-}
-
-// A Yes to a question of leaving: the hand-over with the sibling's `arguments`, or the exit.
-template <class CellSet>
-void leave_on_yes(const Box& box, bool yes, std::vector<std::string> arguments,
-                  Outcome<CellSet>& o) {
-    if (!yes)
-        return;
-    if (box.question == Question::hand_over) {
-        o.arguments = std::move(arguments);
-        o.effects = {Effect::hand_over};
-    } else if (box.question == Question::exit) {
-        o.effects = {Effect::close};
-    }
-}
-
-// The clocks of a run as the student works them, in either mode: the state of the step
-// that is open (the mode it is worked in, the cells predicted wrong, whether the last
-// clock was predicted right) over run_clocks and the run record of ProgramState.
-template <class ProgramState, class RunState, class CellSet>
-class RunSteps {
-  public:
-    RunMode mode() const { return mode_; }
-    // The mode switched; it applies at once, also to the step that is open.
-    void set_mode(RunMode mode) {
-        mode_ = mode;
-        open();
-    }
-    // Whether the step open in a run is self-checked.
-    bool predicting(bool in_run) const { return in_run && mode_ == RunMode::self_check; }
-    const CellSet& wrong() const { return wrong_; }
-    bool marked() const { return wrong_count_ > 0; }
-    bool last_right() const { return last_right_; }
-
-    // A run begins or is left: nothing predicted, nothing marked.
-    void leave(ProgramState& state) {
-        open();
-        last_right_ = false;
-        state.run_record.clear();
-    }
-
-    // A press of the step button: the prediction checked, or the clock watched. Returns
-    // whether a clock was applied; `outcome` gets the verdict of a prediction.
-    bool press(ProgramState& state, bool predicting, const std::optional<RunState>& prediction,
-               Outcome<CellSet>& outcome) {
-        if (predicting) {
-            const Verdict<CellSet> verdict =
-                run_clocks::check(state, prediction ? *prediction : capture(state));
-            outcome.prediction = verdict;
-            if (!verdict.right()) {
-                wrong_ = verdict.wrong;
-                wrong_count_ = verdict.wrong_count;
-                return false;
-            }
-            last_right_ = true;
-        } else {
-            run_clocks::clock(state);
-            last_right_ = false;
-        }
-        open();
-        return true;
-    }
-    // "Показать": the clock applied, counted as missed.
-    void reveal(ProgramState& state) {
-        run_clocks::reveal(state);
-        last_right_ = false;
-        open();
-    }
-    // "Шаг назад"; false at the loaded state.
-    bool step_back(ProgramState& state) {
-        if (!run_clocks::step_back(state))
-            return false;
-        last_right_ = false;
-        open();
-        return true;
-    }
-
-    // The run's own commands: the step button, "Показать", "Шаг назад" and the two modes.
-    // `in_run`: a step is open. Sets Outcome::clock for a clock applied or taken back (the
-    // window then shows the circuit anew); false for any other command.
-    template <class Action>
-    bool take(const Action& action, ProgramState& state, bool in_run, Outcome<CellSet>& o) {
-        switch (action.command) {
-            case Command::step:
-                o.clock = press(state, predicting(in_run), action.prediction, o);
-                break;
-            case Command::show:
-                reveal(state);
-                o.clock = true;
-                break;
-            case Command::step_back:
-                o.clock = step_back(state);
-                break;
-            case Command::demonstration:
-            case Command::self_check: {
-                const RunMode mode = action.command == Command::self_check ? RunMode::self_check
-                                                                           : RunMode::demonstration;
-                const bool changed = mode != mode_;
-                set_mode(mode);
-                // A prediction closed gives its fields back to the cells they stand on.
-                if (changed && in_run)
-                    o.effects = {Effect::refresh};
-                return true;
-            }
-            default:
-                return false;
-        }
-        if (o.clock)
-            o.effects = {Effect::refresh};
-        return true;
-    }
-
-    // The prompt while a step is open: the verdict on a wrong prediction, the call for
-    // one (or "Верно" after a right one), or the demonstration's.
-    std::string prompt(bool predicting, const Translator& lookup) const {
-        if (marked())
-            return prediction_wrong_text(wrong_count_, lookup);
-        if (!predicting)
-            return lookup(running_text);
-        return lookup(last_right_ ? prediction_right_text : prediction_prompt_text);
-    }
-    // The prompt under the closing message: "Верно" after a last clock predicted right.
-    std::string end_prompt(const Translator& lookup) const {
-        return lookup(last_right_ ? prediction_right_text : running_text);
-    }
-
-    // The controls of a run: the step button in a run, "Шаг назад" also under the closing
-    // message, "Показать" while a wrong prediction waits, and the two modes.
-    void add_items(std::vector<Item>& items, bool in_run, bool at_end,
-                   const ProgramState& state) const {
-        const bool back = (in_run || at_end);
-        items.push_back({Command::step, 0, {in_run, in_run, false}});
-        items.push_back(
-            {Command::step_back, 0, {back, back && run_clocks::can_step_back(state), false}});
-        items.push_back({Command::show, 0, {in_run && marked(), in_run && marked(), false}});
-        items.push_back({Command::demonstration, 0, {true, true, mode_ == RunMode::demonstration}});
-        items.push_back({Command::self_check, 0, {true, true, mode_ == RunMode::self_check}});
-    }
-
-  private:
-    // A step opens: nothing marked.
-    void open() {
-        wrong_ = CellSet{};
-        wrong_count_ = 0;
-    }
-
-    RunMode mode_ = RunMode::demonstration;
-    CellSet wrong_{};
-    int wrong_count_ = 0;
-    bool last_right_ = false;
-};
-
-// The rules beyond the stage and the observers, as both workflows keep them.
-template <class Action, class Outcome>
-class Watched {
-  public:
-    using Observer = std::function<void(const Action&, const Outcome&)>;
-    // A rule beyond the stage; every rule added must allow a command for it to be offered.
-    void add_rule(Rule rule) { rules_.push_back(std::move(rule)); }
-    // Told of every action taken (Outcome::accepted), with what it did.
-    void add_observer(Observer observer) { observers_.push_back(std::move(observer)); }
-
-  protected:
-    bool ruled_out(Command command, int value) const {
-        return std::any_of(rules_.begin(), rules_.end(),
-                           [command, value](const Rule& r) { return !r(command, value); });
-    }
-    // Items the rules forbid are shown disabled.
-    void apply_rules(std::vector<Item>& items) const {
-        for (Item& item : items) {
-            if (ruled_out(item.command, item.value))
-                item.control.enabled = false;
-        }
-    }
-    void tell(const Action& action, const Outcome& outcome) const {
-        if (!outcome.accepted)
-            return;
-        for (const Observer& o : observers_)
-            o(action, outcome);
-    }
-
-  private:
-    std::vector<Rule> rules_;
-    std::vector<Observer> observers_;
-};
 
 }  // namespace workflow

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -128,9 +129,10 @@ bool hand_over(const QString& program_name, const QStringList& arguments, QWidge
     const bool started = start_for_hand_over(program_name, arguments);
     if (!started) {
         // Closing now would leave the student with neither program.
-        message_box(QCoreApplication::translate("platform::Shell", "Программа %1 не найдена")
-                        .arg(program_name),
-                    QCoreApplication::translate("platform::Shell", "Ошибка"), Buttons::ok);
+        open_message_box({QCoreApplication::translate("platform::Shell", "Программа %1 не найдена")
+                              .arg(program_name),
+                          QCoreApplication::translate("platform::Shell", "Ошибка"), Buttons::ok},
+                         {});
         return false;
     }
     if (main_window != nullptr) {
@@ -141,29 +143,38 @@ bool hand_over(const QString& program_name, const QStringList& arguments, QWidge
 
 namespace {
 
-// Shows what went wrong the way the program's other messages are shown, then ends the
-// event loop: the program does not run on in a state nobody planned for.
-void report_exception(const QString& what) {
+// Shows what went wrong the way the program's other messages are shown, and ends the event
+// loop once it is answered: the program does not run on in a state nobody planned for, and
+// until then the box keeps the student from its other windows. Returns whether the box
+// is still open.
+bool report_exception(const QString& what) {
     static bool reporting = false;
-    if (!reporting) {
-        reporting = true;
-        const QString caption = QCoreApplication::applicationName();
-        message_box(what.isEmpty()
-                        ? QCoreApplication::translate("platform::Shell", "Неизвестная ошибка")
-                        : what,
-                    caption, Buttons::ok);
-        reporting = false;
+    if (reporting) {
+        return true;
     }
-    QCoreApplication::exit(0);
+    reporting = true;
+    const auto answered = std::make_shared<bool>(false);
+    const QString caption = QCoreApplication::applicationName();
+    open_message_box(
+        {what.isEmpty() ? QCoreApplication::translate("platform::Shell", "Неизвестная ошибка")
+                        : what,
+         caption, Buttons::ok},
+        [answered](int) {
+            *answered = true;
+            reporting = false;
+            QCoreApplication::exit(0);
+        },
+        BoxModality::application);
+    return !*answered;
 }
 
-void report_current_exception() {
+bool report_current_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        report_exception(QString::fromUtf8(e.what()));
+        return report_exception(QString::fromUtf8(e.what()));
     } catch (...) {
-        report_exception(QString());
+        return report_exception(QString());
     }
 }
 
@@ -200,11 +211,17 @@ int run_application(int argc, char** argv, const std::function<void()>& create_w
     // Qt has taken its own options out of the command line by now.
     apply_language_choice(argc, argv);
     exit_after_first_paint_if_asked(app);
+    bool failed = false;
     try {
         create_windows();
         GuardedApplication::exec();
     } catch (...) {
-        report_current_exception();
+        failed = report_current_exception();
+    }
+    // A failure at the start, or one the event loop let through: the loop runs on only for
+    // the box that says why, until it is answered.
+    if (failed) {
+        GuardedApplication::exec();
     }
     delete_windows_left();
     return 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,16 +37,9 @@ namespace {
 
 using workflow::Command;
 using workflow::Effect;
+using workflow::one_of;
 using workflow::Question;
-using Stage = Workflow::Stage;
-
-bool one_of(Stage s, std::initializer_list<Stage> stages) {
-    for (Stage t : stages) {
-        if (s == t)
-            return true;
-    }
-    return false;
-}
+using Stage = WorkStage;
 
 // "Ввод" stays offered from an accepted setup on, until a choice opens the setup again.
 bool set_up(Stage s) {
@@ -56,9 +50,10 @@ bool set_up(Stage s) {
 }  // namespace
 
 Workflow::Workflow(ProgramState& state, Translator lookup)
-    : state_(state), lookup_(std::move(lookup)) {}
+    : TrainerFlow(state, std::move(lookup),
+                  {hand_over_text, run_finished_caption, input_error_text, input_error_caption}) {}
 
-bool Workflow::offered(Command command, int value) const {
+bool Workflow::offered_here(Command command, int value) const {
     const bool code = state_.selected_code != 0;
     const bool decoder = state_.selected() != nullptr;
     switch (command) {
@@ -77,44 +72,15 @@ bool Workflow::offered(Command command, int value) const {
             return stage_ == Stage::setup;
         case Command::input:
             return set_up(stage_);
-        case Command::type:
-            return (stage_ == Stage::input && !state_.channel.any()) ||
-                   steps_.predicting(stage_ == Stage::run);
         case Command::finish_input:
             return stage_ == Stage::input;
         case Command::add_error:
             return stage_ == Stage::input && state_.channel.can_add();
         case Command::run:
             return run_allowed(state_);
-        case Command::step:
-            return stage_ == Stage::run;
-        case Command::show:
-            return stage_ == Stage::run && steps_.marked();
-        case Command::step_back:
-            return one_of(stage_, {Stage::run, Stage::run_end}) &&
-                   run_clocks::can_step_back(state_);
-        case Command::demonstration:
-        case Command::self_check:
-        case Command::help:
-        case Command::about:
-        case Command::hand_over:
-        case Command::exit:
-        case Command::answer:
-            return true;
         default:
             return false;  // the encoder's own
     }
-}
-
-bool Workflow::allowed(Command command, int value) const {
-    return offered(command, value) && (command == Command::answer || !ruled_out(command, value));
-}
-
-void Workflow::begin(Stage stage) {
-    stage_ = stage;
-    polynomial_asked_ = false;
-    questions_.end_stage();
-    steps_.leave(state_);
 }
 
 void Workflow::refuse_argument(const std::string& text) {
@@ -122,11 +88,7 @@ void Workflow::refuse_argument(const std::string& text) {
                    workflow::Buttons::ok, false);
 }
 
-Outcome Workflow::act(const Action& action) {
-    Outcome o;
-    if (!allowed(action.command, action.value))
-        return o;
-    o.accepted = true;
+void Workflow::take_here(const Action& action, Outcome& o) {
     switch (action.command) {
         case Command::choose_code:
             if (action.value == 0)
@@ -162,60 +124,12 @@ Outcome Workflow::act(const Action& action) {
         case Command::finish_setup:
             finish_setup(o);
             break;
-        case Command::input: {
-            begin_input(state_);
-            begin(Stage::input);
-            // The fields open with "0" each, or with the combination handed over at start.
-            const ReceivedTexts texts = input_texts(state_.received_word);
-            o.texts.assign(texts.begin(), texts.end());
-            o.effects = {Effect::refresh, Effect::fill_input, Effect::focus_input};
-            break;
-        }
-        case Command::type:
-            workflow::take_key(action, o);
-            break;
-        case Command::finish_input:
-            if (texts_accepted(action, o)) {
-                ReceivedTexts texts;
-                std::copy(action.texts.begin(), action.texts.end(), texts.begin());
-                load_received(state_, texts);
-                begin(Stage::loaded);
-                o.effects = {Effect::refresh};
-            }
-            break;
         case Command::add_error:
             add_error(action, o);
             break;
-        case Command::run:
-            begin(Stage::run);
-            start_run(state_);
-            o.effects = {Effect::focus_step};
-            break;
-        case Command::hint:
-            o.box = questions_.ask(Question::hint, explanation_text(explain_setup(state_), lookup_),
-                                   lookup_(workflow::hint_caption), workflow::Buttons::ok);
-            break;
-        case Command::answer:
-            answer(action, o);
-            break;
         default:
-            if (steps_.take(action, state_, stage_ == Stage::run, o)) {
-                polynomial_asked_ = false;
-                if (action.command == Command::step_back) {
-                    // A closing message still open no longer ends the run.
-                    stage_ = Stage::run;
-                    questions_.drop(Question::run_end);
-                } else if (o.clock) {
-                    clock_done(o);
-                }
-            } else {
-                workflow::take_shell_command(action.command, questions_, lookup_, hand_over_text,
-                                             o);
-            }
             break;
     }
-    tell(action, o);
-    return o;
 }
 
 void Workflow::finish_setup(Outcome& o) {
@@ -233,23 +147,38 @@ void Workflow::finish_setup(Outcome& o) {
         begin(Stage::set_up);
 }
 
-bool Workflow::texts_accepted(const Action& action, Outcome& o) {
-    ReceivedTexts texts;
-    const bool complete = action.texts.size() == texts.size();
-    if (complete)
-        std::copy(action.texts.begin(), action.texts.end(), texts.begin());
-    if (complete && first_rejected_field(texts) < 0)
-        return true;
-    // Nothing changes: the fields stay open for correction.
-    o.box = questions_.ask(Question::input_error, lookup_(input_error_text),
-                           lookup_(input_error_caption), workflow::Buttons::ok);
-    return false;
+namespace {
+
+// The seven texts of the input fields, when they are all there.
+std::optional<ReceivedTexts> received(const std::vector<std::string>& texts) {
+    ReceivedTexts r;
+    if (texts.size() != r.size())
+        return std::nullopt;
+    std::copy(texts.begin(), texts.end(), r.begin());
+    return r;
+}
+
+}  // namespace
+
+std::vector<std::string> Workflow::open_input() {
+    begin_input(state_);
+    // The fields open with "0" each, or with the combination handed over at start.
+    const ReceivedTexts texts = input_texts(state_.received_word);
+    return {texts.begin(), texts.end()};
+}
+
+bool Workflow::load_input(const std::vector<std::string>& texts) {
+    const std::optional<ReceivedTexts> r = received(texts);
+    return r && load_received(state_, *r);
 }
 
 void Workflow::add_error(const Action& action, Outcome& o) {
     // Only a whole combination goes through the channel.
-    if (!texts_accepted(action, o))
+    const std::optional<ReceivedTexts> r = received(action.texts);
+    if (!r || first_rejected_field(*r) >= 0) {
+        ask_input_error(o);
         return;
+    }
     Combination word{};
     for (std::size_t i = 0; i < word.size(); ++i)
         word[i] = action.texts[i] == "1" ? 1 : 0;
@@ -262,56 +191,37 @@ void Workflow::add_error(const Action& action, Outcome& o) {
     o.effects = {Effect::fill_input};
 }
 
-void Workflow::clock_done(Outcome& o) {
-    const schems& s = *state_.selected();
-    if (!run_finished(s))
-        return;
+void Workflow::answer_here(const workflow::Box& box, int answer, Outcome& o) {
+    if (box.question == Question::solution && answer == workflow::answer_yes) {
+        place_solution(*state_.selected(), state_.selected_decoder, state_.selected_polynomial);
+        o.effects = {Effect::redraw_setup};
+    }
+}
+
+std::string Workflow::hint_text() const {
+    return explanation_text(explain_setup(state_), lookup_);
+}
+
+std::string Workflow::run_ends() {
     // The delivered symbols stay readable in the status bar until another stage begins.
     // An uncorrectable error of the code (7,3) makes the lamp blink at once, and it goes on
     // while the closing message is open; the errors the channel made are named now that the
-    // decoder has had its say, and the last clock can still be taken back.
+    // decoder has had its say.
+    const schems& s = *state_.selected();
     result_ = lookup_(delivered_label) + " " + delivered_symbols(s, state_.selected_code);
     finish_run(state_);
-    stage_ = Stage::run_end;
-    o.run_ended = true;
-    o.box =
-        questions_.ask(Question::run_end,
-                       run_closing_text(run_finished_message(state_.channel.positions(), lookup_),
-                                        state_.run_record, lookup_),
-                       lookup_(run_finished_caption), workflow::Buttons::ok);
+    return run_finished_message(state_.channel.positions(), lookup_);
 }
 
-void Workflow::answer(const Action& action, Outcome& o) {
-    const std::optional<workflow::Box> box = questions_.take(action.value);
-    if (!box) {
-        o.accepted = false;  // a box left behind: its answer changes nothing
-        return;
-    }
-    o.box = box->id;
-    const bool yes = action.value2 == workflow::answer_yes;
-    switch (box->question) {
-        case Question::run_end:
-            // No box could be shown: the final state stays on the screen.
-            if (action.value2 == workflow::no_answer)
-                break;
-            close_run(state_);
-            begin(Stage::ended);
-            o.effects = {Effect::refresh};
-            break;
-        case Question::solution:
-            if (yes) {
-                place_solution(*state_.selected(), state_.selected_decoder,
-                               state_.selected_polynomial);
-                o.effects = {Effect::redraw_setup};
-            }
-            break;
-        default:
-            workflow::leave_on_yes(*box, yes, {}, o);
-            break;
-    }
+bool Workflow::run_closes(int answer) {
+    // No box could be shown: the final state stays on the screen.
+    if (answer == workflow::no_answer)
+        return false;
+    close_run(state_);
+    return true;
 }
 
-std::string Workflow::prompt() const {
+std::string Workflow::prompt_here() const {
     if (polynomial_asked_)
         return lookup_(choose_polynomial_text);
     switch (stage_) {
@@ -335,74 +245,39 @@ std::string Workflow::prompt() const {
                        : lookup_(enter_combination_text);
         case Stage::loaded:
             return lookup_(workflow::go_to_run_text);
-        case Stage::run:
-            return steps_.prompt(steps_.predicting(true), lookup_);
-        case Stage::run_end:
-            return steps_.end_prompt(lookup_);
-        case Stage::ended:
-            return lookup_(workflow::ended_text);
+        default:
+            return {};  // the run's, TrainerFlow's
     }
-    return {};
+}
+
+CellSet Workflow::shown_in(decoder::Stage stage) const {
+    return shown_cells(stage, state_.selected_code);
 }
 
 View Workflow::view() const {
     View v;
     const int code = state_.selected_code;
-    const bool in_run = stage_ == Stage::run;
-    auto item = [&v, this](Command c, int value, bool shown) {
-        v.items.push_back({c, value, {shown, shown && offered(c, value), false}});
-    };
     for (int value : {0, 74, 73})
-        item(Command::choose_code, value, true);
-    item(Command::choose_decoder, 0, true);
+        item(v, Command::choose_code, value, true);
+    item(v, Command::choose_decoder, 0, true);
     // The decoders' items are always usable; their menu opens once a code is chosen.
     for (int n : {1, 2})
         v.items.push_back({Command::choose_decoder, n, {true, true, false}});
     for (int p = 1; p <= polynomial_count; ++p)
-        item(Command::choose_polynomial, p, true);
-    for (Command c :
-         {Command::open_polynomials, Command::input, Command::run, Command::hint, Command::solution,
-          Command::help, Command::about, Command::hand_over, Command::exit})
-        item(c, 0, true);
-    item(Command::finish_setup, 0, stage_ == Stage::setup);
-    item(Command::finish_input, 0, stage_ == Stage::input);
-    item(Command::add_error, 0, stage_ == Stage::input);
-    steps_.add_items(v.items, in_run, stage_ == Stage::run_end, state_);
-    apply_rules(v.items);
-
-    v.prompt = prompt();
-    if (one_of(stage_, {Stage::run_end, Stage::ended}))
-        v.result = result_;
-    const schems* s = state_.selected();
-    v.step_caption = one_of(stage_, {Stage::run, Stage::run_end})
-                         ? caption_after_step_back(s->step - 1, lookup_)
-                         : lookup_(initial_step_caption);
-    v.boxes = questions_.open();
+        item(v, Command::choose_polynomial, p, true);
+    item(v, Command::open_polynomials, 0, true);
+    item(v, Command::finish_setup, 0, stage_ == Stage::setup);
+    item(v, Command::add_error, 0, stage_ == Stage::input);
+    fill_view(v);
     v.picture = state_.selected_decoder;
-    v.picture_takes_mouse = stage_ == Stage::setup;
-    v.mode = steps_.mode();
-
     v.panels[0] = lookup_(code_text(code));
     if (state_.selected_decoder != 0)
         v.panels[1] =
             fill_text(lookup_(decoder_panel_text), {std::to_string(state_.selected_decoder)});
     if (polynomial_shown_)
         v.panels[2] = polynomial_text(state_.selected_polynomial);
-
-    if (one_of(stage_, {Stage::input, Stage::loaded})) {
-        v.shown = shown_cells(decoder::Stage::input, code);
-    } else if (one_of(stage_, {Stage::run, Stage::run_end})) {
-        v.shown = shown_cells(decoder::Stage::run, code);
-    } else if (stage_ == Stage::ended) {
-        v.shown = shown_cells(decoder::Stage::run_ended, code);
-    }
-    v.predicting = steps_.predicting(in_run);
-    if (stage_ == Stage::input && !state_.channel.any()) {
+    if (stage_ == Stage::input && !state_.channel.any())
         v.editable = shown_cells(decoder::Stage::input, code);
-    } else if (v.predicting) {
-        v.editable = predicted_cells(state_);
-        v.wrong = steps_.wrong();
-    }
     return v;
 }
 

@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The stages of the decoder trainer as one machine: choose the code, the decoder and the
-// generator polynomial, set up the jumpers and the syndrome switches and have the setup
-// checked, enter the received combination (perhaps through the channel's errors), run the
-// decoder clock by clock (watched, or predicted in self-check, and taken back). act() takes
-// the student's actions; view() says for the state it leads to everything the window
-// shows: which items are enabled and which buttons shown, which fields are shown and which
-// take typing, the four status panels, the result of the last run, the caption of the step
-// button, the picture and whether it takes the mouse, and the boxes open.
-//
-// A box's answer is an action too (Command::answer with the box's id): it counts only
-// while the box is open, and the workflow closes every box whose question no longer
-// applies (another stage begun, the run taken back).
+// The decoder trainer's stages on the machine of common/model/trainer_flow.h: the code,
+// the decoder and the polynomial chosen, jumpers and syndrome switches set on the picture
+// and the setup checked (its verdicts in the setup-result window, not a box), the received
+// combination typed or handed over and perhaps spoilt by the channel, and a run of 14
+// clocks with the error lamp. The view adds the status panels of code, decoder and
+// polynomial.
 
 #include <array>
 #include <string>
+#include <vector>
 
-#include "common/model/workflow.h"
+#include "common/model/trainer_flow.h"
 #include "decoder/model/run_state.h"
+#include "decoder/model/self_check.h"
 #include "decoder/model/shown_cells.h"
+#include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
 
 namespace decoder {
@@ -26,39 +23,41 @@ namespace decoder {
 using Action = workflow::Action<RunState>;
 using Outcome = workflow::Outcome<CellSet>;
 
-struct View : workflow::TrainerView {
-    CellSet shown;     // the cells whose fields are on view
-    CellSet editable;  // the cells whose fields take typing: the combination, or a prediction
-    CellSet wrong;     // the cells of a prediction marked wrong
-    bool predicting = false;  // the step open is self-checked
+struct View : workflow::CircuitView<CellSet> {
     // Status panels 0..2: the code, the decoder, the polynomial.
     std::array<std::string, 3> panels;
 };
 
-class Workflow : public workflow::Watched<Action, Outcome> {
+enum class WorkStage {
+    start,           // nothing chosen
+    code_chosen,     // "ПЦК": a decoder is to be chosen (or the setup opened)
+    decoder_chosen,  // "Выбор": its picture on view, a polynomial to be chosen
+    setup,           // a polynomial chosen: the jumpers and switches set with the mouse
+    set_up,          // the setup accepted: "Ввод" is offered
+    input,           // "Ввод": the received combination is typed
+    loaded,          // the combination loaded: "Моделирование" is offered
+    run,             // a run, one clock per press
+    run_end,         // the 14th clock done, its closing message open
+    ended,           // the closing message answered
+};
+
+struct FlowTypes {
+    using State = ProgramState;
+    using RunState = decoder::RunState;
+    using CellSet = decoder::CellSet;
+    using View = decoder::View;
+    using Stage = WorkStage;
+    using CellStage = decoder::Stage;
+};
+
+class Workflow : public workflow::TrainerFlow<FlowTypes> {
   public:
-    enum class Stage {
-        start,           // nothing chosen
-        code_chosen,     // "ПЦК": a decoder is to be chosen (or the setup opened)
-        decoder_chosen,  // "Выбор": its picture on view, a polynomial to be chosen
-        setup,           // a polynomial chosen: the jumpers and switches set with the mouse
-        set_up,          // the setup accepted: "Ввод" is offered
-        input,           // "Ввод": the received combination is typed
-        loaded,          // the combination loaded: "Моделирование" is offered
-        run,             // a run, one clock per press
-        run_end,         // the 14th clock done, its closing message open
-        ended,           // the closing message answered
-    };
+    using Stage = WorkStage;
 
     // The state must outlive the workflow; texts are given through `lookup`.
     explicit Workflow(ProgramState& state, Translator lookup = keep_russian);
 
-    Outcome act(const Action& action);
     View view() const;
-
-    Stage stage() const { return stage_; }
-    // Whether the state and the rules offer the command (with its value).
-    bool allowed(workflow::Command command, int value = 0) const;
 
     // A box that no action asks for: an argument of the start refused (the text names it).
     void refuse_argument(const std::string& text);
@@ -66,27 +65,25 @@ class Workflow : public workflow::Watched<Action, Outcome> {
   private:
     using Command = workflow::Command;
 
-    bool offered(Command command, int value) const;
-    void begin(Stage stage);
-    void finish_setup(Outcome& o);
-    // Texts of the seven input fields checked; false (and the box asked) for a bad one.
-    bool texts_accepted(const Action& action, Outcome& o);
-    void add_error(const Action& action, Outcome& o);
-    void clock_done(Outcome& o);
-    void answer(const Action& action, Outcome& o);
-    std::string prompt() const;
+    bool offered_here(Command command, int value) const override;
+    void take_here(const Action& action, Outcome& o) override;
+    void answer_here(const workflow::Box& box, int answer, Outcome& o) override;
+    std::string hint_text() const override;
+    std::vector<std::string> open_input() override;
+    bool load_input(const std::vector<std::string>& texts) override;
+    std::string run_ends() override;
+    bool run_closes(int answer) override;
+    std::string prompt_here() const override;
+    CellSet shown_in(decoder::Stage stage) const override;
+    void stage_begun() override { polynomial_asked_ = false; }
 
-    ProgramState& state_;
-    Translator lookup_;
-    Stage stage_ = Stage::start;
-    workflow::Questions questions_;
-    workflow::RunSteps<ProgramState, RunState, CellSet> steps_;
+    void finish_setup(Outcome& o);
+    void add_error(const Action& action, Outcome& o);
+
     // The menu "Настройка" opened: the prompt asks for a polynomial until the next stage.
     bool polynomial_asked_ = false;
     // The polynomial in status panel 2 (emptied when the code is chosen again).
     bool polynomial_shown_ = false;
-    // The delivered symbols of the last run that reached its end.
-    std::string result_;
 };
 
 extern const char* const choose_code_text;              // "Выберите ПЦК"

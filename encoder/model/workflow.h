@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The stages of the encoder trainer as one machine: choose a circuit, set it up with the
-// jumpers and have the assembly checked, enter the information symbols, run the circuit
-// clock by clock (watched, or predicted in self-check, and taken back). act() takes the
-// student's actions; view() says for the state it leads to everything the window shows:
-// which items are enabled and which buttons shown, which fields are shown and which take
-// typing, the prompt, the result of the last run, the caption of the step button, the
-// picture and whether it takes the mouse, and the boxes open.
-//
-// A box's answer is an action too (Command::answer with the box's id): it counts only
-// while the box is open, and the workflow closes every box whose question no longer
-// applies (another stage begun, the run taken back).
+// The encoder trainer's stages on the machine of common/model/trainer_flow.h: a circuit
+// chosen, its jumpers set on the picture and the assembly checked in a box whose answer
+// opens the input (or the setup again), the k symbols of the code the jumpers decide typed
+// and loaded, and a run of the circuit clock by clock. The view adds the window's title
+// (the circuit's name), the circuit on view and the fields named for screen readers.
 
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "common/model/workflow.h"
+#include "common/model/trainer_flow.h"
 #include "encoder/model/run_state.h"
+#include "encoder/model/self_check.h"
 #include "encoder/model/shown_cells.h"
+#include "encoder/model/simulation.h"
 #include "encoder/model/state.h"
 
 namespace encoder {
@@ -25,63 +22,63 @@ namespace encoder {
 using Action = workflow::Action<RunState>;
 using Outcome = workflow::Outcome<CellSet>;
 
-struct View : workflow::TrainerView {
-    CellSet shown;            // the cells whose fields are on view
-    CellSet editable;         // the cells whose fields take typing: the input row, or a prediction
-    CellSet wrong;            // the cells of a prediction marked wrong
-    bool predicting = false;  // the step open is self-checked
+struct View : workflow::CircuitView<CellSet> {
     // What the fields are named after for screen readers; empty: as they were last named.
     std::optional<Stage> fields_named;
     CodeSize code;  // k and r of the assembled code, as input decided them
 };
 
-class Workflow : public workflow::Watched<Action, Outcome> {
+enum class WorkStage {
+    start,      // no circuit chosen
+    chosen,     // a circuit on view; the picture does not take the mouse
+    setup,      // "Настройка": the jumpers are set with the mouse
+    checking,   // the verdict of "Закончить настройку" is open
+    assembled,  // the assembly accepted: "Ввод" is offered
+    input,      // "Ввод": the symbols are typed
+    loaded,     // the symbols loaded: "Моделирование" is offered
+    run,        // a run, one clock per press
+    run_end,    // the last clock done, its closing message open
+    ended,      // the closing message answered
+};
+
+struct FlowTypes {
+    using State = ProgramState;
+    using RunState = encoder::RunState;
+    using CellSet = encoder::CellSet;
+    using View = encoder::View;
+    using Stage = WorkStage;
+    using CellStage = encoder::Stage;
+};
+
+class Workflow : public workflow::TrainerFlow<FlowTypes> {
   public:
-    enum class Stage {
-        start,      // no circuit chosen
-        chosen,     // a circuit on view; the picture does not take the mouse
-        setup,      // "Настройка": the jumpers are set with the mouse
-        checking,   // the verdict of "Закончить настройку" is open
-        assembled,  // the assembly accepted: "Ввод" is offered
-        input,      // "Ввод": the symbols are typed
-        loaded,     // the symbols loaded: "Моделирование" is offered
-        run,        // a run, one clock per press
-        run_end,    // the last clock done, its closing message open
-        ended,      // the closing message answered
-    };
+    using Stage = WorkStage;
 
     // The state must outlive the workflow; texts are given through `lookup`.
     explicit Workflow(ProgramState& state, Translator lookup = keep_russian);
 
-    Outcome act(const Action& action);
     View view() const;
-
-    Stage stage() const { return stage_; }
-    // Whether the state and the rules offer the command (with its value).
-    bool allowed(workflow::Command command, int value = 0) const;
 
   private:
     using Command = workflow::Command;
 
-    bool offered(Command command, int value) const;
-    void begin(Stage stage);
+    bool offered_here(Command command, int value) const override;
+    void take_here(const Action& action, Outcome& o) override;
+    void answer_here(const workflow::Box& box, int answer, Outcome& o) override;
+    std::string hint_text() const override;
+    std::vector<std::string> open_input() override;
+    bool load_input(const std::vector<std::string>& texts) override;
+    std::string run_ends() override;
+    bool run_closes(int answer) override;
+    std::vector<std::string> hand_over_arguments() const override;
+    std::string prompt_here() const override;
+    CellSet shown_in(encoder::Stage stage) const override;
+
     void choose(int scheme_no, Outcome& o);
     void finish_setup(Outcome& o);
-    void finish_input(const Action& action, Outcome& o);
-    // After a command of the run: the closing message at its end, or taken back.
-    void run_moved(const Action& action, Outcome& o);
-    void answer(const Action& action, Outcome& o);
-    std::string prompt() const;
 
-    ProgramState& state_;
-    Translator lookup_;
-    Stage stage_ = Stage::start;
-    workflow::Questions questions_;
-    workflow::RunSteps<ProgramState, RunState, CellSet> steps_;
     // The verdict of the check whose box is open.
     bool check_accepted_ = false;
-    // The code word of the last run that reached its end, as the status bar keeps it.
-    std::string result_;
 };
 
 extern const char* const choose_circuit_text;  // "Выберите тип кодера"

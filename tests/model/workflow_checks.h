@@ -22,6 +22,18 @@ Action act_of(Command command, int value = 0, int value2 = 0) {
     return a;
 }
 
+// Adds to `out` the flagged cells of one register, by index: " check 234"; nothing when
+// none is flagged. A set of cells reads as "check 234 info 0123".
+inline void add_cells(std::string& out, const char* name, const bool* flags, int first, int count) {
+    std::string indices;
+    for (int i = first; i < first + count; ++i) {
+        if (flags[i])
+            indices += std::to_string(i);
+    }
+    if (!indices.empty())
+        out += (out.empty() ? "" : " ") + std::string(name) + " " + indices;
+}
+
 // The texts of the boxes open, oldest first.
 inline std::vector<std::string> box_texts(const workflow::TrainerView& v) {
     std::vector<std::string> texts;

@@ -28,19 +28,10 @@ const std::string end_text = "Моделирование закончено!";
 
 std::string cells_text(const decoder::CellSet& c) {
     std::string out;
-    auto group = [&out](const char* name, const bool* flags, int first, int count) {
-        std::string indices;
-        for (int i = first; i < first + count; ++i) {
-            if (flags[i])
-                indices += std::to_string(i);
-        }
-        if (!indices.empty())
-            out += (out.empty() ? "" : " ") + std::string(name) + " " + indices;
-    };
-    group("input", c.input.data(), 0, 7);
-    group("syndrome", c.syndrome.data(), 1, 4);
-    group("buffer", c.buffer.data(), 0, 7);
-    group("output", c.output.data(), 0, 4);
+    workflow_test::add_cells(out, "input", c.input.data(), 0, 7);
+    workflow_test::add_cells(out, "syndrome", c.syndrome.data(), 1, 4);
+    workflow_test::add_cells(out, "buffer", c.buffer.data(), 0, 7);
+    workflow_test::add_cells(out, "output", c.output.data(), 0, 4);
     if (c.correction)
         out += " e";
     return out;
@@ -217,7 +208,6 @@ TEST_F(DecoderWorkflow, TheChannelMakesUpToTwoErrors) {
     EXPECT_TRUE(first.has(Effect::fill_input));
     EXPECT_EQ(first.texts, (std::vector<std::string>{"0", "0", "0", "1", "0", "1", "1"}));
     EXPECT_EQ(cells_text(dut.view().editable), "");
-    EXPECT_FALSE(dut.allowed(Command::type));
     EXPECT_EQ(dut.view().prompt, "Ошибка внесена. Закончите ввод или внесите ещё одну ошибку");
     const decoder::Outcome second = with_texts(Command::add_error, "0001011", 0);
     EXPECT_EQ(second.channel_error, 2);

@@ -32,19 +32,10 @@ const std::string end_text = "Моделирование закончено!";
 // The cells of a set by group, each group's flagged indices: "check 234 info 0123".
 std::string cells_text(const encoder::CellSet& c) {
     std::string out;
-    auto group = [&out](const char* name, const bool* flags, int first, int count) {
-        std::string indices;
-        for (int i = first; i < first + count; ++i) {
-            if (flags[i])
-                indices += std::to_string(i);
-        }
-        if (!indices.empty())
-            out += (out.empty() ? "" : " ") + std::string(name) + " " + indices;
-    };
-    group("check", c.check.data(), 1, 4);
-    group("info", c.info.data(), 0, 4);
-    group("delay", c.delay.data(), 0, 4);
-    group("code", c.code.data(), 0, 7);
+    workflow_test::add_cells(out, "check", c.check.data(), 1, 4);
+    workflow_test::add_cells(out, "info", c.info.data(), 0, 4);
+    workflow_test::add_cells(out, "delay", c.delay.data(), 0, 4);
+    workflow_test::add_cells(out, "code", c.code.data(), 0, 7);
     return out;
 }
 

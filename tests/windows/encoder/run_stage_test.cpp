@@ -48,7 +48,9 @@ TEST_F(RunStage, TheClosingMessageOpensClearOfThePicture) {
             }
         }
     });
+    // The box does not block: the click returns with it open, and the student answers it.
     dut->Button3->click();
+    EXPECT_TRUE(pck_test::wait_until([&box_text] { return !box_text.isEmpty(); }));
     platform::set_message_box_answerer(scripted);
     platform::set_placement_screen(previous_screen);
 
