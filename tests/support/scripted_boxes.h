@@ -32,6 +32,8 @@
 
 #include "common/platform/message_box.h"
 
+class QMessageBox;
+
 namespace pck_test {
 
 class ScriptedBoxes {
@@ -77,6 +79,22 @@ class ScriptedBoxes {
     int default_answer_ = 0;
     int default_wait_ms_ = 0;
     std::function<int(const platform::MessageBoxRequest&)> callback_;
+};
+
+// While it lives, the boxes are real ones on the screen (the answerer installed before is
+// set aside and put back at its end), for a test of what the student meets of them.
+class RealBoxes {
+  public:
+    RealBoxes();
+    ~RealBoxes();
+    RealBoxes(const RealBoxes&) = delete;
+    RealBoxes& operator=(const RealBoxes&) = delete;
+
+    // The boxes on the screen now.
+    static std::vector<QMessageBox*> open();
+
+  private:
+    platform::MessageBoxAnswerer previous_;
 };
 
 }  // namespace pck_test

@@ -298,6 +298,30 @@ TEST_F(SelfCheck, AModeChangeDuringARunAppliesAtOnce) {
               end_text + QStringLiteral("\nСамопроверка: верно 1 из %1 тактов").arg(clocks));
 }
 
+// "Показать" on the last clock: the closing message opens over the run's prompt, not over
+// the verdict on the prediction it answered.
+TEST_F(SelfCheck, TheLastClockShownLeavesNoVerdictUnderTheClosingMessage) {
+    const WorkedTable& t = scheme1_74();
+    ASSERT_TRUE(pck_test::trigger(dut->self_check_item));
+    open_table_run(t);
+    const int clocks = static_cast<int>(t.rows.size()) - 1;
+    for (int n = 1; n < clocks; ++n) {
+        predict(t.rows[static_cast<std::size_t>(n)]);
+        dut->Button3->click();
+    }
+    dut->Button3->click();  // the loaded cells typed for the last clock: wrong
+    ASSERT_TRUE(dut->show_button->isVisible());
+    ASSERT_TRUE(dut->status_text().startsWith(QStringLiteral("Неверно")));
+    QString under_box;
+    boxes.on_box([&](const platform::MessageBoxRequest&) {
+        under_box = dut->status_text();
+        return platform::IDOK;
+    });
+    dut->show_button->click();
+    EXPECT_EQ(under_box, QStringLiteral("Моделирование работы схемы"));
+    EXPECT_EQ(dut->status_text(), QStringLiteral("Моделирование закончено"));
+}
+
 // Leaving a self-checked run for another stage takes its controls away, and the next run
 // in the demonstration looks as it always did.
 TEST_F(SelfCheck, LeavingARunClosesItsFieldsAndButtons) {
