@@ -107,7 +107,7 @@ class TForm1 : public TrainerWindow {
     // switch that stands `index`-th in the keyboard's order, and the picture shows its new
     // state.
     void image_key_press(int n, int index);
-    // The key-up handlers of Edit1..Edit7 are one routine applied to field number `field`.
+    // The key-up handlers of the fields are one routine applied to field number `field`.
     void edit_key_up(int field, int virtual_key);
 
     // Display refresh of decoder n: its cells into the fields, its keys, switches and lamp

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "common/platform/canvas/colours.h"
 #include "common/platform/fonts.h"
@@ -112,10 +113,16 @@ void TForm2::show_verdicts(bool jumpers_right, bool switches_right) {
 
 void TForm2::present(bool jumpers_right, bool switches_right) {
     show_verdicts(jumpers_right, switches_right);
-    if (isHidden()) {
+    platform::bring_to_front(this);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    // Each time it opens (not when it is only brought to the front), and before it is on
+    // the screen.
+    if (!event->spontaneous()) {
         platform::place_clear_of_main_window(this);
     }
-    platform::bring_to_front(this);
+    QDialog::showEvent(event);
 }
 
 void TForm2::Button1Click() {

@@ -31,6 +31,10 @@ class TForm2 : public QDialog {
     // Esc: as OK.
     void reject() override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  public:
     QLabel* Label2 = nullptr;        // "Перемычки многочлена g(x) - "
     QLabel* Label3 = nullptr;        // "Переключатели синдрома    - "
     QLabel* Label5 = nullptr;        // verdict for the jumpers

@@ -88,8 +88,11 @@ template <class ProgramState, class RunState, class CellSet>
 class RunSteps {
   public:
     RunMode mode() const { return mode_; }
-    // The mode switched; it applies at once, also to the step that is open.
+    // The mode switched; it applies at once, also to the step that is open: a prediction
+    // closes or opens, and its marks go.
     void set_mode(RunMode mode) {
+        if (mode == mode_)
+            return;
         mode_ = mode;
         open();
     }

@@ -71,7 +71,8 @@ bool Workflow::offered_here(Command command, int value) const {
 }
 
 void Workflow::take_here(const Action& action, Outcome& o) {
-    schems& s = *state_.selected();
+    // Every command but the choice has a circuit chosen (offered_here).
+    schems* const s = state_.selected();
     switch (action.command) {
         case Command::choose:
             if (action.value != 0)
@@ -79,12 +80,12 @@ void Workflow::take_here(const Action& action, Outcome& o) {
             break;
         case Command::setup:
             // A run left for the setup shows its keys where a run starts.
-            leave_run(s);
+            leave_run(*s);
             begin(Stage::setup);
             o.effects = {Effect::refresh, Effect::focus_picture};
             break;
         case Command::press:
-            o.jumpers = toggle_spots_at(s, action.value, action.value2, state_.hit_tolerance);
+            o.jumpers = toggle_spots_at(*s, action.value, action.value2, state_.hit_tolerance);
             break;
         case Command::finish_setup:
             // A second press while the verdict is open (a double click) asks for the same

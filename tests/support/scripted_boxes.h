@@ -14,6 +14,9 @@
 //     EXPECT_EQ(boxes.last().caption, "Предупреждение");
 //     EXPECT_EQ(boxes.last().buttons, platform::Buttons::yes_no);
 //
+// The answer reaches the box's callback before open_message_box() returns, so a window's
+// handler has done all it does with the answer by then, as the tests assert.
+//
 // Order of answering: a callback set with on_box() decides every box; otherwise the queued
 // answers are used one per box, front first; once the queue is empty the default answers
 // (set_default(), else IDOK for an OK box and IDNO for a Yes/No box). A box is recorded
