@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "common/model/self_check.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/cell_fields.h"
 #include "decoder/form1.h"
@@ -30,18 +29,10 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    auto step = make_action<decoder::Action>(workflow::Command::step);
-    if (shown_.predicting) {
-        // The open fields hold the student's state after the clock, the others the cells.
-        decoder::RunState predicted = decoder::capture(state_);
-        for (int n : fields_of(shown_.editable)) {
-            if (cell* c = run_cell(predicted, n)) {
-                *c = predicted_cell(edit(n)->text().toStdString());
-            }
-        }
-        step.prediction = predicted;
-    }
-    act(step);
+    // In self-check the open fields hold the student's state after the clock.
+    act(step_action<decoder::Action>(
+        shown_.predicting, decoder::capture(state_), fields_of(shown_.editable),
+        [](decoder::RunState& s, int field) { return run_cell(s, field); }));
 }
 
 }  // namespace morvelin

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include "common/model/field_rules.h"
-#include "common/model/self_check.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
@@ -23,18 +22,11 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    auto step = make_action<encoder::Action>(workflow::Command::step);
-    if (shown_.predicting) {
-        // The open fields hold the student's state after the clock, the others the cells.
-        encoder::RunState predicted = encoder::capture(state_);
-        for (int n : fields_of(state_.scheme_no, shown_.editable)) {
-            if (cell* c = run_cell(predicted, state_.scheme_no, n)) {
-                *c = predicted_cell(edit(n)->text().toStdString());
-            }
-        }
-        step.prediction = predicted;
-    }
-    act(step);
+    // In self-check the open fields hold the student's state after the clock.
+    const int n = state_.scheme_no;
+    act(step_action<encoder::Action>(
+        shown_.predicting, encoder::capture(state_), fields_of(n, shown_.editable),
+        [n](encoder::RunState& s, int field) { return run_cell(s, n, field); }));
 }
 
 }  // namespace tessaril

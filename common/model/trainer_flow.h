@@ -114,6 +114,7 @@ class RunSteps {
     bool press(ProgramState& state, bool predicting, const std::optional<RunState>& prediction,
                Outcome<CellSet>& outcome) {
         if (predicting) {
+            outcome.first_try = !state.run_record.tried(capture(state).step);
             const Verdict<CellSet> verdict =
                 run_clocks::check(state, prediction ? *prediction : capture(state));
             outcome.prediction = verdict;
@@ -296,6 +297,11 @@ class TrainerFlow
         o.accepted = true;
         if (!take_alike(action, o))
             take_here(action, o);
+        // A box asked: its question, for whoever watches.
+        for (const Box& b : questions_.open()) {
+            if (b.id == o.box)
+                o.question = b.question;
+        }
         this->tell(action, o);
         return o;
     }
@@ -495,6 +501,7 @@ class TrainerFlow
             return;
         }
         o.box = box->id;
+        o.question = box->question;
         const bool yes = action.value2 == answer_yes;
         switch (box->question) {
             case Question::run_end:

@@ -234,15 +234,18 @@ struct Outcome {
     bool focus_next = false;
     // hand_over: the sibling's arguments.
     std::vector<std::string> arguments;
-    // The box this action asked, or the one it answered; 0 none.
+    // The box this action asked, or the one it answered (0 none), and its question.
     int box = 0;
+    std::optional<Question> question;
     // press: the jumpers toggled, and (decoder) the switches turned.
     std::vector<int> jumpers;
     std::vector<int> switches;
     // finish_setup: the check.
     std::optional<SetupCheck> check;
-    // step: the verdict on a prediction, with the cells predicted wrong.
+    // step: the verdict on a prediction, with the cells predicted wrong, and whether it was
+    // the first try at this clock (the one the score counts).
     std::optional<Verdict<CellSet>> prediction;
+    bool first_try = false;
     // A clock was applied (step, show) or taken back (step_back); the run reached its end.
     bool clock = false;
     bool run_ended = false;

@@ -134,6 +134,23 @@ class TrainerWindow : public QMainWindow {
     static void move_focus(const std::vector<workflow::Effect>& effects, QWidget* picture,
                            QWidget* input, QWidget* step);
 
+    // The step button's action: in self-check with the state the student predicts, that is
+    // `now` with every cell of an open field (numbers `open`) as the field reads;
+    // `cell_of(state, n)` is the cell field n stands on (nullptr for none).
+    template <class Action, class RunState, class CellOf>
+    Action step_action(bool predicting, RunState now, const std::vector<int>& open,
+                       CellOf cell_of) const {
+        auto step = make_action<Action>(workflow::Command::step);
+        if (predicting) {
+            for (int n : open) {
+                if (cell* c = cell_of(now, n))
+                    *c = predicted_cell(field_text(field(n)));
+            }
+            step.prediction = now;
+        }
+        return step;
+    }
+
     // What both views hold: items, buttons, title, prompt, result and step caption.
     void apply_common(const workflow::TrainerView& view);
     // The boxes the view holds opened, and those it no longer holds closed. Last of all in

@@ -281,6 +281,8 @@ TEST_F(EncoderWorkflow, SelfCheckedClocksAndTheLastOneShown) {
     EXPECT_FALSE(wrong.clock);
     ASSERT_TRUE(wrong.prediction);
     EXPECT_EQ(wrong.prediction->wrong_count, 2);
+    EXPECT_TRUE(wrong.first_try);
+    EXPECT_FALSE(predict(2).first_try);  // the same clock tried again
     v = dut.view();
     EXPECT_EQ(v.prompt, "Неверно: 2 ошибки. Исправьте или нажмите «Показать»");
     EXPECT_EQ(cells_text(v.wrong), "code 01");
@@ -385,6 +387,9 @@ TEST_F(EncoderWorkflow, RulesAndObservers) {
     EXPECT_TRUE(check.check->accepted);
     EXPECT_EQ(check.check->jumpers, encoder::admissible_row(1, 1));
     EXPECT_EQ(heard[2].second.jumpers, std::vector<int>{1});
+    EXPECT_EQ(heard[6].second.question, workflow::Question::setup_check);
+    EXPECT_EQ(heard[7].second.question, workflow::Question::setup_check);
+    EXPECT_EQ(heard[7].second.box, check.box);
     EXPECT_TRUE(heard.back().second.clock);
 }
 
