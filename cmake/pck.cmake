@@ -2,14 +2,21 @@
 # Helpers that keep the per-directory lists short: every directory is one target whose
 # sources are the .cpp files it holds, so adding a file needs no edit of any CMakeLists.
 
-# pck_library(name DIR dir [QT] [LIBS ...] [EXCLUDE file...])
+# pck_library(name DIR dir [SUBDIRS sub...] [QT] [LIBS ...] [EXCLUDE file...]): SUBDIRS are
+# folders below dir whose sources belong to the same target (a model's circuits/).
 function(pck_library name)
-    cmake_parse_arguments(A "QT" "DIR" "LIBS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(A "QT" "DIR" "LIBS;EXCLUDE;SUBDIRS" ${ARGN})
     file(GLOB srcs CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.qrc)
+    file(GLOB hdrs CONFIGURE_DEPENDS ${A_DIR}/*.h)
+    foreach(sub ${A_SUBDIRS})
+        file(GLOB sub_srcs CONFIGURE_DEPENDS ${A_DIR}/${sub}/*.cpp)
+        file(GLOB sub_hdrs CONFIGURE_DEPENDS ${A_DIR}/${sub}/*.h)
+        list(APPEND srcs ${sub_srcs})
+        list(APPEND hdrs ${sub_hdrs})
+    endforeach()
     foreach(ex ${A_EXCLUDE})
         list(REMOVE_ITEM srcs ${PROJECT_SOURCE_DIR}/${A_DIR}/${ex})
     endforeach()
-    file(GLOB hdrs CONFIGURE_DEPENDS ${A_DIR}/*.h)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_LIBS})

@@ -10,7 +10,24 @@ namespace morvelin {
 
 namespace {
 
-constexpr std::size_t state_none = static_cast<std::size_t>(-1);
+using decoder::CellGroup;
+using decoder::CellRef;
+
+// The rows of fields: the group, the first field, its first cell and how many there are.
+struct Row {
+    CellGroup group;
+    int first_field;
+    int first_cell;
+    int count;
+};
+
+constexpr Row rows[] = {
+    {CellGroup::input, input_row, 0, 7},
+    {CellGroup::syndrome, syndrome_row, 1, 4},
+    {CellGroup::buffer, buffer_row, 0, 7},
+    {CellGroup::output, output_row, 0, 4},
+    {CellGroup::correction, correction_field, 0, 1},
+};
 
 // Adds the field of every flagged cell of a row whose first field is `first`.
 template <std::size_t N>
@@ -34,35 +51,70 @@ std::vector<int> fields_of(const decoder::CellSet& cells) {
     return fields;
 }
 
+int field_of(const CellRef& cell) {
+    for (const Row& r : rows) {
+        const int place = cell.index - r.first_cell;
+        if (r.group == cell.group && place >= 0 && place < r.count)
+            return r.first_field + place;
+    }
+    return 0;
+}
+
+std::optional<CellRef> cell_of(int field) {
+    for (const Row& r : rows) {
+        if (field >= r.first_field && field < r.first_field + r.count)
+            return CellRef{r.group, r.first_cell + field - r.first_field};
+    }
+    return std::nullopt;
+}
+
 cell* run_cell(decoder::RunState& state, int field) {
-    auto index_in = [field](int first, int count) {
-        return field >= first && field < first + count ? static_cast<std::size_t>(field - first)
-                                                       : state_none;
-    };
-    if (const std::size_t i = index_in(input_row, 7); i != state_none)
-        return &state.input[i];
-    if (const std::size_t i = index_in(syndrome_row, 4); i != state_none)
-        return &state.syndrome[i + 1];
-    if (const std::size_t i = index_in(buffer_row, 7); i != state_none)
-        return &state.buffer[i];
-    if (const std::size_t i = index_in(output_row, 4); i != state_none)
-        return &state.output[i];
-    return field == correction_field ? &state.correction : nullptr;
+    const std::optional<CellRef> c = cell_of(field);
+    if (!c)
+        return nullptr;
+    const auto i = static_cast<std::size_t>(c->index);
+    switch (c->group) {
+        case CellGroup::input:
+            return &state.input[i];
+        case CellGroup::syndrome:
+            return &state.syndrome[i];
+        case CellGroup::buffer:
+            return &state.buffer[i];
+        case CellGroup::output:
+            return &state.output[i];
+        case CellGroup::correction:
+            return &state.correction;
+    }
+    return nullptr;
 }
 
 std::string field_name(int field) {
-    using decoder::CellGroup;
-    if (field == correction_field)
-        return decoder::field_name(CellGroup::correction, 0, platform::model_piece);
-    if (field >= output_row)
-        return decoder::field_name(CellGroup::output, field - output_row, platform::model_piece);
-    if (field >= buffer_row)
-        return decoder::field_name(CellGroup::buffer, field - buffer_row, platform::model_piece);
-    // Edit8..Edit11 stand on syndrome cells 1..4.
-    if (field >= syndrome_row)
-        return decoder::field_name(CellGroup::syndrome, field - syndrome_row + 1,
-                                   platform::model_piece);
-    return decoder::field_name(CellGroup::input, field - input_row, platform::model_piece);
+    const std::optional<CellRef> c = cell_of(field);
+    return c ? decoder::field_name(c->group, c->index, platform::model_piece) : std::string();
+}
+
+std::vector<FieldPlace> field_places(int decoder_no) {
+    std::vector<FieldPlace> places;
+    if (const decoder::Circuit* c = decoder::circuit(decoder_no)) {
+        for (const decoder::CircuitCell& cell : c->cells) {
+            places.push_back(field_over(field_of(cell.cell), cell.box));
+        }
+    }
+    return places;
+}
+
+FieldPlace field_place(int decoder_no, int field) {
+    for (const FieldPlace& p : field_places(decoder_no)) {
+        if (p.field == field)
+            return p;
+    }
+    return FieldPlace{field, 0, 0, 0, 0};
+}
+
+int field_font_height(int field) {
+    const std::optional<CellRef> c = cell_of(field);
+    const bool low = c && (c->group == CellGroup::syndrome || c->group == CellGroup::correction);
+    return low ? 11 : 16;
 }
 
 }  // namespace morvelin

@@ -27,7 +27,6 @@
 #include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
 #include "common/windows/fields.h"
-#include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/cell_fields.h"
 #include "decoder/form2.h"
@@ -102,7 +101,7 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     // register cell of the picture, which starts one pixel below the top of the client.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(client_width, decoder::picture_top + decoder::scheme_picture_height);
+    client->setFixedSize(client_width, picture_top + decoder::scheme_picture_height);
     // One style sheet for all fields, so that each field need not parse its own.
     client->setStyleSheet(QString::fromLatin1(field_style) +
                           QString::fromLatin1(wrong_field_style));
@@ -134,7 +133,7 @@ void TForm1::build_client(QWidget* client) {
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Raised);
-    Bevel1->setGeometry(0, 0, client_width, decoder::picture_top);
+    Bevel1->setGeometry(0, 0, client_width, picture_top);
 
     platform::PictureWidget** const images[] = {&Image1, &Image2};
     for (int n = 1; n <= 2; ++n) {
@@ -146,7 +145,7 @@ void TForm1::build_client(QWidget* client) {
                 return decoder::make_scheme_picture(n, {scale, true});
             },
             decoder::scheme_picture_width, decoder::scheme_picture_height);
-        picture->move(0, decoder::picture_top);
+        picture->move(0, picture_top);
         connect(picture, &platform::PictureWidget::mouse_pressed, this,
                 [this, n](Qt::MouseButton, int x, int y) { image_mouse_down(n, x, y); });
         connect(picture, &platform::PictureWidget::mouse_moved, this,
@@ -166,9 +165,9 @@ void TForm1::build_client(QWidget* client) {
         auto* field = new platform::KeyEdit(client);
         field->setObjectName(QStringLiteral("Edit%1").arg(n));
         // The syndrome cells are smaller, in a smaller font, than the other registers.
-        const auto& place = decoder::edit_field_places(1)[static_cast<std::size_t>(n - 1)];
+        const FieldPlace place = field_place(1, n);
         field->setFixedSize(place.width, place.height);
-        field->setFont(platform::sans_serif_font(decoder::edit_field_font_height(n - 1)));
+        field->setFont(platform::sans_serif_font(field_font_height(n)));
         field->setFrame(false);
         field->setAlignment(Qt::AlignCenter);
         field->setTextMargins(0, 0, 0, 0);

@@ -10,16 +10,14 @@
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
-#include "decoder/artwork/layout.h"
+#include "decoder/cell_fields.h"
 #include "decoder/form1.h"
 
 namespace morvelin {
 
 void TForm1::place_fields(int n) {
-    const auto& places = decoder::edit_field_places(n);
-    for (int field = 1; field <= decoder::field_count; ++field) {
-        const auto& place = places[static_cast<std::size_t>(field - 1)];
-        platform::move_control(edit(field), place.left, place.top);
+    for (const FieldPlace& place : field_places(n)) {
+        platform::move_control(edit(place.field), place.left, place.top);
     }
     // Tab: the picture, the fields as they stand on this decoder, then the stage button.
     platform::set_tab_order(image(n), std::vector<QWidget*>(edits_.begin() + 1, edits_.end()),

@@ -48,6 +48,41 @@ std::vector<int> fields_of(int scheme_no, const encoder::CellSet& cells) {
     return fields;
 }
 
+int field_of(int scheme_no, const encoder::CellRef& cell) {
+    if (scheme_no < 1 || scheme_no > 6)
+        return 0;
+    const FieldRows r = field_rows(scheme_no);
+    // The first field of the cell's row and the cell's place in it.
+    auto in_row = [&cell](int first, int first_cell, int count) {
+        const int place = cell.index - first_cell;
+        return first != 0 && place >= 0 && place < count ? first + place : 0;
+    };
+    switch (cell.group) {
+        case encoder::CellGroup::check:
+            return in_row(r.check, 1, 4);
+        case encoder::CellGroup::info:
+            return in_row(r.info, 0, 4);
+        case encoder::CellGroup::delay:
+            return in_row(r.delay, 0, 4);
+        case encoder::CellGroup::code:
+            return in_row(code_row, 0, 7);
+    }
+    return 0;
+}
+
+std::vector<FieldPlace> field_places(int scheme_no) {
+    std::vector<FieldPlace> places;
+    const encoder::Circuit* c = encoder::circuit(scheme_no);
+    if (c == nullptr)
+        return places;
+    for (const encoder::CircuitCell& cell : c->cells) {
+        if (const int field = field_of(scheme_no, cell.cell)) {
+            places.push_back(field_over(field, cell.box));
+        }
+    }
+    return places;
+}
+
 cell* run_cell(encoder::RunState& state, int scheme_no, int field) {
     if (scheme_no < 1 || scheme_no > 6)
         return nullptr;

@@ -24,7 +24,6 @@
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
 #include "common/windows/fields.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/cell_fields.h"
 #include "encoder/model/accessible_texts.h"
@@ -146,14 +145,14 @@ void TForm1::build_client() {
     platform::KeyEdit** named[] = {nullptr, &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,
                                    &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12, &Edit13,
                                    &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19};
-    for (int n = 1; n <= encoder::field_count; ++n) {
+    for (int n = 1; n <= field_count; ++n) {
         auto* e = new platform::KeyEdit(client);
         e->setObjectName(QStringLiteral("Edit%1").arg(n));
         e->setFont(platform::sans_serif_font(16));
         e->setFrame(false);
         e->setAlignment(Qt::AlignCenter);
         e->setContextMenuPolicy(Qt::NoContextMenu);
-        e->resize(encoder::field_width, encoder::field_height);
+        e->resize(encoder::cell_box_width, encoder::cell_box_height);
         // The entry fields take the symbols, the others a prediction in self-check, by the
         // same key rule. Register and code word fields only show cells until then; the
         // serial entry row opens in the input stage.
@@ -163,9 +162,11 @@ void TForm1::build_client() {
         edits_[static_cast<std::size_t>(n)] = e;
         *named[n] = e;
     }
-    for (int i = 0; i < 7; ++i) {
-        const encoder::FieldPlace place = encoder::code_field_place(i);
-        edit(code_row + i)->move(place.left, place.top);
+    // The code word stands in the same place on every circuit.
+    for (const FieldPlace& place : field_places(1)) {
+        if (place.field >= code_row && place.field < code_row + 7) {
+            edit(place.field)->move(place.left, place.top);
+        }
     }
 
     build_status_bar({}, "StatusBar1Panel0", "StatusBar1Result");
@@ -187,7 +188,7 @@ void TForm1::build_pictures(QWidget* client) {
                 return encoder::make_scheme_picture(n, {scale, true});
             },
             encoder::picture_width, encoder::picture_height);
-        picture->move(0, encoder::picture_top);
+        picture->move(0, picture_top);
         connect(picture, &platform::PictureWidget::mouse_pressed, this,
                 [this, n](Qt::MouseButton, int x, int y) { image_mouse_down(n, x, y); });
         connect(picture, &platform::PictureWidget::mouse_moved, this,
@@ -207,7 +208,7 @@ platform::PictureWidget* TForm1::image(int n) const {
 }
 
 platform::KeyEdit* TForm1::edit(int n) const {
-    return n >= 1 && n <= encoder::field_count ? edits_[static_cast<std::size_t>(n)] : nullptr;
+    return n >= 1 && n <= field_count ? edits_[static_cast<std::size_t>(n)] : nullptr;
 }
 
 QLineEdit* TForm1::field(int n) const {

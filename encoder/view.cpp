@@ -13,7 +13,6 @@
 
 #include "common/platform/picture_widget.h"
 #include "common/platform/virtual_keys.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
 

@@ -5,7 +5,7 @@
     <name>SplashWindow</name>
     <message>
         <source>Привет участникам соревнований</source>
-        <translation>Greetings to the participants of the contest</translation>
+        <translation>Welcome to All Contestants</translation>
     </message>
     <message>
         <source>Программа моделирования работы кодеров и декодеров ПЦК</source>
@@ -24,11 +24,11 @@
     <name>TForm3</name>
     <message>
         <source>О программе...</source>
-        <translation>About...</translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Программная система моделирования работы</source>
-        <translation>A software system that models the work of</translation>
+        <translation>A software system for simulating</translation>
     </message>
     <message>
         <source>кодеров и декодеров ПЦК</source>
@@ -44,11 +44,11 @@
     </message>
     <message>
         <source>по изучению циклических кодов (7,4) и (7,3):</source>
-        <translation>for the study of the cyclic codes (7,4) and (7,3):</translation>
+        <translation>for studying the (7,4) and (7,3) cyclic codes:</translation>
     </message>
     <message>
         <source>моделирование работы кодеров и декодеров</source>
-        <translation>how their encoders and decoders work</translation>
+        <translation>simulation of their encoders and decoders</translation>
     </message>
     <message>
         <source>2026 г.</source>
@@ -173,11 +173,11 @@ detection</translation>
     <name>artwork::Splash</name>
     <message>
         <source>Программа моделирования работы</source>
-        <translation>A program that models the work</translation>
+        <translation>A program for simulating</translation>
     </message>
     <message>
         <source>кодеров и декодеров ПЦК</source>
-        <translation>of cyclic code encoders and decoders</translation>
+        <translation>cyclic code encoders and decoders</translation>
     </message>
     <message>
         <source>Версия 2.0</source>
@@ -196,27 +196,27 @@ detection</translation>
     <name>model</name>
     <message>
         <source>Шаг моделирования - 0</source>
-        <translation>Simulation step - 0</translation>
+        <translation>Simulation Step - 0</translation>
     </message>
     <message>
         <source>Шаг моделирования - </source>
-        <translation>Simulation step - </translation>
+        <translation>Simulation Step - </translation>
     </message>
     <message>
         <source>для g(X) = X^3 + X + 1</source>
-        <translation>for g(X) = X^3 + X + 1</translation>
+        <translation>g(X) = X^3 + X + 1</translation>
     </message>
     <message>
         <source>для  g(X) = X^3 + X^2 + 1</source>
-        <translation>for g(X) = X^3 + X^2 + 1</translation>
+        <translation>g(X) = X^3 + X^2 + 1</translation>
     </message>
     <message>
         <source>для g(X) = X^4 + X^2 + X + 1</source>
-        <translation>for g(X) = X^4 + X^2 + X + 1</translation>
+        <translation>g(X) = X^4 + X^2 + X + 1</translation>
     </message>
     <message>
         <source>для g(X) = X^4 + X^3 + X^2 + 1</source>
-        <translation>for g(X) = X^4 + X^3 + X^2 + 1</translation>
+        <translation>g(X) = X^4 + X^3 + X^2 + 1</translation>
     </message>
     <message>
         <source>ПЦК ( 7, 4 )</source>
@@ -240,7 +240,7 @@ detection</translation>
     </message>
     <message>
         <source>Переключатели синдрома    - </source>
-        <translation>Switches of the syndrome          - </translation>
+        <translation>Switches of the syndrome logic - </translation>
     </message>
     <message>
         <source>верно</source>
@@ -260,27 +260,27 @@ detection</translation>
     </message>
     <message>
         <source>Кодер 1 с параллельным вводом</source>
-        <translation>Encoder 1 with parallel input</translation>
+        <translation>Encoder 1 with Parallel Input</translation>
     </message>
     <message>
         <source>Кодер 1 с последовательным вводом</source>
-        <translation>Encoder 1 with serial input</translation>
+        <translation>Encoder 1 with Serial Input</translation>
     </message>
     <message>
         <source>Кодер 2 с параллельным вводом</source>
-        <translation>Encoder 2 with parallel input</translation>
+        <translation>Encoder 2 with Parallel Input</translation>
     </message>
     <message>
         <source>Кодер 2 с последовательным вводом</source>
-        <translation>Encoder 2 with serial input</translation>
+        <translation>Encoder 2 with Serial Input</translation>
     </message>
     <message>
         <source>Кодер 3 с параллельным вводом</source>
-        <translation>Encoder 3 with parallel input</translation>
+        <translation>Encoder 3 with Parallel Input</translation>
     </message>
     <message>
         <source>Кодер 3 с последовательным вводом</source>
-        <translation>Encoder 3 with serial input</translation>
+        <translation>Encoder 3 with Serial Input</translation>
     </message>
     <message>
         <source>
@@ -288,7 +288,7 @@ detection</translation>
 
      Исправьте схему.</source>
         <translation>
-The circuit is assembled wrongly!
+The circuit is assembled incorrectly!
 
      Correct the circuit.</translation>
     </message>
@@ -300,7 +300,7 @@ The circuit is assembled wrongly!
 
     собрана верно!</source>
         <translation>
-The circuit for the code (7,4)
+The circuit for the (7,4) code
 
   with g(x) = x^3 + x + 1
 
@@ -314,7 +314,7 @@ The circuit for the code (7,4)
 
     собрана верно!</source>
         <translation>
-The circuit for the code (7,4)
+The circuit for the (7,4) code
 
   with g(x) = x^3 + x^2 + 1
 
@@ -328,7 +328,7 @@ The circuit for the code (7,4)
 
     собрана верно!</source>
         <translation>
-The circuit for the code (7,3)
+The circuit for the (7,3) code
 
   with g(x) = x^4 + x^2 + x + 1
 
@@ -342,7 +342,7 @@ The circuit for the code (7,3)
 
     собрана верно!</source>
         <translation>
-The circuit for the code (7,3)
+The circuit for the (7,3) code
 
   with g(x) = x^4 + x^3 + x^2 + 1
 
@@ -356,7 +356,7 @@ The circuit for the code (7,3)
 
     собрана верно!</source>
         <translation>
-The circuit for the code (7,4)
+The circuit for the (7,4) code
 
   with h(x) = x^4 + x^3 + x^2 + 1
 
@@ -370,7 +370,7 @@ The circuit for the code (7,4)
 
     собрана верно!</source>
         <translation>
-The circuit for the code (7,4)
+The circuit for the (7,4) code
 
   with h(x) = x^4 + x^2 + x + 1
 
@@ -384,7 +384,7 @@ The circuit for the code (7,4)
 
     собрана верно!</source>
         <translation>
-The circuit for the code (7,3)
+The circuit for the (7,3) code
 
   with h(x) = x^3 + x + 1
 
@@ -398,7 +398,7 @@ The circuit for the code (7,3)
 
     собрана верно!</source>
         <translation>
-The circuit for the code (7,3)
+The circuit for the (7,3) code
 
   with h(x) = x^3 + x^2 + 1
 
@@ -406,31 +406,31 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Верно</source>
-        <translation>Right</translation>
+        <translation>Correct</translation>
     </message>
     <message>
         <source>Самопроверка: введите состояние после такта</source>
-        <translation>Self-check: enter the state after the clock</translation>
+        <translation>Self-check: enter the state after the next clock</translation>
     </message>
     <message>
         <source>Неверно: %1 ошибка. Исправьте или нажмите «Показать»</source>
-        <translation>Wrong fields: %1. Correct them or press “Show”</translation>
+        <translation>Mistakes: %1. Correct the fields or press “Show”</translation>
     </message>
     <message>
         <source>Неверно: %1 ошибки. Исправьте или нажмите «Показать»</source>
-        <translation>Wrong fields: %1. Correct them or press “Show”</translation>
+        <translation>Mistakes: %1. Correct the fields or press “Show”</translation>
     </message>
     <message>
         <source>Неверно: %1 ошибок. Исправьте или нажмите «Показать»</source>
-        <translation>Wrong fields: %1. Correct them or press “Show”</translation>
+        <translation>Mistakes: %1. Correct the fields or press “Show”</translation>
     </message>
     <message>
         <source>Самопроверка: верно %1 из %2 такта</source>
-        <translation>Self-check: clocks right: %1 of %2</translation>
+        <translation>Self-check score: %1 out of %2</translation>
     </message>
     <message>
         <source>Самопроверка: верно %1 из %2 тактов</source>
-        <translation>Self-check: clocks right: %1 of %2</translation>
+        <translation>Self-check score: %1 out of %2</translation>
     </message>
     <message>
         <source>установлена</source>
@@ -442,11 +442,11 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Кл%1 замкнут</source>
-        <translation>key %1 closed</translation>
+        <translation>Key %1 closed</translation>
     </message>
     <message>
         <source>Кл%1 разомкнут</source>
-        <translation>key %1 open</translation>
+        <translation>Key %1 open</translation>
     </message>
     <message>
         <source>Установлена перемычка %1</source>
@@ -458,63 +458,31 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Перемычки «%1» и «%2» стоят обе, а они исключают друг друга: может стоять только одна из них.</source>
-        <translation>The jumpers “%1” and “%2” are both placed, but they exclude each other: only one of them may be placed.</translation>
+        <translation>The jumpers “%1” and “%2” are both placed, but they exclude each other: only one of the two may be placed.</translation>
     </message>
     <message>
         <source>Не стоит ни одна из перемычек «%1» и «%2»: без одной из них цепь, которую они замыкают, остаётся разорванной.</source>
-        <translation>Neither of the jumpers “%1” and “%2” is placed: without one of them the circuit they close stays broken.</translation>
+        <translation>Neither of the jumpers “%1” and “%2” is placed: without one of them the connection they make stays broken.</translation>
     </message>
     <message>
         <source>Перемычка «%1» стоит без перемычки «%2», а одна без другой она не работает.</source>
-        <translation>The jumper “%1” is placed without the jumper “%2”, and it does not work without it.</translation>
+        <translation>The jumper “%1” is placed without the jumper “%2”: it does not work on its own.</translation>
     </message>
     <message>
         <source>Перемычка «%1» относится к ячейке 1, а в регистре из трёх ячеек ячейка 1 не участвует.</source>
-        <translation>The jumper “%1” belongs to cell 1, and a register of three cells leaves cell 1 out.</translation>
-    </message>
-    <message>
-        <source>отвод g0 в сумматор ячейки 1</source>
-        <translation>tap g0 into the adder of cell 1</translation>
-    </message>
-    <message>
-        <source>отвод g1 в сумматор ячейки 2</source>
-        <translation>tap g1 into the adder of cell 2</translation>
-    </message>
-    <message>
-        <source>отвод g2 в сумматор ячейки 3</source>
-        <translation>tap g2 into the adder of cell 3</translation>
-    </message>
-    <message>
-        <source>отвод g3 в сумматор ячейки 4</source>
-        <translation>tap g3 into the adder of cell 4</translation>
-    </message>
-    <message>
-        <source>вход прямо в сумматор ячейки 2, в обход ячейки 1</source>
-        <translation>input straight into the adder of cell 2, past cell 1</translation>
-    </message>
-    <message>
-        <source>вход в сумматор ячейки 1</source>
-        <translation>input into the adder of cell 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 в сумматор ячейки 2</source>
-        <translation>output of cell 1 into the adder of cell 2</translation>
-    </message>
-    <message>
-        <source>отвод g0 в ячейку 1</source>
-        <translation>tap g0 into cell 1</translation>
+        <translation>The jumper “%1” belongs to cell 1, but a three-cell register does not use cell 1.</translation>
     </message>
     <message>
         <source>Схема декодера</source>
-        <translation>Circuit of decoder</translation>
+        <translation>Circuit diagram of decoder</translation>
     </message>
     <message>
         <source>Лампа обнаружения ошибок мигает.</source>
-        <translation>The error detection lamp is blinking.</translation>
+        <translation>The error-detection lamp is blinking.</translation>
     </message>
     <message>
         <source>Лампа обнаружения ошибок не горит.</source>
-        <translation>The error detection lamp is off.</translation>
+        <translation>The error-detection lamp is off.</translation>
     </message>
     <message>
         <source>инверсия</source>
@@ -526,7 +494,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>прямой бит</source>
-        <translation>direct bit</translation>
+        <translation>direct</translation>
     </message>
     <message>
         <source>Принятый символ</source>
@@ -546,11 +514,11 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Ошибка внесена в разряд: %1</source>
-        <translation>Error put into position: %1</translation>
+        <translation>Error introduced in position: %1</translation>
     </message>
     <message>
         <source>Ошибки внесены в разряды: %1</source>
-        <translation>Errors put into positions: %1</translation>
+        <translation>Errors introduced in positions: %1</translation>
     </message>
     <message>
         <source>этот параметр задан дважды</source>
@@ -558,7 +526,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>после --received нужны ровно семь символов 0 или 1 — принятые символы r1 … r7 слева направо</source>
-        <translation>--received needs exactly seven symbols 0 or 1 — the received symbols r1 … r7 from left to right</translation>
+        <translation>--received takes exactly seven symbols, each 0 or 1: the received symbols r1 … r7 from left to right</translation>
     </message>
     <message>
         <source>код задаётся как 7,4 или 7,3</source>
@@ -566,11 +534,11 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>многочлен задаётся номером от 1 до 4: 1 и 2 — многочлены кода (7,4), 3 и 4 — кода (7,3)</source>
-        <translation>the polynomial is given by its number from 1 to 4: 1 and 2 are polynomials of the code (7,4), 3 and 4 of the code (7,3)</translation>
+        <translation>the polynomial is given by its number, 1 to 4: 1 and 2 are the polynomials of the (7,4) code, 3 and 4 those of the (7,3) code</translation>
     </message>
     <message>
         <source>после него нужно значение</source>
-        <translation>it needs a value after it</translation>
+        <translation>it must be followed by a value</translation>
     </message>
     <message>
         <source>этот параметр пишется без значения</source>
@@ -578,11 +546,11 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>такого параметра нет; программа понимает --received, --code, --polynomial и --from-encoder</source>
-        <translation>there is no such option; the program knows --received, --code, --polynomial and --from-encoder</translation>
+        <translation>there is no such option; the program accepts --received, --code, --polynomial and --from-encoder</translation>
     </message>
     <message>
         <source>--code, --polynomial и --from-encoder действуют только вместе с --received</source>
-        <translation>--code, --polynomial and --from-encoder work only together with --received</translation>
+        <translation>--code, --polynomial and --from-encoder are valid only together with --received</translation>
     </message>
     <message>
         <source>этот многочлен не принадлежит коду, заданному --code</source>
@@ -614,15 +582,15 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>От кодера. Закончите ввод или внесите ошибку</source>
-        <translation>From the encoder. Finish the input or add an error</translation>
+        <translation>Word from the encoder. Finish the input or add an error</translation>
     </message>
     <message>
         <source>Из командной строки. Закончите ввод или внесите ошибку</source>
-        <translation>From the command line. Finish the input or add an error</translation>
+        <translation>Word from the command line. Finish the input or add an error</translation>
     </message>
     <message>
         <source>Ошибка внесена. Закончите ввод или внесите ещё одну ошибку</source>
-        <translation>Error added. Finish the input or add one more error</translation>
+        <translation>Error added. Finish the input or add another error</translation>
     </message>
     <message>
         <source>Ошибки внесены. Закончите ввод</source>
@@ -630,35 +598,35 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>отвод g0 — сумматор ячейки 1</source>
-        <translation>tap g0 — adder of cell 1</translation>
+        <translation>tap g0 to the adder of cell 1</translation>
     </message>
     <message>
         <source>отвод g1 — сумматор ячейки 2</source>
-        <translation>tap g1 — adder of cell 2</translation>
+        <translation>tap g1 to the adder of cell 2</translation>
     </message>
     <message>
         <source>отвод g2 — сумматор ячейки 3</source>
-        <translation>tap g2 — adder of cell 3</translation>
+        <translation>tap g2 to the adder of cell 3</translation>
     </message>
     <message>
         <source>отвод g3 — сумматор ячейки 4</source>
-        <translation>tap g3 — adder of cell 4</translation>
+        <translation>tap g3 to the adder of cell 4</translation>
     </message>
     <message>
         <source>вход — сумматор ячейки 2</source>
-        <translation>input — adder of cell 2</translation>
+        <translation>input to the adder of cell 2</translation>
     </message>
     <message>
         <source>вход — сумматор ячейки 1</source>
-        <translation>input — adder of cell 1</translation>
+        <translation>input to the adder of cell 1</translation>
     </message>
     <message>
         <source>выход ячейки 1 — сумматор ячейки 2</source>
-        <translation>output of cell 1 — adder of cell 2</translation>
+        <translation>output of cell 1 to the adder of cell 2</translation>
     </message>
     <message>
         <source>отвод g0 — ячейка 1</source>
-        <translation>tap g0 — cell 1</translation>
+        <translation>tap g0 to cell 1</translation>
     </message>
     <message>
         <source>4 ячеек (1–4)</source>
@@ -670,19 +638,19 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Декодер %1, выбран многочлен %2.</source>
-        <translation>Decoder %1, polynomial chosen: %2.</translation>
+        <translation>Decoder %1 with the chosen polynomial %2.</translation>
     </message>
     <message>
         <source>Декодер %1: многочлен ещё не выбран — выберите его в меню «Настройка».</source>
-        <translation>Decoder %1: no polynomial chosen yet — choose it in the menu “Setup”.</translation>
+        <translation>Decoder %1: no polynomial has been chosen yet; choose one in the “Setup” menu.</translation>
     </message>
     <message>
         <source>Перемычки: регистр синдрома собран из %1, отводы задают многочлен %2 — это выбранный многочлен.</source>
-        <translation>Jumpers: the syndrome register is built of %1, the taps give the polynomial %2 — the chosen polynomial.</translation>
+        <translation>Jumpers: the syndrome register has %1, and its taps define the polynomial %2, which is the chosen one.</translation>
     </message>
     <message>
         <source>Перемычки: регистр синдрома собран из %1, отводы задают многочлен %2.</source>
-        <translation>Jumpers: the syndrome register is built of %1, the taps give the polynomial %2.</translation>
+        <translation>Jumpers: the syndrome register has %1, and its taps define the polynomial %2.</translation>
     </message>
     <message>
         <source>Выбранный многочлен имеет степень %1, а регистр из %2 ячеек даёт многочлен степени %3.</source>
@@ -690,127 +658,35 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Это синдром ошибки в символе, покидающем буфер, для %1.</source>
-        <translation>This is the syndrome of an error in the symbol leaving the buffer, for %1.</translation>
+        <translation>For %1, this is the syndrome of an error in the symbol leaving the buffer.</translation>
     </message>
     <message>
         <source>Это не синдром ошибки в символе, покидающем буфер, для %1.</source>
-        <translation>This is not the syndrome of an error in the symbol leaving the buffer, for %1.</translation>
-    </message>
-    <message>
-        <source>обратная связь на вход ячейки 1 РПС</source>
-        <translation>feedback to the input of check register cell 1</translation>
-    </message>
-    <message>
-        <source>обратная связь на сумматор 1</source>
-        <translation>feedback to adder 1</translation>
-    </message>
-    <message>
-        <source>обратная связь на сумматор 2</source>
-        <translation>feedback to adder 2</translation>
-    </message>
-    <message>
-        <source>обратная связь на сумматор 3</source>
-        <translation>feedback to adder 3</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 РПС на сумматор 1</source>
-        <translation>output of check register cell 1 to adder 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 РИС на сумматор 1</source>
-        <translation>output of information register cell 1 to adder 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 РИС на ячейку 2 РИС</source>
-        <translation>output of information register cell 1 to its cell 2</translation>
-    </message>
-    <message>
-        <source>обратная связь на сумматор 4</source>
-        <translation>feedback to adder 4</translation>
-    </message>
-    <message>
-        <source>входная шина на сумматор 1</source>
-        <translation>input line to adder 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 РПС на сумматор 2</source>
-        <translation>output of check register cell 1 to adder 2</translation>
-    </message>
-    <message>
-        <source>входная шина на провод к сумматору 2</source>
-        <translation>input line to the wire to adder 2</translation>
-    </message>
-    <message>
-        <source>входная шина на ячейку 1 регистра задержки</source>
-        <translation>input line to cell 1 of the delay register</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 регистра задержки на ячейку 2</source>
-        <translation>output of delay register cell 1 to cell 2</translation>
-    </message>
-    <message>
-        <source>входная шина на провод к ячейке 2 регистра задержки</source>
-        <translation>input line to the wire to cell 2 of the delay register</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 на левый сумматор</source>
-        <translation>output of cell 1 to the left adder</translation>
-    </message>
-    <message>
-        <source>выход ячейки 2 на средний сумматор</source>
-        <translation>output of cell 2 to the middle adder</translation>
-    </message>
-    <message>
-        <source>выход ячейки 3 на правый сумматор</source>
-        <translation>output of cell 3 to the right adder</translation>
-    </message>
-    <message>
-        <source>выход ячейки 4 на правый сумматор</source>
-        <translation>output of cell 4 to the right adder</translation>
-    </message>
-    <message>
-        <source>входная шина на ячейку 1</source>
-        <translation>input line to cell 1</translation>
-    </message>
-    <message>
-        <source>выход ячейки 1 на ячейку 2</source>
-        <translation>output of cell 1 to cell 2</translation>
-    </message>
-    <message>
-        <source>входная шина на провод к ячейке 2</source>
-        <translation>input line to the wire to cell 2</translation>
-    </message>
-    <message>
-        <source>входной узел на ячейку 1</source>
-        <translation>input node to cell 1</translation>
-    </message>
-    <message>
-        <source>входной узел на провод к ячейке 2</source>
-        <translation>input node to the wire to cell 2</translation>
+        <translation>For %1, this is not the syndrome of an error in the symbol leaving the buffer.</translation>
     </message>
     <message>
         <source>Схема кодера 1 с параллельным вводом</source>
-        <translation>Circuit of encoder 1 with parallel input</translation>
+        <translation>Circuit diagram of encoder 1 with parallel input</translation>
     </message>
     <message>
         <source>Схема кодера 1 с последовательным вводом</source>
-        <translation>Circuit of encoder 1 with serial input</translation>
+        <translation>Circuit diagram of encoder 1 with serial input</translation>
     </message>
     <message>
         <source>Схема кодера 2 с параллельным вводом</source>
-        <translation>Circuit of encoder 2 with parallel input</translation>
+        <translation>Circuit diagram of encoder 2 with parallel input</translation>
     </message>
     <message>
         <source>Схема кодера 2 с последовательным вводом</source>
-        <translation>Circuit of encoder 2 with serial input</translation>
+        <translation>Circuit diagram of encoder 2 with serial input</translation>
     </message>
     <message>
         <source>Схема кодера 3 с параллельным вводом</source>
-        <translation>Circuit of encoder 3 with parallel input</translation>
+        <translation>Circuit diagram of encoder 3 with parallel input</translation>
     </message>
     <message>
         <source>Схема кодера 3 с последовательным вводом</source>
-        <translation>Circuit of encoder 3 with serial input</translation>
+        <translation>Circuit diagram of encoder 3 with serial input</translation>
     </message>
     <message>
         <source>Перемычка</source>
@@ -838,55 +714,55 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>обратная связь — вход ячейки 1 РПС</source>
-        <translation>feedback — input of check register cell 1</translation>
+        <translation>feedback to the input of check register cell 1</translation>
     </message>
     <message>
         <source>обратная связь — сумматор ячейки 2</source>
-        <translation>feedback — adder of cell 2</translation>
+        <translation>feedback to the adder of cell 2</translation>
     </message>
     <message>
         <source>обратная связь — сумматор ячейки 3</source>
-        <translation>feedback — adder of cell 3</translation>
+        <translation>feedback to the adder of cell 3</translation>
     </message>
     <message>
         <source>обратная связь — сумматор ячейки 4</source>
-        <translation>feedback — adder of cell 4</translation>
+        <translation>feedback to the adder of cell 4</translation>
     </message>
     <message>
         <source>выход ячейки 1 РПС — сумматор ячейки 2</source>
-        <translation>output of check register cell 1 — adder of cell 2</translation>
+        <translation>output of check register cell 1 to the adder of cell 2</translation>
     </message>
     <message>
         <source>выход ячейки 1 РИС — сумматор ячейки 2 РПС</source>
-        <translation>output of information register cell 1 — adder of check register cell 2</translation>
+        <translation>output of information register cell 1 to the adder of check register cell 2</translation>
     </message>
     <message>
         <source>выход ячейки 1 РИС — ячейка 2 РИС</source>
-        <translation>output of information register cell 1 — its cell 2</translation>
+        <translation>output of information register cell 1 to information register cell 2</translation>
     </message>
     <message>
         <source>обратная связь — сумматор ячейки 1</source>
-        <translation>feedback — adder of cell 1</translation>
+        <translation>feedback to the adder of cell 1</translation>
     </message>
     <message>
         <source>входная шина — сумматор ячейки 1</source>
-        <translation>input line — adder of cell 1</translation>
+        <translation>input line to the adder of cell 1</translation>
     </message>
     <message>
         <source>входная шина — сумматор ячейки 2</source>
-        <translation>input line — adder of cell 2</translation>
+        <translation>input line to the adder of cell 2</translation>
     </message>
     <message>
         <source>входная шина — ячейка 1 регистра задержки</source>
-        <translation>input line — cell 1 of the delay register</translation>
+        <translation>input line to delay register cell 1</translation>
     </message>
     <message>
         <source>ячейка 1 — ячейка 2 регистра задержки</source>
-        <translation>cell 1 — cell 2 of the delay register</translation>
+        <translation>delay register cell 1 to cell 2</translation>
     </message>
     <message>
         <source>входная шина — ячейка 2 регистра задержки</source>
-        <translation>input line — cell 2 of the delay register</translation>
+        <translation>input line to delay register cell 2</translation>
     </message>
     <message>
         <source>отвод ячейки 1</source>
@@ -906,63 +782,63 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>входная шина — ячейка 1</source>
-        <translation>input line — cell 1</translation>
+        <translation>input line to cell 1</translation>
     </message>
     <message>
         <source>выход ячейки 1 — ячейка 2</source>
-        <translation>output of cell 1 — cell 2</translation>
+        <translation>output of cell 1 to cell 2</translation>
     </message>
     <message>
         <source>входная шина — ячейка 2</source>
-        <translation>input line — cell 2</translation>
+        <translation>input line to cell 2</translation>
     </message>
     <message>
         <source>входной узел — ячейка 1</source>
-        <translation>input node — cell 1</translation>
+        <translation>input node to cell 1</translation>
     </message>
     <message>
         <source>входной узел — ячейка 2</source>
-        <translation>input node — cell 2</translation>
+        <translation>input node to cell 2</translation>
     </message>
     <message>
         <source>%1: регистр собран из %2, отводы задают многочлен %3.</source>
-        <translation>%1: the register is built of %2, the taps give the polynomial %3.</translation>
+        <translation>%1: the register has %2, and its taps define the polynomial %3.</translation>
     </message>
     <message>
         <source>%1: регистр РПС собран из %2, отводы задают многочлен %3.</source>
-        <translation>%1: the check register is built of %2, the taps give the polynomial %3.</translation>
+        <translation>%1: the check register has %2, and its taps define the polynomial %3.</translation>
     </message>
     <message>
         <source>Регистр задержки собран из %1 ячеек, а регистр РПС — из %2: длина регистра задержки должна быть равна длине РПС.</source>
-        <translation>The delay register is built of %1 cells and the check register of %2: the delay register must be as long as the check register.</translation>
+        <translation>The delay register has %1 cells and the check register %2: the delay register must be as long as the check register.</translation>
     </message>
     <message>
         <source>Степень многочлена %1 не подходит: схема принимает %2 информационных символа, а у кода длины 7 степень g(x) равна %3.</source>
-        <translation>The degree %1 of the polynomial does not fit: the circuit takes %2 information symbols, and for a code of length 7 the degree of g(x) is %3.</translation>
+        <translation>The polynomial has the wrong degree, %1: the circuit takes %2 information symbols, and a code of length 7 then needs g(x) of degree %3.</translation>
     </message>
     <message>
         <source>Многочлен %1 не делит %2 (остаток от деления: %3), поэтому он не может быть проверочным многочленом циклического кода длины 7.</source>
-        <translation>The polynomial %1 does not divide %2 (remainder of the division: %3), so it cannot be the check polynomial of a cyclic code of length 7.</translation>
+        <translation>The polynomial %1 does not divide %2 (the remainder is %3), so it cannot be the check polynomial of a cyclic code of length 7.</translation>
     </message>
     <message>
         <source>Многочлен %1 не делит %2 (остаток от деления: %3), поэтому он не может быть порождающим многочленом циклического кода длины 7.</source>
-        <translation>The polynomial %1 does not divide %2 (remainder of the division: %3), so it cannot be the generator polynomial of a cyclic code of length 7.</translation>
+        <translation>The polynomial %1 does not divide %2 (the remainder is %3), so it cannot be the generator polynomial of a cyclic code of length 7.</translation>
     </message>
     <message>
         <source>У него нет свободного члена 1: такой многочлен делится на x, а %1 на x не делится.</source>
-        <translation>It has no constant term 1: such a polynomial is divisible by x, and %1 is not.</translation>
+        <translation>It has no constant term: such a polynomial is divisible by x, but %1 is not.</translation>
     </message>
     <message>
         <source>Это проверочный многочлен кода %1: схема собрана верно.</source>
-        <translation>This is the check polynomial of the code %1: the circuit is assembled right.</translation>
+        <translation>This is a check polynomial of the %1 code: the circuit is assembled correctly.</translation>
     </message>
     <message>
         <source>Это порождающий многочлен кода %1: схема собрана верно.</source>
-        <translation>This is the generator polynomial of the code %1: the circuit is assembled right.</translation>
+        <translation>This is a generator polynomial of the %1 code: the circuit is assembled correctly.</translation>
     </message>
     <message>
         <source>Сам многочлен %1 делит %2.</source>
-        <translation>The polynomial %1 itself divides %2.</translation>
+        <translation>The polynomial %1 itself does divide %2.</translation>
     </message>
     <message>
         <source>Перемычки не установлены</source>
@@ -982,11 +858,11 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Аргумент командной строки «%1» не принят: %2.</source>
-        <translation>The command line argument “%1” is not accepted: %2.</translation>
+        <translation>The command-line argument “%1” was rejected: %2.</translation>
     </message>
     <message>
         <source>Программа запускается без переданной комбинации.</source>
-        <translation>The program starts without a passed word.</translation>
+        <translation>The program starts without the word given on the command line.</translation>
     </message>
     <message>
         <source>ячейка %1 — %2</source>
@@ -1002,11 +878,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Перемычки ещё не поставлены.</source>
-        <translation>No jumpers are placed yet.</translation>
-    </message>
-    <message>
-        <source>Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».</source>
-        <translation>First place the jumpers of the syndrome register: the degree of the polynomial is the number of its cells, and the coefficients are the feedback taps g0 … g3. Then click the switches of the syndrome logic to set the syndrome of an error in the symbol leaving the buffer, and press “Finish Setup”.</translation>
+        <translation>No jumpers have been placed yet.</translation>
     </message>
     <message>
         <source>Это не выбранный многочлен: отводы не соответствуют его коэффициентам.</source>
@@ -1014,7 +886,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Ячейка 1 не проверяется, а при многочлене степени 4 она входит в регистр синдрома.</source>
-        <translation>Cell 1 is not checked, but with a polynomial of degree 4 it belongs to the syndrome register.</translation>
+        <translation>Cell 1 is not checked, but with a polynomial of degree 4 it is part of the syndrome register.</translation>
     </message>
     <message>
         <source>Ячейка 1 проверяется, а при многочлене степени 3 она в регистр синдрома не входит и всегда пуста.</source>
@@ -1022,19 +894,19 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Сначала выберите проверочный многочлен h(x) кода (7,4) или (7,3). Его степень k — это число информационных символов и ячеек регистра, а коэффициенты говорят, отводы каких ячеек идут к сумматорам.</source>
-        <translation>First choose the check polynomial h(x) of the code (7,4) or (7,3). Its degree k is the number of information symbols and of register cells, and its coefficients tell which cells have taps to the adders.</translation>
+        <translation>First choose a check polynomial h(x) of the (7,4) or the (7,3) code. Its degree k is the number of information symbols and of register cells, and its coefficients tell which cells are tapped to the adders.</translation>
     </message>
     <message>
         <source>Сначала выберите порождающий многочлен g(x) кода (7,4) или (7,3). Его степень r — это число ячеек регистра РПС, а коэффициенты — отводы обратной связи.</source>
-        <translation>First choose the generator polynomial g(x) of the code (7,4) or (7,3). Its degree r is the number of cells of the check register, and its coefficients are the feedback taps.</translation>
+        <translation>First choose a generator polynomial g(x) of the (7,4) or the (7,3) code. Its degree r is the number of cells in the check register, and its coefficients give the feedback taps.</translation>
     </message>
     <message>
         <source>Затем после пункта «Настройка» щелчками по разрывам проводов поставьте перемычки отводов и перемычки, задающие длину регистров, и нажмите «Закончить настройку».</source>
-        <translation>Then, after “Setup”, click the gaps in the wires to place the jumpers of the taps and the jumpers that set the length of the registers, and press “Finish Setup”.</translation>
+        <translation>Then choose “Setup”, click the gaps in the wires to place the tap jumpers and the jumpers that set the lengths of the registers, and press “Finish Setup”.</translation>
     </message>
     <message>
         <source>Схема собрана неверно.</source>
-        <translation>The circuit is assembled wrong.</translation>
+        <translation>The circuit is assembled incorrectly.</translation>
     </message>
     <message>
         <source>Информационные символы:</source>
@@ -1043,6 +915,438 @@ The circuit for the code (7,3)
     <message>
         <source>Кодовая комбинация:</source>
         <translation>Code word:</translation>
+    </message>
+    <message>
+        <source>строка не длиннее %1 символов</source>
+        <translation>a string of at most %1 characters</translation>
+    </message>
+    <message>
+        <source>целое число от %1 до %2</source>
+        <translation>a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>true или false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>объект JSON { … }</source>
+        <translation>a JSON object { … }</translation>
+    </message>
+    <message>
+        <source>массив JSON [ … ]</source>
+        <translation>a JSON array [ … ]</translation>
+    </message>
+    <message>
+        <source>РПС</source>
+        <translation>check register</translation>
+    </message>
+    <message>
+        <source>РИС</source>
+        <translation>information register</translation>
+    </message>
+    <message>
+        <source>Регистр задержки</source>
+        <translation>Delay register</translation>
+    </message>
+    <message>
+        <source>Кодовая комбинация</source>
+        <translation>Code word</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>РС</source>
+        <translation>syndrome register</translation>
+    </message>
+    <message>
+        <source>РПК</source>
+        <translation>buffer register</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Протокол лабораторной работы</source>
+        <translation>Lab report</translation>
+    </message>
+    <message>
+        <source>Декодер %1</source>
+        <translation>Decoder %1</translation>
+    </message>
+    <message>
+        <source>информационные символы %1</source>
+        <translation>information symbols %1</translation>
+    </message>
+    <message>
+        <source>принятая комбинация %1</source>
+        <translation>received word %1</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Затрачено времени</source>
+        <translation>Time spent</translation>
+    </message>
+    <message>
+        <source>(работа не закончена)</source>
+        <translation>(the work was not finished)</translation>
+    </message>
+    <message>
+        <source>Схема, как её собрал студент</source>
+        <translation>The circuit as the student assembled it</translation>
+    </message>
+    <message>
+        <source>Итоги</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>собрана с %1-й попытки</source>
+        <translation>assembled at try %1</translation>
+    </message>
+    <message>
+        <source>не собрана, попыток: %1</source>
+        <translation>not assembled, tries: %1</translation>
+    </message>
+    <message>
+        <source>засчитывается попыток: %1</source>
+        <translation>tries that count: %1</translation>
+    </message>
+    <message>
+        <source>Сборка схемы</source>
+        <translation>Assembly</translation>
+    </message>
+    <message>
+        <source>Подсказок</source>
+        <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Решение показано</source>
+        <translation>Solution shown</translation>
+    </message>
+    <message>
+        <source>да, до сборки</source>
+        <translation>yes, before the assembly</translation>
+    </message>
+    <message>
+        <source>Тактов верно с первой попытки</source>
+        <translation>Clocks right at the first try</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>нет ответа</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>Вердикт декодера</source>
+        <translation>Decoder verdict</translation>
+    </message>
+    <message>
+        <source>Прогонов начато / закончено</source>
+        <translation>Runs started / finished</translation>
+    </message>
+    <message>
+        <source>Такты</source>
+        <translation>Clocks</translation>
+    </message>
+    <message>
+        <source>Такт</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Состояние после такта</source>
+        <translation>State after the clock</translation>
+    </message>
+    <message>
+        <source>Первая попытка студента</source>
+        <translation>The student&apos;s first try</translation>
+    </message>
+    <message>
+        <source>не пройден</source>
+        <translation>not reached</translation>
+    </message>
+    <message>
+        <source>неверно: %1</source>
+        <translation>wrong: %1</translation>
+    </message>
+    <message>
+        <source>просмотрен</source>
+        <translation>watched</translation>
+    </message>
+    <message>
+        <source>показан</source>
+        <translation>shown</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма</source>
+        <translation>Timing diagram</translation>
+    </message>
+    <message>
+        <source>Файл протокола «%1» не найден.</source>
+        <translation>The protocol file “%1” is not found.</translation>
+    </message>
+    <message>
+        <source>Файл протокола «%1» не читается: %2.</source>
+        <translation>The protocol file “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Файл протокола «%1» — не JSON: строка %2, столбец %3: %4.</source>
+        <translation>The protocol file “%1” is not JSON: line %2, column %3: %4.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не протокол: в нём нет поля «format» со значением «pck-protocol».</source>
+        <translation>The file “%1” is no protocol: it has no field “format” with the value “pck-protocol”.</translation>
+    </message>
+    <message>
+        <source>Протокол «%1» записан в версии %2 формата, а эта программа читает версию %3. Нужна более новая программа.</source>
+        <translation>The protocol “%1” is written in version %2 of the format, and this program reads version %3. A newer program is needed.</translation>
+    </message>
+    <message>
+        <source>В протоколе «%1» нет поля «%2».</source>
+        <translation>The protocol “%1” has no field “%2”.</translation>
+    </message>
+    <message>
+        <source>В протоколе «%1» поле «%2» = %3, а допустимо: %4.</source>
+        <translation>In the protocol “%1” the field “%2” is %3; allowed: %4.</translation>
+    </message>
+    <message>
+        <source>В протоколе «%1» неизвестное поле «%2»; здесь допустимы: %3.</source>
+        <translation>The protocol “%1” has the unknown field “%2”; allowed here: %3.</translation>
+    </message>
+    <message>
+        <source>Протокол «%1» повреждён: контрольная сумма не совпадает с содержимым.</source>
+        <translation>The protocol “%1” is damaged: the checksum does not match the content.</translation>
+    </message>
+    <message>
+        <source>ячейки регистра символами 0, 1, «.», «?», «-»</source>
+        <translation>the cells of a register as the characters 0, 1, “.”, “?”, “-”</translation>
+    </message>
+    <message>
+        <source>имена ячеек</source>
+        <translation>names of cells</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Схема собрана верно, но для другого многочлена: в задании %1</source>
+        <translation>The circuit is assembled correctly, but for another polynomial: the task has %1</translation>
+    </message>
+    <message>
+        <source>Файл задания «%1» не найден.</source>
+        <translation>The task file “%1” is not found.</translation>
+    </message>
+    <message>
+        <source>Файл задания «%1» не читается: %2.</source>
+        <translation>The task file “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Файл задания «%1» — не JSON: строка %2, столбец %3: %4.</source>
+        <translation>The task file “%1” is not JSON: line %2, column %3: %4.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — не задание: в нём нет поля «format» со значением «pck-task».</source>
+        <translation>The file “%1” is no task: it has no field “format” with the value “pck-task”.</translation>
+    </message>
+    <message>
+        <source>Задание «%1» записано в версии %2 формата, а эта программа читает версию %3. Нужна более новая программа.</source>
+        <translation>The task “%1” is written in version %2 of the format, and this program reads version %3. A newer program is needed.</translation>
+    </message>
+    <message>
+        <source>В задании «%1» нет поля «%2».</source>
+        <translation>The task “%1” has no field “%2”.</translation>
+    </message>
+    <message>
+        <source>В задании «%1» поле «%2» = %3, а допустимо: %4.</source>
+        <translation>In the task “%1” the field “%2” is %3; allowed: %4.</translation>
+    </message>
+    <message>
+        <source>В задании «%1» неизвестное поле «%2»; здесь допустимы: %3.</source>
+        <translation>The task “%1” has the unknown field “%2”; allowed here: %3.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» — протокол, а не задание.</source>
+        <translation>The file “%1” is a protocol, not a task.</translation>
+    </message>
+    <message>
+        <source>Вариант %1, задание %2</source>
+        <translation>Variant %1, exercise %2</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>&quot;g(x) = …&quot; или &quot;h(x) = …&quot; — многочлен кода (7,4) или (7,3), например &quot;g(x) = x^3 + x + 1&quot;</source>
+        <translation>&quot;g(x) = …&quot; or &quot;h(x) = …&quot;, a polynomial of the code (7,4) or (7,3), for example &quot;g(x) = x^3 + x + 1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 символа 0 или 1 для кода (7,%3): u0…u%2, как их вводят в поля слева направо</source>
+        <translation>%1 characters 0 or 1 for the code (7,%3): u0…u%2, as they are typed into the fields from left to right</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; — код многочлена %2</source>
+        <translation>&quot;%1&quot;, the code of the polynomial %2</translation>
+    </message>
+    <message>
+        <source>7 символов 0 или 1: r1…r7, как их вводят в поля слева направо</source>
+        <translation>7 characters 0 or 1: r1…r7, as they are typed into the fields from left to right</translation>
+    </message>
+    <message>
+        <source>путь к папке без управляющих символов</source>
+        <translation>the path of a folder without control characters</translation>
+    </message>
+    <message>
+        <source>Результат декодирования</source>
+        <translation>Decoding result</translation>
+    </message>
+    <message>
+        <source>Что произошло с принятой комбинацией?</source>
+        <translation>What happened to the received word?</translation>
+    </message>
+    <message>
+        <source>Ошибок нет</source>
+        <translation>No errors</translation>
+    </message>
+    <message>
+        <source>Ошибка в разряде %1 — исправлена</source>
+        <translation>Error in digit %1, corrected</translation>
+    </message>
+    <message>
+        <source>Обнаружена неисправимая ошибка</source>
+        <translation>An uncorrectable error detected</translation>
+    </message>
+    <message>
+        <source>две ошибки</source>
+        <translation>two errors</translation>
+    </message>
+    <message>
+        <source>три ошибки</source>
+        <translation>three errors</translation>
+    </message>
+    <message>
+        <source>четыре ошибки</source>
+        <translation>four errors</translation>
+    </message>
+    <message>
+        <source>пять ошибок</source>
+        <translation>five errors</translation>
+    </message>
+    <message>
+        <source>шесть ошибок</source>
+        <translation>six errors</translation>
+    </message>
+    <message>
+        <source>семь ошибок</source>
+        <translation>seven errors</translation>
+    </message>
+    <message>
+        <source>Ответ верный.</source>
+        <translation>The answer is right.</translation>
+    </message>
+    <message>
+        <source>Ответ неверный.</source>
+        <translation>The answer is wrong.</translation>
+    </message>
+    <message>
+        <source>Декодер не обнаружил ошибок.</source>
+        <translation>The decoder found no error.</translation>
+    </message>
+    <message>
+        <source>Декодер исправил ошибку в разряде %1.</source>
+        <translation>The decoder corrected an error in digit %1.</translation>
+    </message>
+    <message>
+        <source>Декодер обнаружил неисправимую ошибку.</source>
+        <translation>The decoder detected an uncorrectable error.</translation>
+    </message>
+    <message>
+        <source>Ошибок не обнаружено</source>
+        <translation>No error detected</translation>
+    </message>
+    <message>
+        <source>Исправлена ошибка в разряде %1</source>
+        <translation>Error in digit %1 corrected</translation>
+    </message>
+    <message>
+        <source>Переданная комбинация %1 — не кодовое слово для %2</source>
+        <translation>The word sent, %1, is no code word of %2</translation>
+    </message>
+    <message>
+        <source>Переданы %1, выданы %2:</source>
+        <translation>Sent %1, delivered %2:</translation>
+    </message>
+    <message>
+        <source>ошибок нет</source>
+        <translation>no errors</translation>
+    </message>
+    <message>
+        <source>ошибка в разряде %1 исправлена</source>
+        <translation>the error in digit %1 is corrected</translation>
+    </message>
+    <message>
+        <source>ошибка в разряде %1 не исправлена</source>
+        <translation>the error in digit %1 is not corrected</translation>
+    </message>
+    <message>
+        <source>%1 для кода %2 обнаружены, но не исправляются</source>
+        <translation>%1 are detected with the code %2, but cannot be corrected</translation>
+    </message>
+    <message>
+        <source>%1 для кода %2 не исправляются</source>
+        <translation>%1 cannot be corrected with the code %2</translation>
+    </message>
+    <message>
+        <source>%1, но информационные символы выданы верно</source>
+        <translation>%1, yet the information symbols are delivered right</translation>
+    </message>
+    <message>
+        <source>ошибок не было, но символы выданы неверно</source>
+        <translation>there were no errors, yet the symbols are delivered wrong</translation>
+    </message>
+    <message>
+        <source>Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи %1. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».</source>
+        <translation>First place the jumpers of the syndrome register: the degree of the polynomial is the number of its cells, and its coefficients give the feedback taps %1. Then click the switches of the syndrome logic to set the syndrome of an error in the symbol leaving the buffer, and press “Finish Setup”.</translation>
     </message>
     <message>
         <source>Переходите к настройке</source>
@@ -1107,10 +1411,6 @@ The circuit for the code (7,3)
     <message>
         <source>Вы действительно хотите перейти к кодеру?</source>
         <translation>Do you really want to go over to the encoder?</translation>
-    </message>
-    <message>
-        <source>Декодер %1</source>
-        <translation>Decoder %1</translation>
     </message>
     <message>
         <source>Выберите тип кодера</source>
@@ -1179,19 +1479,19 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Файл справки нельзя прочитать: на его месте папка.</source>
-        <translation>The help file cannot be read: there is a folder in its place.</translation>
+        <translation>The help file cannot be read: it is a folder.</translation>
     </message>
     <message>
         <source>Файл справки нельзя прочитать: на его месте не обычный файл, а устройство или канал.</source>
-        <translation>The help file cannot be read: in its place is not an ordinary file but a device or a pipe.</translation>
+        <translation>The help file cannot be read: it is not a regular file but a device or a pipe.</translation>
     </message>
     <message>
         <source>Файл справки не открыт: он слишком велик (%1 МБ, а справка занимает меньше %2 МБ). Вероятно, файл повреждён.</source>
-        <translation>The help file was not opened: it is too large (%1 MB, while the help takes less than %2 MB). The file is probably damaged.</translation>
+        <translation>The help file was not opened: it is too large (%1 MB, whereas the help takes less than %2 MB). The file is probably damaged.</translation>
     </message>
     <message>
         <source>Файл справки не открыт: в нём не текст в кодировке UTF-8. Вероятно, файл повреждён.</source>
-        <translation>The help file was not opened: it does not hold text in the UTF-8 encoding. The file is probably damaged.</translation>
+        <translation>The help file was not opened: it is not UTF-8 text. The file is probably damaged.</translation>
     </message>
     <message>
         <source>Файл справки пуст.</source>
@@ -1203,7 +1503,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>&lt;p&gt;Он ищется в этих папках:&lt;/p&gt;&lt;ul&gt;%1&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;It is looked for in these folders:&lt;/p&gt;&lt;ul&gt;%1&lt;/ul&gt;</translation>
+        <translation>&lt;p&gt;These folders were searched for it:&lt;/p&gt;&lt;ul&gt;%1&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Файл: %1&lt;/p&gt;</source>
@@ -1211,7 +1511,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>&lt;p&gt;Чтобы вернуть справку, переустановите программу.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;To get the help back, reinstall the program.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;To restore the help, reinstall the program.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1246,11 +1546,11 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Крупнее</source>
-        <translation>Larger</translation>
+        <translation>Zoom In</translation>
     </message>
     <message>
         <source>Мельче</source>
-        <translation>Smaller</translation>
+        <translation>Zoom Out</translation>
     </message>
     <message>
         <source>Обычный размер</source>
@@ -1270,7 +1570,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Закрыть поиск (Esc)</source>
-        <translation>Close the search (Esc)</translation>
+        <translation>Close the search bar (Esc)</translation>
     </message>
     <message>
         <source>Найти:</source>
@@ -1282,7 +1582,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Продолжено с конца</source>
-        <translation>Continued from the end</translation>
+        <translation>Continued from the bottom</translation>
     </message>
     <message>
         <source>Продолжено с начала</source>
@@ -1309,6 +1609,33 @@ The circuit for the code (7,3)
     </message>
 </context>
 <context>
+    <name>platform::SaveFiles</name>
+    <message>
+        <source>Папка для протокола не указана.</source>
+        <translation>No folder is given for the protocol.</translation>
+    </message>
+    <message>
+        <source>«%1» — не папка, а файл.</source>
+        <translation>“%1” is a file, not a folder.</translation>
+    </message>
+    <message>
+        <source>Не удаётся создать папку «%1».</source>
+        <translation>The folder “%1” cannot be made.</translation>
+    </message>
+    <message>
+        <source>Имя файла «%1» не годится.</source>
+        <translation>The file name “%1” cannot be used.</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать в папку «%1»: %2</source>
+        <translation>Cannot write into the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удаётся записать файл «%1»: %2</source>
+        <translation>Cannot write the file “%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>platform::Shell</name>
     <message>
         <source>Неизвестная ошибка</source>
@@ -1316,7 +1643,7 @@ The circuit for the code (7,3)
     </message>
     <message>
         <source>Программа %1 не найдена</source>
-        <translation>Program %1 not found</translation>
+        <translation>The program %1 was not found</translation>
     </message>
     <message>
         <source>Ошибка</source>

@@ -247,10 +247,11 @@ for program in pcktrace $programs; do
         pass "$program --version: $answer" ||
         fail "$program --version answered '$answer', expected '$program (pck-trainers) $upstream_version'"
 done
-# An exercise sheet in HTML finds the circuit pictures installed with the help.
+# An exercise sheet in HTML finds the circuit pictures drawn for print, installed with the
+# help's: the two circuits of the sheet, each carried once.
 if "$prefix/bin/pcktrace" exercise --count 2 --seed 1 --format html >"$scratch/sheet.html" \
-    2>"$scratch/sheet.log" && [ "$(grep -c 'src="data:image/png;base64,iVBORw0KGgo' "$scratch/sheet.html")" = 2 ]; then
-    pass "pcktrace exercise --format html carries the installed circuit pictures"
+    2>"$scratch/sheet.log" && [ "$(grep -c 'href="data:image/png;base64,iVBORw0KGgo' "$scratch/sheet.html")" = 2 ]; then
+    pass "pcktrace exercise --format html carries the installed print pictures"
 else
     cat "$scratch/sheet.log" >&2
     fail "pcktrace exercise --format html from the installed tree"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // render_pictures OUTDIR [--placed] [--fields]
+// render_pictures OUTDIR --print
 //
 // Writes every picture of both trainers as PNG into OUTDIR, each as the window shows it
 // right after its scheme is chosen at start-up: encoder_1.png .. encoder_6.png (keys in
@@ -8,42 +9,68 @@
 // jumper spot is drawn as a placed jumper, to check that each jumper bridges its gap; with
 // --fields the edit fields are drawn as white boxes where the window places them.
 //
-// A developer's tool: look at the pictures, or let a test read them.
+// With --print it writes the pictures of the printed exercise sheets instead (pcktrace
+// exercise --format html), drawn at print_scale device pixels per picture pixel and on
+// white paper in place of the aqua screen background: the circuits as the student first
+// sees them (encoder_1.png .. decoder_2.png) and, for the answer keys, every circuit
+// assembled: encoder_N_row_R.png with the jumpers of admissible configuration R of scheme
+// N, decoder_D_polynomial_P.png with the jumpers and switches of the admissible setup of
+// decoder D for polynomial P.
+//
+// The build draws the help's pictures and the print pictures with it; a developer uses it
+// to look at the pictures, and the tests read them.
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "common/artwork/primitives.h"
-#include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/artwork/shapes.h"
 #include "decoder/model/lamp.h"
+#include "decoder/model/setup.h"
 #include "decoder/model/state.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/artwork/shapes.h"
+#include "encoder/model/setup.h"
 #include "encoder/model/state.h"
 
 namespace {
 
+// Device pixels per picture pixel of a print picture: 2400 pixels across the 800 of the
+// screen, 400 dpi at the 150 mm a sheet prints it at (300 dpi needs 1772).
+constexpr double print_scale = 3.0;
+
 struct Options {
     bool placed = false;
     bool fields = false;
+    bool print = false;
 };
 
-// An edit field as a white box with a grey frame, at its client place (picture y + 1).
-void draw_field(platform::Canvas& canvas, int left, int top, int width, int height) {
-    const int y = top - 1;
+// How one circuit picture is drawn: the screen's options, the rendering, and the jumpers
+// (and for a decoder the switch positions) of an assembled circuit, if it is one.
+struct Drawing {
+    Options options;
+    artwork::Rendering rendering;
+    std::vector<int> jumpers;   // placed flags, spot 0 first; empty: none placed
+    std::vector<int> switches;  // positions of switch rows 1..4; empty: the defaults
+};
+
+// An edit field as a white box with a grey frame, over the box of the cell it shows.
+void draw_field(platform::Canvas& canvas, const PictureBox& box) {
     canvas.set_brush_colour(platform::clGray);
-    canvas.fill_rect(left, y, left + width, y + height);
+    canvas.fill_rect(box.left, box.top, box.right, box.bottom);
     canvas.set_brush_colour(platform::clWhite);
-    canvas.fill_rect(left + 1, y + 1, left + width - 1, y + height - 1);
+    canvas.fill_rect(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
 }
 
 bool save(const QImage& image, const QDir& dir, const QString& name) {
@@ -56,64 +83,181 @@ bool save(const QImage& image, const QDir& dir, const QString& name) {
     return true;
 }
 
-bool render_encoder(const QDir& dir, const Options& options) {
+platform::Canvas encoder_picture(int n, const Drawing& d) {
+    platform::Canvas canvas = encoder::make_scheme_picture(n, d.rendering);
     const auto state = std::make_unique<encoder::ProgramState>();
+    encoder::schems& s = *state->scheme(n);
+    for (int k = 0; k < s.key_count(); ++k)
+        artwork::draw_key(canvas, *s.keys[k], encoder::key_shape);
+    for (int i = 0; i < s.jumper_count(); ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (d.options.placed || (at < d.jumpers.size() && d.jumpers[at] == 1))
+            artwork::draw_jumper(canvas, s.jumpers[i], encoder::jumper_shape, platform::clBlue);
+    }
+    if (d.options.fields) {
+        for (const encoder::CircuitCell& c : s.circuit().cells)
+            draw_field(canvas, c.box);
+    }
+    return canvas;
+}
+
+platform::Canvas decoder_picture(int n, const Drawing& d) {
+    platform::Canvas canvas = decoder::make_scheme_picture(n, d.rendering);
+    const auto state = std::make_unique<decoder::ProgramState>();
+    decoder::schems& s = *state->scheme(n);
+    decoder::draw_lamp(canvas, decoder::LampView{n, decoder::LampLook::dark, false});
+    for (kluch* k : s.keys) {
+        if (k != nullptr)
+            artwork::draw_key(canvas, *k, decoder::key_shape);
+    }
+    for (std::size_t i = 0; i < std::size(s.switches); ++i) {
+        if (i < d.switches.size())
+            s.switches[i].position = d.switches[i];
+        decoder::draw_switch(canvas, s.switches[i]);
+    }
+    if (d.options.fields) {
+        for (const decoder::CircuitCell& c : s.circuit().cells)
+            draw_field(canvas, c.box);
+    }
+    const std::vector<CircuitSpot>& spots = s.circuit().spots;
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        if (d.options.placed || (i < d.jumpers.size() && d.jumpers[i] == 1))
+            artwork::draw_jumper(canvas, spots[i].gap(), decoder::jumper_shape, platform::clBlue);
+    }
+    return canvas;
+}
+
+// The picture on white paper. `labelled` and `bare` are the same drawing at the same
+// scale, with and without its labels. Every background pixel becomes white; a pixel of a
+// label's edge, where the glyph was blended into the aqua, is blended into white instead.
+// Every label colour of the pictures has no green (navy, red, purple), and aqua and white
+// differ in red alone, so the red lacking at the edge is the green the aqua left there.
+QImage on_paper(const platform::Canvas& labelled, const platform::Canvas& bare) {
+    QImage image = artwork::to_image(labelled);
+    const std::uint32_t* under = bare.bits();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const platform::Colour background =
+                under[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) +
+                      static_cast<std::size_t>(x)] &
+                0xffffffU;
+            if (background != platform::clAqua)
+                continue;
+            const QRgb p = line[x];
+            line[x] = qRgb(std::min(255, qRed(p) + qGreen(p)), qGreen(p), qBlue(p));
+        }
+    }
+    return image;
+}
+
+// The picture in at most 256 colours, which a palette PNG stores in well under the bytes
+// of the full colours: its colours are counted, the 256 commonest kept (the drawing's own
+// and the commonest shades of the labels' edges), and every rarer shade of an edge drawn in
+// the nearest of them.
+QImage with_palette(const QImage& image) {
+    std::map<QRgb, long> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[line[x] | 0xff000000U];
+    }
+    std::vector<std::pair<long, QRgb>> by_count;
+    for (const auto& [colour, count] : counts)
+        by_count.emplace_back(-count, colour);
+    std::sort(by_count.begin(), by_count.end());
+    QList<QRgb> palette;
+    for (std::size_t i = 0; i < by_count.size() && i < 256; ++i)
+        palette.push_back(by_count[i].second);
+    const auto distance = [](QRgb a, QRgb b) {
+        const int r = qRed(a) - qRed(b);
+        const int g = qGreen(a) - qGreen(b);
+        const int bl = qBlue(a) - qBlue(b);
+        return r * r + g * g + bl * bl;
+    };
+    std::map<QRgb, uchar> index;
+    for (const auto& [colour, count] : counts) {
+        int best = 0;
+        for (int i = 1; i < palette.size(); ++i) {
+            if (distance(colour, palette[i]) < distance(colour, palette[best]))
+                best = i;
+        }
+        index[colour] = static_cast<uchar>(best);
+    }
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(palette);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* to = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            to[x] = index[from[x] | 0xff000000U];
+    }
+    return indexed;
+}
+
+using Draw = platform::Canvas (*)(int, const Drawing&);
+
+// One circuit picture: as on screen, or for print from a labelled and a bare drawing.
+QImage picture(Draw draw, int n, Drawing d) {
+    if (!d.options.print)
+        return artwork::to_image(draw(n, d));
+    d.rendering.scale = print_scale;
+    d.rendering.labels = true;
+    const platform::Canvas labelled = draw(n, d);
+    d.rendering.labels = false;
+    return with_palette(on_paper(labelled, draw(n, d)));
+}
+
+bool render_encoder(const QDir& dir, const Options& options) {
     bool ok = true;
     for (int n = 1; n <= 6; ++n) {
-        platform::Canvas canvas = encoder::make_scheme_picture(n);
-        const encoder::schems& s = *state->scheme(n);
-        for (int k = 0; k < s.key_count(); ++k)
-            artwork::draw_key(canvas, *s.keys[k], encoder::key_shape);
-        if (options.placed) {
-            for (int i = 0; i < s.jumper_count(); ++i) {
-                artwork::draw_jumper(canvas, s.jumpers[i], encoder::jumper_shape, platform::clBlue);
-            }
+        const Drawing plain{options, {}, {}, {}};
+        ok = save(picture(encoder_picture, n, plain), dir,
+                  QStringLiteral("encoder_%1.png").arg(n)) &&
+             ok;
+        if (!options.print)
+            continue;
+        for (int row = 1; row <= encoder::admissible_row_count; ++row) {
+            const Drawing assembled{options, {}, encoder::admissible_row(n, row), {}};
+            ok = save(picture(encoder_picture, n, assembled), dir,
+                      QStringLiteral("encoder_%1_row_%2.png").arg(n).arg(row)) &&
+                 ok;
         }
-        if (options.fields) {
-            for (const auto& f : encoder::edit_field_places(n)) {
-                if (f)
-                    draw_field(canvas, f->left, f->top, f->width, f->height);
-            }
-        }
-        ok = save(encoder::to_image(canvas), dir, QStringLiteral("encoder_%1.png").arg(n)) && ok;
     }
-    ok = save(encoder::to_image(encoder::make_splash_picture()), dir,
-              QStringLiteral("splash_tessaril.png")) &&
-         ok;
+    if (!options.print) {
+        ok = save(encoder::to_image(encoder::make_splash_picture()), dir,
+                  QStringLiteral("splash_tessaril.png")) &&
+             ok;
+    }
     return ok;
 }
 
 bool render_decoder(const QDir& dir, const Options& options) {
-    const auto state = std::make_unique<decoder::ProgramState>();
     bool ok = true;
     for (int n = 1; n <= 2; ++n) {
-        platform::Canvas canvas = decoder::make_scheme_picture(n);
-        decoder::schems& s = *state->scheme(n);
-        decoder::draw_lamp(canvas, decoder::LampView{n, decoder::LampLook::dark, false});
-        for (kluch* k : s.keys) {
-            if (k != nullptr)
-                artwork::draw_key(canvas, *k, decoder::key_shape);
+        const Drawing plain{options, {}, {}, {}};
+        ok = save(picture(decoder_picture, n, plain), dir,
+                  QStringLiteral("decoder_%1.png").arg(n)) &&
+             ok;
+        if (!options.print)
+            continue;
+        for (int polynomial = 1; polynomial <= 4; ++polynomial) {
+            const decoder::AdmissibleSetup& setup = *decoder::admissible_setup(n, polynomial);
+            const Drawing assembled{
+                options,
+                {},
+                std::vector<int>(setup.jumpers.begin(), setup.jumpers.begin() + setup.jumper_count),
+                std::vector<int>(setup.switches.begin(), setup.switches.end())};
+            ok = save(picture(decoder_picture, n, assembled), dir,
+                      QStringLiteral("decoder_%1_polynomial_%2.png").arg(n).arg(polynomial)) &&
+                 ok;
         }
-        for (const decoder::syndrome_switch& sw : s.switches)
-            decoder::draw_switch(canvas, sw);
-        if (options.fields) {
-            for (const auto& f : decoder::edit_field_places(n)) {
-                draw_field(canvas, f.left, f.top, f.width, f.height);
-            }
-        }
-        if (options.placed) {
-            for (const jumper& j : s.jumpers) {
-                // Decoder 2 leaves its last two entries zero: they are no spots.
-                if (j.x == 0 && j.y == 0)
-                    continue;
-                artwork::draw_jumper(canvas, j, decoder::jumper_shape, platform::clBlue);
-            }
-        }
-        ok = save(decoder::to_image(canvas), dir, QStringLiteral("decoder_%1.png").arg(n)) && ok;
     }
-    ok = save(decoder::to_image(decoder::make_splash_picture()), dir,
-              QStringLiteral("splash_morvelin.png")) &&
-         ok;
+    if (!options.print) {
+        ok = save(decoder::to_image(decoder::make_splash_picture()), dir,
+                  QStringLiteral("splash_morvelin.png")) &&
+             ok;
+    }
     return ok;
 }
 
@@ -125,20 +269,24 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);  // the pictures' text needs the font database
     const char* out = nullptr;
     Options options;
+    bool bad = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--placed") == 0) {
             options.placed = true;
         } else if (std::strcmp(argv[i], "--fields") == 0) {
             options.fields = true;
+        } else if (std::strcmp(argv[i], "--print") == 0) {
+            options.print = true;
         } else if (out == nullptr && argv[i][0] != '-') {
             out = argv[i];
         } else {
-            out = nullptr;
-            break;
+            bad = true;
         }
     }
-    if (out == nullptr) {
-        std::fprintf(stderr, "usage: render_pictures OUTDIR [--placed] [--fields]\n");
+    if (out == nullptr || bad || (options.print && (options.placed || options.fields))) {
+        std::fprintf(stderr,
+                     "usage: render_pictures OUTDIR [--placed] [--fields]\n"
+                     "       render_pictures OUTDIR --print\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(out));

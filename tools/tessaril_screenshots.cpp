@@ -45,7 +45,6 @@
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
 #include "encoder/model/input.h"
@@ -172,7 +171,7 @@ class Tour {
 
     // The state typed into the fields that are open for a prediction.
     void predict(encoder::RunState after) {
-        for (int field = 1; field <= encoder::field_count; ++field) {
+        for (int field = 1; field <= tessaril::field_count; ++field) {
             platform::KeyEdit* e = form_.edit(field);
             cell* c = tessaril::run_cell(after, state_.scheme_no, field);
             if (c != nullptr && e->isVisible() && e->isEnabled()) {

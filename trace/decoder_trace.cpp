@@ -40,15 +40,19 @@ const char* const decoder_usage =
     "  --any             trace a rejected setup too (the verdicts still go to stderr)\n"
     "  --explain         instead of a run: the trainer's hint on the setup (the polynomial\n"
     "                    the jumpers realise against P, the syndrome the switches\n"
-    "                    recognise and whether it is the right one); exit status 0\n"
+    "                    recognise and whether it is the right one), on standard output\n"
+    "                    whatever it says; the exit status as for a run\n"
     "Markdown output opens with the two verdicts of the setup check, lines its tables up in\n"
-    "columns and ends a run with the lamp (lamp: blinking or lamp: off). CSV has a header\n"
-    "and the columns decoder, accepted, n, k and polynomial on every line; a run adds\n"
-    "r1..r7, then step, e, one column per register cell and key (1 closed) and the lamp in\n"
-    "the line of step 14; the sweep adds c0..c6 (the code word), errors (0..2), error_1 and\n"
-    "error_2 (the n of each symbol rn made wrong), r1..r7, u0.. (the delivered symbols),\n"
-    "correct and lamp; the summary adds errors, runs, delivered_correctly, lamp_blinking.\n"
-    "Exit status: 0 traced, 1 setup rejected, 2 bad arguments, 3 output not written.\n";
+    "columns and ends a run with the lamp (lamp: blinking or lamp: off). CSV is ASCII with\n"
+    "lines ending in CR LF, a header and the columns decoder, accepted, n, k and polynomial\n"
+    "on every line; a run adds r1..r7, then step, e, one column per register cell, key1,\n"
+    "key2, key3 (Кл1..Кл3, 1 closed) and the lamp in the line of step 14; the sweep adds\n"
+    "c0..c6 (the code word), errors (0..2), error_1 and error_2 (the n of each symbol rn\n"
+    "made wrong), r1..r7, u0.. (the delivered symbols), correct and lamp; the summary adds\n"
+    "errors, runs, delivered_correctly, lamp_blinking.\n"
+    "Exit status: 0 traced (or the hint printed on an accepted setup), 1 setup rejected\n"
+    "(with --explain: the hint printed all the same), 2 bad arguments, 3 output not\n"
+    "written.\n";
 
 const std::vector<trace::OptionRule> decoder_options = {
     {"--decoder", true, "1 or 2"},
@@ -175,8 +179,9 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
 
     trace::DecoderBench bench(setup);
     if (explaining) {
+        // Printed whatever it says; the status is a run's: 1 when the check rejects the setup.
         out << bench.explanation() << '\n';
-        return 0;
+        return bench.verdict().accepted() ? 0 : 1;
     }
     if (!bench.verdict().accepted()) {
         write_lines(err, bench.verdict_lines());

@@ -21,7 +21,7 @@ StepState state_of(const encoder::schems& s, int step) {
         state.keys.push_back(s.keys[i]->closed);
     state.registers.push_back(register_of("check_cells", s.check_cells, 1, 4));
     state.registers.push_back(register_of("info_cells", s.info_cells, 0, 3));
-    if (s.number() == 2)
+    if (s.circuit().has(encoder::CellGroup::delay))
         state.registers.push_back(register_of("delay_cells", s.delay_cells, 0, 3));
     state.registers.push_back(register_of("code_cells", s.code_cells, 0, 6));
     return state;
@@ -41,6 +41,13 @@ std::string encoder_explanation(int scheme_no, const std::vector<int>& jumpers) 
     state.scheme_no = scheme_no;
     place_jumpers(*state.selected(), jumpers);
     return encoder::explanation_text(encoder::explain_assembly(*state.selected()));
+}
+
+encoder::AssemblyVerdict encoder_verdict(int scheme_no, const std::vector<int>& jumpers) {
+    encoder::ProgramState state;
+    state.scheme_no = scheme_no;
+    place_jumpers(*state.selected(), jumpers);
+    return encoder::check_assembly(*state.selected());
 }
 
 EncoderRun run_encoder(int scheme_no, const std::vector<int>& jumpers,

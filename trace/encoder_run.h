@@ -28,6 +28,9 @@ encoder::CodeSize encoder_code(int scheme_no, const std::vector<int>& jumpers);
 // The trainer's hint ("Подсказка") on these jumpers of scheme 1..6.
 std::string encoder_explanation(int scheme_no, const std::vector<int>& jumpers);
 
+// The assembly check's verdict on these jumpers of scheme 1..6.
+encoder::AssemblyVerdict encoder_verdict(int scheme_no, const std::vector<int>& jumpers);
+
 // Runs scheme 1..6 with the jumpers placed as given on `input` (k symbols of the code the
 // jumpers decide), from the loading to the last clock.
 EncoderRun run_encoder(int scheme_no, const std::vector<int>& jumpers,

@@ -24,14 +24,18 @@ const char* const encoder_usage =
     "  --input SYMBOLS  the visible input fields left to right: k characters 0/1, k = 4 for\n"
     "                   the (7,4) code and 3 for (7,3), as the jumpers decide\n"
     "  --format F       md (default): the verdict, then a table lined up in columns;\n"
-    "                   csv: a header and one line per clock (0 is the loaded state), with\n"
-    "                   the columns scheme, accepted, n, k, polynomial, u0..u3 (the input)\n"
-    "                   on every line, then step, one column per key (1 closed, 0 open)\n"
-    "                   and one per register cell (empty for an empty cell)\n"
+    "                   csv: ASCII, lines ending in CR LF, a header and one line per clock\n"
+    "                   (0 is the loaded state), with the columns scheme, accepted, n, k,\n"
+    "                   polynomial, u0..u3 (the input) on every line, then step, key1..\n"
+    "                   (Кл1.., 1 closed, 0 open) and one per register cell (empty for an\n"
+    "                   empty cell)\n"
     "  --any            trace a rejected assembly too (the rejection still goes to stderr)\n"
     "  --explain        instead of a run: the trainer's hint on the jumpers (the polynomial\n"
-    "                   they realise, whether it is admissible and why not); exit status 0\n"
-    "Exit status: 0 traced, 1 assembly rejected, 2 bad arguments, 3 output not written.\n";
+    "                   they realise, whether it is admissible and why not), on standard\n"
+    "                   output whatever it says; the exit status as for a run\n"
+    "Exit status: 0 traced (or the hint printed on an accepted assembly), 1 assembly\n"
+    "rejected (with --explain: the hint printed all the same), 2 bad arguments, 3 output\n"
+    "not written.\n";
 
 const std::vector<trace::OptionRule> encoder_options = {
     {"--scheme", true, "a number from 1 to 6"},
@@ -103,8 +107,10 @@ int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
                                 "--explain explains the jumpers only: it takes no --input, "
                                 "--format or --any");
         }
+        // Printed whatever it says; the status is a run's: 1 when the check rejects the
+        // assembly, so that a script can tell a right one without reading the text.
         out << trace::encoder_explanation(scheme_no, flags) << '\n';
-        return 0;
+        return trace::encoder_verdict(scheme_no, flags).accepted() ? 0 : 1;
     }
 
     // k is decided from the jumpers as the input stage decides it, accepted or not.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // pcktrace exercise: a sheet of exercises for a class, with empty step tables to fill in,
-// or its answer key with the tables filled in as pcktrace encoder and decoder print them.
+// or its answer key with the tables filled in: the values pcktrace encoder and decoder
+// print, in the words of the circuit pictures.
 
 #include <cstdint>
 #include <map>
@@ -13,8 +14,12 @@
 #include "trace/decoder_run.h"
 #include "trace/encoder_run.h"
 #include "trace/exercise_set.h"
+#include "trace/exercise_tasks.h"
 #include "trace/html.h"
 #include "trace/output.h"
+#include "trace/sheet.h"
+#include "trace/sheet_pictures.h"
+#include "trace/sheet_table.h"
 #include "trace/table_format.h"
 #include "trace/trace.h"
 
@@ -27,6 +32,7 @@ namespace {
 const char* const exercise_usage =
     "Usage: pcktrace exercise --count N [--seed S] [--kind encoder|decoder|both]\n"
     "                         [--format md|html] [--answers] [--pictures DIR]\n"
+    "                         [--tasks DIR]\n"
     "\n"
     "Writes a sheet of N different exercises for students: an encoder circuit with its\n"
     "polynomial and information symbols, or a decoder with its polynomial and a received\n"
@@ -37,15 +43,22 @@ const char* const exercise_usage =
     "  --kind K        encoder, decoder or both (default: both, taking turns)\n"
     "  --format F      md (default) or html: a page to print on A4, with the picture of\n"
     "                  each circuit\n"
-    "  --answers       the answer key: the setup, the filled tables as pcktrace encoder and\n"
-    "                  pcktrace decoder print them, the result, and the command that checks\n"
-    "                  each exercise\n"
-    "  --pictures DIR  the folder with the circuit pictures encoder_1.png .. decoder_2.png\n"
-    "                  for html (default: pictures/ beside pcktrace, then\n"
+    "  --answers       the answer key: the setup, the picture of the circuit assembled,\n"
+    "                  the filled tables, the result, and the command (pcktrace encoder or\n"
+    "                  pcktrace decoder) that prints each table again\n"
+    "  --pictures DIR  for html: the folder of the circuit pictures as installed with the\n"
+    "                  help; the sheets carry the pictures drawn for print in its folder\n"
+    "                  print/ (default: pictures/ beside pcktrace, then\n"
     "                  ../share/pck-trainers/pictures beside its folder, then the installed\n"
     "                  data folder)\n"
-    "Exit status: 0 written, 2 bad arguments, 3 a picture could not be read or the output\n"
-    "not written.\n";
+    "  --tasks DIR     also writes one task file per exercise into DIR (made when\n"
+    "                  missing), variant-SEED-NN.task.json, for tessaril --task and\n"
+    "                  morvelin --task: self-check fixed, everything else allowed (edit\n"
+    "                  the rules by hand, see docs/lab-files.md)\n"
+    "The tables name the parts as the circuit pictures do (Такт, Кл1, РПС, РИС, РС, РПК);\n"
+    "a key is 1 closed, 0 open.\n"
+    "Exit status: 0 written, 2 bad arguments, 3 a picture could not be read, a task or the\n"
+    "output not written.\n";
 
 const std::vector<trace::OptionRule> exercise_options = {
     {"--count", true, "a number from 1 to 100"},
@@ -54,6 +67,7 @@ const std::vector<trace::OptionRule> exercise_options = {
     {"--format", true, "md or html"},
     {"--answers", false, ""},
     {"--pictures", true, "a folder"},
+    {"--tasks", true, "a folder"},
 };
 
 int bad_argument(std::ostream& err, const std::string& line) {
@@ -67,24 +81,8 @@ using trace::TableRow;
 const char* const sheet_title = "кодеры и декодеры циклических кодов (7,4) и (7,3)";
 const char* const blank = "________________";
 
-// One exercise as both formats write it: a heading, the picture, paragraphs before the
-// table, the table, paragraphs after it, and for the answer key the command that checks it.
-struct Block {
-    std::string heading;
-    std::string picture;  // file name in the picture folder
-    std::string picture_caption;
-    std::vector<std::string> before;
-    TableRow header;
-    std::vector<TableRow> rows;
-    std::vector<std::string> after;
-    std::string check_command;
-};
-
-struct Sheet {
-    std::string title;
-    std::vector<std::string> intro;
-    std::vector<Block> blocks;
-};
+using trace::Sheet;
+using trace::SheetBlock;
 
 std::string spaced(const std::vector<int>& symbols) {
     std::string text;
@@ -104,14 +102,22 @@ std::vector<TableRow> emptied(const std::vector<TableRow>& rows) {
     return empty;
 }
 
-Block encoder_block(const trace::Exercise& e, bool answers) {
+SheetBlock encoder_block(const trace::Exercise& e, bool answers) {
     const std::vector<int> jumpers = encoder::admissible_row(e.circuit, e.row);
     const trace::EncoderRun run = trace::run_encoder(e.circuit, jumpers, e.input);
     const int k = run.code.k;
-    Block b;
+    SheetBlock b;
     b.heading = encoder::scheme_caption(e.circuit);
-    b.picture = "encoder_" + std::to_string(e.circuit) + ".png";
-    b.picture_caption = std::string("Схема: ") + encoder::scheme_caption(e.circuit);
+    const std::string circuit = "encoder_" + std::to_string(e.circuit);
+    if (answers) {
+        b.picture = circuit + "_row_" + std::to_string(e.row) + ".png";
+        b.picture_caption = std::string("Схема: ") + encoder::scheme_caption(e.circuit) +
+                            ", собранная для " + trace::polynomial_text(run) +
+                            " (перемычки поставлены)";
+    } else {
+        b.picture = circuit + ".png";
+        b.picture_caption = std::string("Схема: ") + encoder::scheme_caption(e.circuit);
+    }
     b.before.push_back("Код (7," + std::to_string(k) + "), " + trace::polynomial_text(run) +
                        ". Информационные символы u0…u" + std::to_string(k - 1) +
                        " (в поля ввода слева направо): " + spaced(e.input) + ".");
@@ -120,11 +126,10 @@ Block encoder_block(const trace::Exercise& e, bool answers) {
                            ", 1 — перемычка стоит): " + trace::symbols_text(jumpers) + ".");
     } else {
         b.before.push_back(
-            "Соберите схему, введите символы и заполните таблицу: строка loaded — после "
-            "ввода, далее — после каждого такта. Запишите кодовое слово.");
+            "Соберите схему, введите символы и заполните таблицу. Запишите кодовое слово.");
     }
-    b.header = trace::markdown_header(run);
-    b.rows = trace::markdown_rows(run);
+    b.header = trace::sheet_header(run);
+    b.rows = trace::sheet_rows(run);
     if (!answers)
         b.rows = emptied(b.rows);
     b.after.push_back(std::string("Кодовое слово c0…c6: ") +
@@ -145,17 +150,25 @@ std::string errors_text(const std::vector<int>& errors) {
     }
 }
 
-Block decoder_block(const trace::Exercise& e, bool answers) {
+SheetBlock decoder_block(const trace::Exercise& e, bool answers) {
     trace::DecoderBench bench(trace::admissible_decoder_setup(e.circuit, e.polynomial));
     const trace::DecoderRun run = bench.run(e.received);
     const int k = bench.information_count();
     const std::vector<int> received(e.received.begin(), e.received.end());
-    Block b;
+    const std::string polynomial = trace::sheet_polynomial(decoder::polynomial_text(e.polynomial));
+    SheetBlock b;
     b.heading = "Декодер " + std::to_string(e.circuit);
-    b.picture = "decoder_" + std::to_string(e.circuit) + ".png";
-    b.picture_caption = b.heading;
+    const std::string circuit = "decoder_" + std::to_string(e.circuit);
+    if (answers) {
+        b.picture = circuit + "_polynomial_" + std::to_string(e.polynomial) + ".png";
+        b.picture_caption = b.heading + ", настроенный для " + polynomial +
+                            " (перемычки поставлены, переключатели установлены)";
+    } else {
+        b.picture = circuit + ".png";
+        b.picture_caption = b.heading;
+    }
     b.before.push_back(
-        "Код (7," + std::to_string(k) + "), " + decoder::polynomial_text(e.polynomial) +
+        "Код (7," + std::to_string(k) + "), " + polynomial +
         ". Принятая комбинация r1…r7 (в поля ввода слева направо): " + spaced(received) + ".");
     if (answers) {
         const trace::DecoderSetup& setup = bench.setup();
@@ -170,8 +183,8 @@ Block decoder_block(const trace::Exercise& e, bool answers) {
             "Настройте декодер, введите комбинацию и заполните таблицу после каждого такта. "
             "Запишите выданные информационные символы и состояние индикатора ошибки.");
     }
-    b.header = trace::DecoderBench::markdown_header();
-    b.rows = trace::DecoderBench::markdown_rows(run);
+    b.header = trace::sheet_header(run, bench.code());
+    b.rows = trace::sheet_rows(run, bench.code());
     if (answers) {
         const std::vector<int> sent(e.sent.begin() + (7 - k), e.sent.end());
         const std::string delivered = trace::symbols_text(run.delivered);
@@ -191,156 +204,45 @@ Block decoder_block(const trace::Exercise& e, bool answers) {
     return b;
 }
 
+// How to fill in a table, for the student and for the teacher who checks it.
+const char* const how_tables_read =
+    "В таблице — состояние схемы, как его показывает программа: строка «ввод» — после "
+    "«Закончить ввод», далее — после каждого такта. Регистр записывается цифрами тех его "
+    "ячеек, которые показывает программа, слева направо, как они стоят на схеме; пустая "
+    "ячейка — точка «·». Ключи: 1 — замкнут, "
+    "0 — разомкнут; записывается их положение для следующего такта, как его показывает "
+    "схема.";
+
 Sheet make_sheet(const std::vector<trace::Exercise>& exercises, const std::string& command,
                  std::uint32_t seed, bool answers) {
     Sheet sheet;
+    sheet.answers = answers;
     const std::string variant = std::to_string(seed);
     if (answers) {
         sheet.title = std::string("Ответы: ") + sheet_title;
         sheet.intro.push_back("Вариант " + variant +
                               ". Заданий: " + std::to_string(exercises.size()) +
                               ". Лист заданий: " + command + "; ответы: тот же вызов с --answers.");
+        sheet.intro.push_back(how_tables_read);
         sheet.intro.push_back(
-            "Таблицы — такие, как их печатает pcktrace; команда «Проверка» под каждым "
-            "заданием печатает ту же таблицу.");
+            "Рисунок у задания — собранная схема: перемычки поставлены, у декодера "
+            "переключатели установлены. Команда «Проверка» под заданием печатает ту же "
+            "таблицу так, как её печатает pcktrace (ключи кодера там — C, замкнут, и O, "
+            "разомкнут, строка «ввод» — loaded).");
     } else {
         sheet.title = std::string("Упражнения: ") + sheet_title;
         sheet.intro.push_back("Вариант " + variant +
                               ". Заданий: " + std::to_string(exercises.size()) + ".");
-        sheet.intro.push_back(
-            "Заполните таблицы состояний после каждого такта, как их печатает pcktrace "
-            "(справка, раздел «Программа pcktrace: таблицы тактов»). Ключи кодера: C — "
-            "замкнут, O — разомкнут; ключи декодера: 1 — замкнут, 0 — разомкнут (положение "
-            "для следующего такта). Пустая ячейка — точка «·».");
+        sheet.intro.push_back(how_tables_read);
     }
     int number = 0;
     for (const trace::Exercise& e : exercises) {
-        Block b =
+        SheetBlock b =
             e.kind == ExerciseKind::encoder ? encoder_block(e, answers) : decoder_block(e, answers);
         b.heading = "Задание " + std::to_string(++number) + ". " + b.heading;
         sheet.blocks.push_back(b);
     }
     return sheet;
-}
-
-void write_markdown_sheet(std::ostream& out, const Sheet& sheet, bool answers) {
-    out << "# " << sheet.title << "\n\n";
-    for (const std::string& p : sheet.intro)
-        out << p << "\n\n";
-    for (const Block& b : sheet.blocks) {
-        out << "## " << b.heading << "\n\n";
-        for (const std::string& p : b.before)
-            out << p << "\n\n";
-        trace::write_markdown(out, b.header, b.rows);
-        for (const std::string& p : b.after)
-            out << '\n' << p << '\n';
-        if (answers)
-            out << "\nПроверка: `" << b.check_command << "`\n";
-        out << '\n';
-    }
-}
-
-const char* const print_style = R"(@page { size: A4; margin: 15mm; }
-body { font-family: "DejaVu Sans", "Liberation Sans", sans-serif; font-size: 11pt;
-       color: #000; background: #fff; max-width: 180mm; margin: 0 auto; padding: 0 4mm; }
-h1 { font-size: 15pt; margin: 0 0 3mm; }
-h2 { font-size: 13pt; margin: 0 0 2mm; }
-p { margin: 1.5mm 0; }
-section.exercise { break-inside: avoid; page-break-inside: avoid; padding-top: 4mm; }
-figure { margin: 2mm 0; }
-figure img { width: 150mm; max-width: 100%; height: auto; display: block; }
-table { border-collapse: collapse; margin: 2mm 0; }
-th, td { border: 0.3mm solid #000; padding: 0.6mm 2mm; text-align: left;
-         font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; font-size: 10pt;
-         white-space: pre; }
-th { background: #eee; }
-table.blank td { height: 6.5mm; min-width: 18mm; }
-tr { break-inside: avoid; page-break-inside: avoid; }
-code { font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; }
-@media print {
-  body { max-width: none; padding: 0; }
-  section.exercise + section.exercise { break-before: page; page-break-before: always; }
-  th { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-}
-)";
-
-void write_html_table(std::ostream& out, const TableRow& header, const std::vector<TableRow>& rows,
-                      bool blank_cells) {
-    out << (blank_cells ? "<table class=\"blank\">\n" : "<table>\n") << "<thead><tr>";
-    for (const std::string& cell : header)
-        out << "<th>" << trace::escape_html(cell) << "</th>";
-    out << "</tr></thead>\n<tbody>\n";
-    for (const TableRow& row : rows) {
-        out << "<tr>";
-        for (const std::string& cell : row)
-            out << "<td>" << trace::escape_html(cell) << "</td>";
-        out << "</tr>\n";
-    }
-    out << "</tbody>\n</table>\n";
-}
-
-void write_html_sheet(std::ostream& out, const Sheet& sheet, bool answers,
-                      const std::vector<std::string>& pictures) {
-    out << "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
-        << trace::escape_html(sheet.title) << "</title>\n<style>\n"
-        << print_style << "</style>\n</head>\n<body>\n<h1>" << trace::escape_html(sheet.title)
-        << "</h1>\n";
-    for (const std::string& p : sheet.intro)
-        out << "<p>" << trace::escape_html(p) << "</p>\n";
-    for (std::size_t i = 0; i < sheet.blocks.size(); ++i) {
-        const Block& b = sheet.blocks[i];
-        out << "<section class=\"exercise\">\n<h2>" << trace::escape_html(b.heading) << "</h2>\n";
-        for (const std::string& p : b.before)
-            out << "<p>" << trace::escape_html(p) << "</p>\n";
-        out << "<figure><img alt=\"" << trace::escape_html(b.picture_caption)
-            << "\" src=\"data:image/png;base64," << pictures[i] << "\"></figure>\n";
-        write_html_table(out, b.header, b.rows, !answers);
-        for (const std::string& p : b.after)
-            out << "<p>" << trace::escape_html(p) << "</p>\n";
-        if (answers) {
-            out << "<p>Проверка: <code>" << trace::escape_html(b.check_command) << "</code></p>\n";
-        }
-        out << "</section>\n";
-    }
-    out << "</body>\n</html>\n";
-}
-
-// The folders where the circuit pictures are looked for, in order.
-std::vector<std::string> picture_folders(const trace::ParsedOptions& options) {
-    if (options.has("--pictures"))
-        return {options.value("--pictures")};
-    std::vector<std::string> folders;
-    const std::string program = trace::program_folder();
-    if (!program.empty()) {
-        folders.push_back(program + "/pictures");
-        folders.push_back(program + "/../share/pck-trainers/pictures");
-    }
-    folders.emplace_back(PCK_DATA_DIR "/pictures");
-    return folders;
-}
-
-// Reads one picture as Base64 from the first folder that holds it; false after a message.
-bool read_picture(const std::vector<std::string>& folders, const std::string& name,
-                  std::string& encoded, std::ostream& err) {
-    static const std::string png_signature = "\x89PNG\r\n\x1a\n";
-    for (const std::string& folder : folders) {
-        std::string bytes;
-        if (!trace::read_file(folder + "/" + name, bytes))
-            continue;
-        if (bytes.compare(0, png_signature.size(), png_signature) != 0) {
-            err << "pcktrace exercise: " << quoted(folder + "/" + name)
-                << " is not a PNG picture\n";
-            return false;
-        }
-        encoded = trace::base64(bytes);
-        return true;
-    }
-    std::string looked;
-    for (const std::string& folder : folders)
-        looked += (looked.empty() ? "" : ", ") + quoted(folder);
-    err << "pcktrace exercise: cannot read the circuit picture " << name << " (looked in " << looked
-        << "); --pictures DIR names the folder that holds it\n";
-    return false;
 }
 
 // A seed: a whole decimal number that fits 32 bits.
@@ -393,6 +295,9 @@ int exercise_trace(const std::vector<std::string>& args, std::ostream& out, std:
         return bad_argument(err, error);
     if (options.has("--pictures") && !html)
         return bad_argument(err, "--pictures goes with --format html only");
+    // An empty name would make the folder "/" of every path built on it.
+    if (options.has("--pictures") && options.value("--pictures").empty())
+        return bad_argument(err, "--pictures needs the name of a folder, got ''");
 
     const trace::SheetKinds kinds = kind == "encoder"   ? trace::SheetKinds::encoder
                                     : kind == "decoder" ? trace::SheetKinds::decoder
@@ -402,18 +307,26 @@ int exercise_trace(const std::vector<std::string>& args, std::ostream& out, std:
     const std::string command = "pcktrace exercise --count " + std::to_string(count) + " --seed " +
                                 std::to_string(seed) + " --kind " + kind;
     const Sheet sheet = make_sheet(exercises, command, seed, answers);
+    if (options.has("--tasks")) {
+        if (options.value("--tasks").empty())
+            return bad_argument(err, "--tasks needs a folder");
+        if (const int status =
+                trace::write_exercise_tasks(exercises, seed, options.value("--tasks"), err)) {
+            return status;
+        }
+    }
     if (!html) {
-        write_markdown_sheet(out, sheet, answers);
+        trace::write_markdown_sheet(out, sheet);
         return 0;
     }
-    std::map<std::string, std::string> read;  // file name -> Base64
-    std::vector<std::string> pictures;
-    const std::vector<std::string> folders = picture_folders(options);
-    for (const Block& b : sheet.blocks) {
-        if (read.count(b.picture) == 0 && !read_picture(folders, b.picture, read[b.picture], err))
+    const std::vector<std::string> folders = trace::picture_folders(
+        options.has("--pictures") ? &options.value("--pictures") : nullptr, PCK_DATA_DIR);
+    std::map<std::string, trace::SheetPicture> pictures;
+    for (const SheetBlock& b : sheet.blocks) {
+        if (pictures.count(b.picture) == 0 &&
+            !trace::read_sheet_picture(folders, b.picture, pictures[b.picture], err))
             return 3;
-        pictures.push_back(read[b.picture]);
     }
-    write_html_sheet(out, sheet, answers, pictures);
+    trace::write_html_sheet(out, sheet, pictures);
     return 0;
 }

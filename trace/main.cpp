@@ -32,18 +32,23 @@ const char* const usage =
     "                   --explain\n"
     "  pcktrace exercise --count N [--seed S] [--kind encoder|decoder|both]\n"
     "                    [--format md|html] [--answers] [--pictures DIR]\n"
+    "                    [--tasks DIR]\n"
+    "  pcktrace grade [--tasks DIR] PROTOCOL...|DIR... [--format md|csv|html]\n"
     "  pcktrace encoder --help | pcktrace decoder --help | pcktrace exercise --help\n"
+    "  pcktrace grade --help\n"
     "  pcktrace --version\n"
     "\n"
     "Prints the state of every register cell and key of an encoder or decoder circuit of\n"
-    "the trainers tessaril and morvelin after each clock, or writes exercise sheets with\n"
-    "their answer keys. Output goes to standard output, messages to standard error.\n"
-    "Exit status: 0 done, 1 assembly or setup rejected, 2 bad arguments, 3 a file could\n"
-    "not be read or the output could not be written.\n";
+    "the trainers tessaril and morvelin after each clock, writes exercise sheets with\n"
+    "their answer keys (and a task file per exercise), or grades the protocols of a lab\n"
+    "class. Output goes to standard output, messages to standard error.\n"
+    "Exit status: 0 done, 1 assembly or setup rejected (--explain prints its hint all the\n"
+    "same), 2 bad arguments, 3 a file could not be read or the output could not be written.\n";
 
 int run(const std::vector<std::string>& all, std::ostream& out, std::ostream& err) {
     if (all.empty()) {
-        err << "pcktrace: missing sub-command: encoder, decoder or exercise (pcktrace --help "
+        err << "pcktrace: missing sub-command: encoder, decoder, exercise or grade (pcktrace "
+               "--help "
                "shows the usage)\n";
         return 2;
     }
@@ -57,6 +62,8 @@ int run(const std::vector<std::string>& all, std::ostream& out, std::ostream& er
         std::random_device entropy;
         return exercise_trace(args, out, err, entropy());
     }
+    if (command == "grade")
+        return grade_trace(args, out, err);
     if (command == "--help" || command == "-h" || command == "help") {
         out << usage;
         return 0;
@@ -66,7 +73,7 @@ int run(const std::vector<std::string>& all, std::ostream& out, std::ostream& er
         return 0;
     }
     err << "pcktrace: unknown sub-command " << trace::quoted(command)
-        << ": expected encoder, decoder or exercise\n";
+        << ": expected encoder, decoder, exercise or grade\n";
     return 2;
 }
 

@@ -48,7 +48,7 @@ void add_symbols(TableRow& row, const std::vector<int>& symbols, int count) {
 
 void add_key_names(TableRow& header, std::size_t count) {
     for (std::size_t i = 1; i <= count; ++i)
-        header.push_back("Кл" + std::to_string(i));
+        header.push_back("key" + std::to_string(i));
 }
 
 void add_keys(TableRow& row, const std::vector<int>& keys) {

@@ -45,7 +45,9 @@ void add_cells(TableRow& row, const Register& r);
 void add_symbol_names(TableRow& header, const char* prefix, int first, int count);
 void add_symbols(TableRow& row, const std::vector<int>& symbols, int count);
 
-// CSV columns Кл1, Кл2, ... of the keys, 1 closed and 0 open.
+// CSV columns key1, key2, ... of the keys Кл1, Кл2, ..., 1 closed and 0 open. The names
+// are ASCII, as every byte of the CSV: a spreadsheet's default import takes the text for
+// the local 8-bit code page and would garble Russian letters.
 void add_key_names(TableRow& header, std::size_t count);
 void add_keys(TableRow& row, const std::vector<int>& keys);
 

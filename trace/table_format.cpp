@@ -13,7 +13,7 @@ void write_csv_row(std::ostream& out, const TableRow& row) {
             out << ',';
         out << csv_field(row[i]);
     }
-    out << '\n';
+    out << "\r\n";
 }
 
 bool is_blank(char c) {

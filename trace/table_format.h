@@ -21,7 +21,7 @@ using TableRow = std::vector<std::string>;
 void write_markdown(std::ostream& out, const TableRow& header, const std::vector<TableRow>& rows);
 
 // CSV as a spreadsheet and a script read it: comma-separated, one line per row ending in
-// "\n", fields quoted as RFC 4180 says (a field holding a comma, quote or line break is
+// CR LF, fields quoted as RFC 4180 says (a field holding a comma, quote or line break is
 // enclosed in quotes, its quotes doubled). An empty string is an empty field.
 void write_csv(std::ostream& out, const TableRow& header, const std::vector<TableRow>& rows);
 
@@ -68,6 +68,7 @@ bool parse_int_in(const std::string& text, int low, int high, int& value);
 
 // A bad argument named in a one-line message: see common/model/quoting.h.
 using ::quoted;
+using ::quoted_path_limit;
 
 // Writes the one line "pcktrace SUB_COMMAND: LINE" on `err` and returns the exit status of
 // a bad argument, 2.

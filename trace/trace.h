@@ -12,6 +12,9 @@
 // 2 bad arguments, 3 a file that could not be read.
 int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// pcktrace grade: 0 every protocol ok, 1 one does not agree, 2 bad arguments, 3 a file
+// could not be read.
+int grade_trace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 // `fresh_seed` is the seed of a sheet whose seed is not given.
 int exercise_trace(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    std::uint32_t fresh_seed);

@@ -23,6 +23,13 @@ PicturePoint gap_middle(const jumper& j) {
     return {j.x, j.y + gap_length / 2};
 }
 
+bool gap_hit(const jumper& j, int x, int y, int tolerance) {
+    const int right = j.horizontal == 1 ? j.x + gap_length : j.x;
+    const int bottom = j.horizontal == 1 ? j.y : j.y + gap_length;
+    return j.x - tolerance < x && x < right + tolerance && j.y - tolerance < y &&
+           y < bottom + tolerance;
+}
+
 PictureBox gap_box(const jumper& j) {
     if (j.horizontal == 1) {
         return {j.x - along_margin, j.y - across_margin, j.x + gap_length + along_margin,

@@ -28,6 +28,12 @@ constexpr int gap_length = 40;
 // The middle of the jumper's gap: a press there hits that spot and no other of its circuit.
 PicturePoint gap_middle(const jumper& j);
 
+// Whether the pointer at (x, y) lies in the hit rectangle of the gap: the gap widened by
+// `tolerance` on every side, all four bounds exclusive. With the trainers' tolerance of 20
+// the rectangle reaches from 20 pixels before the gap's start to 59 after it along the gap,
+// and 20 pixels to either side across it.
+bool gap_hit(const jumper& j, int x, int y, int tolerance);
+
 // The gap with its end marks and a margin on every side: where the keyboard's focus mark
 // stands around a jumper spot.
 PictureBox gap_box(const jumper& j);

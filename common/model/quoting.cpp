@@ -36,6 +36,13 @@ std::string escape_of(long code, unsigned char byte) {
     // The C1 controls: some terminals act on them as on the start of an escape sequence.
     if (code >= 0x80 && code <= 0x9f)
         return hex_escape("\\u", code, 4);
+    // The controls of the writing direction: the Arabic letter mark, the left-to-right and
+    // right-to-left marks, the embeddings, overrides and their end, the isolates and theirs.
+    // Shown as themselves they turn the text after them around, the message's own words
+    // included; the line and paragraph separators break the line.
+    if (code == 0x061c || code == 0x200e || code == 0x200f || (code >= 0x202a && code <= 0x202e) ||
+        (code >= 0x2066 && code <= 0x2069) || code == 0x2028 || code == 0x2029)
+        return hex_escape("\\u", code, 4);
     return {};
 }
 
@@ -91,7 +98,7 @@ bool is_bits(const std::string& text, std::size_t length) {
     return true;
 }
 
-std::string escaped(const std::string& text) {
+std::string escaped(const std::string& text, std::size_t limit) {
     std::string shown;
     std::size_t shown_length = 0;  // in characters on the terminal
     std::size_t i = 0;
@@ -100,7 +107,7 @@ std::string escaped(const std::string& text) {
         const long code = next_code_point(text, i, length);
         const std::string piece = escape_of(code, static_cast<unsigned char>(text[i]));
         const std::size_t piece_length = piece.empty() ? 1 : piece.size();
-        if (shown_length + piece_length > escaped_length_limit) {
+        if (shown_length + piece_length > limit) {
             shown += "\u2026";  // …
             break;
         }
@@ -111,6 +118,6 @@ std::string escaped(const std::string& text) {
     return shown;
 }
 
-std::string quoted(const std::string& text) {
-    return "'" + escaped(text) + "'";
+std::string quoted(const std::string& text, std::size_t limit) {
+    return "'" + escaped(text, limit) + "'";
 }

@@ -23,6 +23,11 @@ std::string key_states(const std::vector<const kluch*>& keys, const Translator& 
     return text;
 }
 
+std::string spoken_spot_name(const CircuitSpot& spot, int index, const Translator& lookup) {
+    return lookup(PCK_TRANSLATABLE("model", "Перемычка")) + " " + spot_label(spot, index) + ": " +
+           lookup(spot.name);
+}
+
 std::string numbered(const char* noun, int n, const Translator& lookup) {
     return lookup(noun) + " " + std::to_string(n);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/circuit_parts.h"
 #include "common/model/translatable.h"
 #include "common/model/types.h"
 
@@ -17,6 +18,11 @@ const char* jumper_state(const jumper& j);
 // The keys Кл1, Кл2, ... in this order with their states: "Кл1 замкнут, Кл2 разомкнут".
 std::string key_states(const std::vector<const kluch*>& keys,
                        const Translator& lookup = keep_russian);
+
+// "Перемычка 6: выход ячейки 1 РИС — сумматор ячейки 2 РПС": spot `index` of a circuit by
+// its label and its one name, the name the hint quotes.
+std::string spoken_spot_name(const CircuitSpot& spot, int index,
+                             const Translator& lookup = keep_russian);
 
 // "Ячейка РПС 2": a noun and its number.
 // The noun is a marked text, looked up through `lookup`.

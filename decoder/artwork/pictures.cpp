@@ -10,10 +10,9 @@
 #include <array>
 
 #include "common/artwork/sketch.h"
-#include "decoder/artwork/layout.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/artwork/shapes.h"
-#include "decoder/model/schemes.h"
+#include "decoder/model/circuit.h"
 
 namespace decoder {
 
@@ -47,9 +46,17 @@ constexpr artwork::SketchStyle sketch_style = {
     {4, 3, false, true},  // frames in short dashes behind the wires
 };
 
-// A key of the tables as the sketch draws it: the pivot and the direction of its wire.
-kluch key_at(const key_spot& k) {
-    return kluch(k.x, k.y, k.vertical, 0);
+// Key i of the circuit as the sketch draws it: the pivot and the direction of its wire.
+kluch key_at(const Circuit& c, int i) {
+    return c.keys[static_cast<std::size_t>(i)].at_start();
+}
+
+// The circuit's gaps, spot 0 first, numbered as the circuit's jumpers are.
+std::vector<jumper> gaps(const Circuit& c) {
+    std::vector<jumper> j;
+    for (const CircuitSpot& spot : c.spots)
+        j.push_back(spot.gap());
+    return j;
 }
 
 // A switch terminal or common point: the switch line starts or ends right beside it.
@@ -73,10 +80,18 @@ int inverter(Sketch& sk, int x, int y) {
     return x + 24;
 }
 
-// A register cell around the edit field that shows it: the field stands inside the cell.
-Box cell_around_field(const FieldPlace& f) {
-    const int top = f.top - picture_top;
-    return {f.left - 5, top - 5, f.left + f.width + 6, top + f.height + 5};
+// A register cell around the box of its field: the field stands inside the cell.
+Box cell_around_field(const PictureBox& f) {
+    return {f.left - 5, f.top - 5, f.right + 6, f.bottom + 5};
+}
+
+// The four cells of the syndrome register around their fields, cell 1 first.
+std::array<Box, 4> syndrome_cells(const Circuit& c) {
+    std::array<Box, 4> cells{};
+    for (int i = 0; i < 4; ++i)
+        cells[static_cast<std::size_t>(i)] =
+            cell_around_field(*c.box_of({CellGroup::syndrome, i + 1}));
+    return cells;
 }
 
 // Everything below the syndrome register that both decoders share in shape: the КЛС block
@@ -84,7 +99,7 @@ Box cell_around_field(const FieldPlace& f) {
 // output is e; the error-detection OR of the cells with the "от БУ" gate and its output
 // "Сброс РС"; the buffer register РПК with "v* ⊕ e", Кл3 and the information symbols.
 struct LowerPart {
-    int decoder_no;
+    const Circuit* circuit;
     std::array<int, 4> tap_x;      // where cells 1..4 are tapped, on the register wire
     int register_y;                // height of the register wire at the taps
     std::array<int, 4> line_y;     // cells 1..4: height of their lines towards КЛС and OR
@@ -100,10 +115,9 @@ struct LowerPart {
 };
 
 void draw_lower_part(Sketch& sk, const LowerPart& lp) {
-    const auto& sw = switch_table(lp.decoder_no);
-    const auto& keys = key_table(lp.decoder_no);
-    const auto& fields = edit_field_places(lp.decoder_no);
-    const LampGeometry& lamp = lamp_geometry(lp.decoder_no);
+    const Circuit& d = *lp.circuit;
+    const auto& sw = d.switches;
+    const LampGeometry& lamp = d.lamp;
     const int tx = sw[0].terminal_x;
     const int cx = sw[0].common_x;
 
@@ -207,21 +221,20 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
             platform::clNavy, 11, Weight::normal, Align::centre);
 
     // Buffer register РПК, drawn as the wire of the received symbols v*, with its fields.
-    const FieldPlace& first_buffer = fields[first_buffer_field];
-    const FieldPlace& last_buffer = fields[first_buffer_field + 6];
-    const kluch k3 = key_at(keys[kl3]);
+    const PictureBox first_buffer = *d.box_of({CellGroup::buffer, 0});
+    const PictureBox last_buffer = *d.box_of({CellGroup::buffer, 6});
+    const kluch k3 = key_at(d, kl3);
     const int v_y = k3.y;
     const int vsum_x = k3.x - 35;  // the adder "v* ⊕ e" just before Кл3
     sk.wire({{lp.v_star_left_x, lp.received_y},
              {lp.v_star_left_x, v_y},
              {vsum_x - adder_radius - 1, v_y}});
     sk.text({lp.v_star_left_x + 16, v_y - 17}, "V *", platform::clNavy, 13, Weight::bold);
-    const int buf_top = first_buffer.top - picture_top;
-    const int buf_bottom = buf_top + first_buffer.height - 1;
-    sk.frame({first_buffer.left - 6, buf_top - 6, last_buffer.left + last_buffer.width + 6,
-              buf_bottom + 7});
-    sk.text({(first_buffer.left + last_buffer.left + last_buffer.width) / 2, buf_bottom + 9}, "РПК",
-            frame_colour, 13, Weight::bold, Align::centre);
+    const int buf_top = first_buffer.top;
+    const int buf_bottom = first_buffer.bottom - 1;
+    sk.frame({first_buffer.left - 6, buf_top - 6, last_buffer.right + 6, buf_bottom + 7});
+    sk.text({(first_buffer.left + last_buffer.right) / 2, buf_bottom + 9}, "РПК", frame_colour, 13,
+            Weight::bold, Align::centre);
     sk.adder({vsum_x, v_y});
     sk.text({vsum_x, v_y + adder_radius + 4}, "v* ⊕ e", platform::clNavy, 12, Weight::normal,
             Align::centre);
@@ -236,10 +249,9 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
     const Point out = sk.key_end_side(k3);
     sk.wire({{out.x, v_y}, {792, v_y}});
     sk.arrow({792, v_y}, Dir::right);
-    const FieldPlace& first_out = fields[first_output_field];
-    const FieldPlace& last_out = fields[first_output_field + 3];
-    sk.text({(first_out.left + last_out.left + last_out.width) / 2,
-             last_out.top - picture_top + last_out.height + 6},
+    const PictureBox first_out = *d.box_of({CellGroup::output, 0});
+    const PictureBox last_out = *d.box_of({CellGroup::output, 3});
+    sk.text({(first_out.left + last_out.right) / 2, last_out.bottom + 6},
             QCoreApplication::translate("artwork::Circuit", "Информационные символы"),
             platform::clNavy, 12, Weight::normal, Align::centre);
 }
@@ -247,16 +259,11 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
 // Decoder 1: the received symbols enter the syndrome register at its low end.
 void draw_decoder1(Canvas& canvas, bool labels) {
     Sketch sk(canvas, sketch_style, labels);
-    const auto& j = jumper_table(1);
-    const auto& keys = key_table(1);
-    const auto& fields = edit_field_places(1);
-    const kluch k1 = key_at(keys[kl1]);
-    const kluch k2 = key_at(keys[kl2]);
-
-    std::array<Box, 4> cells{};
-    for (int i = 0; i < 4; ++i)
-        cells[static_cast<std::size_t>(i)] =
-            cell_around_field(fields[static_cast<std::size_t>(first_syndrome_field + i)]);
+    const Circuit& d = *circuit(1);
+    const std::vector<jumper> j = gaps(d);
+    const kluch k1 = key_at(d, kl1);
+    const kluch k2 = key_at(d, kl2);
+    const std::array<Box, 4> cells = syndrome_cells(d);
 
     const int in_y = k1.y;      // input wire, into the adder of cell 1 through gap 5
     const int reg_y = j[6].y;   // register wire from cell 1 on
@@ -308,8 +315,8 @@ void draw_decoder1(Canvas& canvas, bool labels) {
         sk.wire({{g.x, feedback_y}, {g.x, sk.before_gap(g).y}});
         sk.wire({{g.x, sk.after_gap(g).y}, {g.x, adder_y - adder_radius - 1}});
         sk.arrow({g.x, adder_y - adder_radius - 1}, Dir::down);
-        sk.text({g.x + 6, g.y + 13}, QStringLiteral("g%1").arg(i), platform::clNavy, 13,
-                Weight::bold);
+        sk.text({g.x + 6, g.y + 13}, QString::fromUtf8(d.spots[static_cast<std::size_t>(i)].label),
+                platform::clNavy, 13, Weight::bold);
     }
 
     // Bypass of cell 1 through gap 4, over the tap g0 into the adder of cell 2.
@@ -328,7 +335,7 @@ void draw_decoder1(Canvas& canvas, bool labels) {
 
     // e back into the register through Кл2, between the bypass branch and gap 5.
     LowerPart lp{};
-    lp.decoder_no = 1;
+    lp.circuit = &d;
     lp.tap_x = {cells[0].right + 5, 410, 600, 730};
     lp.register_y = reg_y;
     lp.line_y = {184, 192, 200, 208};
@@ -351,8 +358,8 @@ void draw_decoder1(Canvas& canvas, bool labels) {
     sk.arrow({k2.x, sk.key_end_side(k2).y - 12}, Dir::up);
     sk.text({k2.x + 8, k2.y - 22}, "Кл2", platform::clRed, 13, Weight::bold);
     // Gaps last, so that nothing drawn across one stays in it.
-    for (int i = 0; i < jumper_count(1); ++i)
-        sk.gap_marks(j[static_cast<std::size_t>(i)]);
+    for (const jumper& gap : j)
+        sk.gap_marks(gap);
     sk.finish();
 }
 
@@ -360,16 +367,11 @@ void draw_decoder1(Canvas& canvas, bool labels) {
 // output of cell 4 in the adder in front of the feedback.
 void draw_decoder2(Canvas& canvas, bool labels) {
     Sketch sk(canvas, sketch_style, labels);
-    const auto& j = jumper_table(2);
-    const auto& keys = key_table(2);
-    const auto& fields = edit_field_places(2);
-    const kluch k1 = key_at(keys[kl1]);
-    const kluch k2 = key_at(keys[kl2]);
-
-    std::array<Box, 4> cells{};
-    for (int i = 0; i < 4; ++i)
-        cells[static_cast<std::size_t>(i)] =
-            cell_around_field(fields[static_cast<std::size_t>(first_syndrome_field + i)]);
+    const Circuit& d = *circuit(2);
+    const std::vector<jumper> j = gaps(d);
+    const kluch k1 = key_at(d, kl1);
+    const kluch k2 = key_at(d, kl2);
+    const std::array<Box, 4> cells = syndrome_cells(d);
 
     const int in_y = k1.y;
     const int reg_y = j[4].y;
@@ -417,8 +419,8 @@ void draw_decoder2(Canvas& canvas, bool labels) {
             sk.wire({{g.x + adder_radius + 1, reg_y},
                      {cells[static_cast<std::size_t>(i)].left - 1, reg_y}});
         }
-        sk.text({g.x + 6, g.y + 13}, QStringLiteral("g%1").arg(i), platform::clNavy, 13,
-                Weight::bold);
+        sk.text({g.x + 6, g.y + 13}, QString::fromUtf8(d.spots[static_cast<std::size_t>(i)].label),
+                platform::clNavy, 13, Weight::bold);
     }
     for (const Box& c : cells)
         sk.cell(c);
@@ -432,7 +434,7 @@ void draw_decoder2(Canvas& canvas, bool labels) {
     sk.text({j[0].x - 14, cells[0].top + 6}, "РС", frame_colour, 13, Weight::bold, Align::right);
 
     LowerPart lp{};
-    lp.decoder_no = 2;
+    lp.circuit = &d;
     lp.tap_x = {cells[0].right + 5, 385, 570, 688};
     lp.register_y = reg_y;
     lp.line_y = {200, 208, 216, 224};
@@ -447,7 +449,7 @@ void draw_decoder2(Canvas& canvas, bool labels) {
     lp.v_star_left_x = buffer_x;
     lp.received_y = buffer_turn_y;
     draw_lower_part(sk, lp);
-    sk.dot({keys[kl3].x - 35, lp.e_y});  // e goes both to Кл2 and to "v* ⊕ e"
+    sk.dot({d.keys[kl3].x - 35, lp.e_y});  // e goes both to Кл2 and to "v* ⊕ e"
 
     // e runs right below КЛС and up through Кл2 into the input adder.
     sk.key_contacts(k2);
@@ -455,8 +457,8 @@ void draw_decoder2(Canvas& canvas, bool labels) {
     sk.wire({{k2.x, sk.key_end_side(k2).y}, {k2.x, feedback_y}});
     sk.arrow({k2.x, sk.key_end_side(k2).y - 30}, Dir::up);
     sk.text({k2.x + 9, k2.y - 22}, "Кл2", platform::clRed, 13, Weight::bold);
-    for (int i = 0; i < jumper_count(2); ++i)
-        sk.gap_marks(j[static_cast<std::size_t>(i)]);
+    for (const jumper& gap : j)
+        sk.gap_marks(gap);
     sk.finish();
 }
 

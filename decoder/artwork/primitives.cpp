@@ -7,15 +7,6 @@ using platform::Canvas;
 
 namespace {
 
-// Decoder 1: just right of the corner where the output of the "от БУ" gate turns down to
-// "Сброс РС". Decoder 2: over the right part of that gate and the start of its output.
-constexpr LampGeometry decoder1_lamp = {
-    669,        272,        689,        292,       {672, 275, 686, 289}, {672, 289, 686, 274},
-    {679, 275}, {679, 288}, {672, 282}, {686, 282}};
-constexpr LampGeometry decoder2_lamp = {
-    611,        288,        631,        308,       {614, 291, 628, 305}, {614, 305, 628, 290},
-    {621, 291}, {621, 304}, {614, 298}, {628, 298}};
-
 void line(Canvas& canvas, const int (&points)[4]) {
     canvas.move_to(points[0], points[1]);
     canvas.line_to(points[2], points[3]);
@@ -27,10 +18,6 @@ void fill(Canvas& canvas, const int (&point)[2], platform::Colour colour) {
 }
 
 }  // namespace
-
-const LampGeometry& lamp_geometry(int decoder_no) {
-    return decoder_no == 2 ? decoder2_lamp : decoder1_lamp;
-}
 
 void draw_switch(Canvas& canvas, const syndrome_switch& sw) {
     canvas.set_pen_colour(platform::clRed);

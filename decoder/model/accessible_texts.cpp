@@ -9,26 +9,8 @@ namespace decoder {
 
 namespace {
 
-// What each jumper joins, index 0 first; decoder 2 has no jumpers 5 and 6.
-const std::vector<const char*> jumper_meanings[2] = {
-    {PCK_TRANSLATABLE("model", "отвод g0 в сумматор ячейки 1"),
-     PCK_TRANSLATABLE("model", "отвод g1 в сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "отвод g2 в сумматор ячейки 3"),
-     PCK_TRANSLATABLE("model", "отвод g3 в сумматор ячейки 4"),
-     PCK_TRANSLATABLE("model", "вход прямо в сумматор ячейки 2, в обход ячейки 1"),
-     PCK_TRANSLATABLE("model", "вход в сумматор ячейки 1"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 в сумматор ячейки 2")},
-    {PCK_TRANSLATABLE("model", "отвод g0 в ячейку 1"),
-     PCK_TRANSLATABLE("model", "отвод g1 в сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "отвод g2 в сумматор ячейки 3"),
-     PCK_TRANSLATABLE("model", "отвод g3 в сумматор ячейки 4"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 в сумматор ячейки 2")},
-};
-
-constexpr int tap_count = 4;
-
-std::string jumper_label(int index) {
-    return index < tap_count ? "g" + std::to_string(index) : std::to_string(index + 1);
+std::string jumper_label(int decoder_no, int index) {
+    return spot_label(circuit(decoder_no)->spots[static_cast<std::size_t>(index)], index);
 }
 
 }  // namespace
@@ -47,7 +29,7 @@ std::string picture_description(const ProgramState& state, int decoder_no,
     std::vector<std::string> placed;
     for (int i = 0; i < jumper_count(decoder_no); ++i) {
         if (s->jumpers[i].placed == 1)
-            placed.push_back(jumper_label(i));
+            placed.push_back(jumper_label(decoder_no, i));
     }
     std::string text =
         placed_jumpers(placed, lookup) + ". " + lookup(PCK_TRANSLATABLE("model", "Переключатели:"));
@@ -65,8 +47,8 @@ std::string picture_description(const ProgramState& state, int decoder_no,
 std::string jumper_name(int decoder_no, int index, const Translator& lookup) {
     if (decoder_no < 1 || decoder_no > 2 || index < 0 || index >= jumper_count(decoder_no))
         return {};
-    return lookup(PCK_TRANSLATABLE("model", "Перемычка")) + " " + jumper_label(index) + ": " +
-           lookup(jumper_meanings[decoder_no - 1][static_cast<std::size_t>(index)]);
+    return spoken_spot_name(circuit(decoder_no)->spots[static_cast<std::size_t>(index)], index,
+                            lookup);
 }
 
 std::string switch_name(int index, const Translator& lookup) {

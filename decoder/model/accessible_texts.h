@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/model/translatable.h"
+#include "decoder/model/circuit.h"
 #include "decoder/model/state.h"
 #include "decoder/model/syndrome_switch.h"
 
@@ -22,8 +23,9 @@ std::string picture_name(int decoder_no, const Translator& lookup = keep_russian
 std::string picture_description(const ProgramState& state, int decoder_no,
                                 const Translator& lookup = keep_russian);
 
-// "Перемычка g0: отвод g0 в сумматор ячейки 1": the taps by their labels g0..g3, the other
-// gaps numbered from 1 like their indices (5, 6, 7); empty outside the decoder's jumpers.
+// "Перемычка g0: отвод g0 — сумматор ячейки 1": the taps by their labels g0..g3, the other
+// gaps numbered from 1 like their indices (5, 6, 7), and each jumper's one name, the words
+// the hint uses for it; empty outside the decoder's jumpers.
 std::string jumper_name(int decoder_no, int index, const Translator& lookup = keep_russian);
 
 // "Переключатель 1: ячейка 4 РС" for switch row 1..4 (index 0..3).
@@ -31,9 +33,6 @@ std::string switch_name(int index, const Translator& lookup = keep_russian);
 
 // The terminal the switch connects: "прямой бит", "инверсия" or "константа 1".
 const char* switch_state(const syndrome_switch& s);
-
-// The groups of cells the window shows in edit fields.
-enum class CellGroup { input, syndrome, buffer, output, correction };
 
 // "Принятый символ 5" (input cells 0..6), "Ячейка РС 2" (syndrome cells 1..4), "Ячейка
 // РПК 1" (buffer cells 0..6), "Информационный символ 3" (output cells 0..3), "Сигнал

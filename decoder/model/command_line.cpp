@@ -98,11 +98,11 @@ bool read_one(Reader& r, const std::vector<std::string>& args, std::size_t& i) {
 
 // What the combination was encoded with, as short as the prompt panel needs it: the
 // polynomial, which names the code as well, or else the code; empty when neither was given.
-std::string encoded_with(const ReceivedWord& word) {
+std::string encoded_with(const ReceivedWord& word, const Translator& lookup) {
     if (word.polynomial != 0)
         return polynomial_text(word.polynomial);
     if (word.code != 0)
-        return code_text(word.code);
+        return lookup(code_text(word.code));
     return {};
 }
 
@@ -161,7 +161,7 @@ std::string start_prompt(const ReceivedWord& word, const Translator& lookup) {
         lookup(word.from_encoder
                    ? PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация от кодера: %1")
                    : PCK_TRANSLATABLE("model", "Выберите ПЦК. Комбинация из командной строки: %1")),
-        {code_text(code)});
+        {lookup(code_text(code))});
 }
 
 std::string input_prompt(const ReceivedWord& word, int selected_polynomial,
@@ -176,7 +176,7 @@ std::string input_prompt(const ReceivedWord& word, int selected_polynomial,
             lookup(word.from_encoder
                        ? PCK_TRANSLATABLE("model", "От кодера: %1, а выбран другой")
                        : PCK_TRANSLATABLE("model", "Из командной строки: %1, а выбран другой")),
-            {encoded_with(word)});
+            {encoded_with(word, lookup)});
     }
     return lookup(
         word.from_encoder

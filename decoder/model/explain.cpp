@@ -19,7 +19,7 @@ namespace {
 const char* const no_polynomial_text =
     PCK_TRANSLATABLE("model", "Декодер %1: многочлен ещё не выбран — выберите его в меню «Настройка».");
 const char* const first_steps_text =
-    PCK_TRANSLATABLE("model", "Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи g0 … g3. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».");
+    PCK_TRANSLATABLE("model", "Сначала поставьте перемычки регистра синдрома: степень многочлена — это число его ячеек, а коэффициенты — отводы обратной связи %1. Затем щелчками по переключателям блока КЛС задайте синдром ошибки в символе, который покидает буфер, и нажмите «Закончить настройку».");
 const char* const jumpers_chosen_text =
     PCK_TRANSLATABLE("model", "Перемычки: регистр синдрома собран из %1, отводы задают многочлен %2 — это выбранный многочлен.");
 const char* const jumpers_text =
@@ -36,30 +36,6 @@ constexpr int text_width = 64;
 // The tap g0, which a three-cell register leaves out.
 constexpr int cell1_tap = 0;
 
-// What each jumper bridges, decoder 1 and decoder 2.
-const std::vector<std::vector<std::string>> jumper_names = {
-    {PCK_TRANSLATABLE("model", "отвод g0 — сумматор ячейки 1"),
-     PCK_TRANSLATABLE("model", "отвод g1 — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "отвод g2 — сумматор ячейки 3"),
-     PCK_TRANSLATABLE("model", "отвод g3 — сумматор ячейки 4"),
-     PCK_TRANSLATABLE("model", "вход — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "вход — сумматор ячейки 1"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 — сумматор ячейки 2")},
-    {PCK_TRANSLATABLE("model", "отвод g0 — ячейка 1"),
-     PCK_TRANSLATABLE("model", "отвод g1 — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "отвод g2 — сумматор ячейки 3"),
-     PCK_TRANSLATABLE("model", "отвод g3 — сумматор ячейки 4"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 — сумматор ячейки 2")},
-};
-
-// Decoder 1: the received symbols enter cell 1 (jumper 5) exactly when cell 1 passes them
-// on (jumper 6), and either cell 1 or, past it, cell 2 (jumper 4) takes them.
-const std::vector<SpotPair> decoder1_pairs = {{PairRule::together, 5, 6}, {PairRule::one_of, 4, 5}};
-
-int cell1_link(int decoder_no) {
-    return decoder_no == 1 ? 6 : 4;
-}
-
 std::vector<int> placed_flags(const schems& scheme, int decoder_no) {
     std::vector<int> flags;
     for (int i = 0; i < jumper_count(decoder_no); ++i)
@@ -67,8 +43,10 @@ std::vector<int> placed_flags(const schems& scheme, int decoder_no) {
     return flags;
 }
 
-const std::vector<std::string>& names_of(int decoder_no) {
-    return jumper_names[decoder_no == 2 ? 1 : 0];
+// The names of the spots, spot 0 first.
+std::vector<std::string> names_of(int decoder_no) {
+    const Circuit* c = circuit(decoder_no);
+    return c != nullptr ? spot_names(c->spots) : std::vector<std::string>{};
 }
 
 std::string upper_text(unsigned p) {
@@ -78,6 +56,18 @@ std::string upper_text(unsigned p) {
 std::string cells_text(int cells, const Translator& lookup) {
     return unbroken(lookup(cells == 4 ? PCK_TRANSLATABLE("model", "4 ячеек (1–4)")
                                       : PCK_TRANSLATABLE("model", "3 ячеек (2–4)")));
+}
+
+// The taps that carry the coefficients of the chosen polynomial, "g1 … g3" for degree 3
+// (cell 1 is left out), "g0 … g3" for degree 4 or while no polynomial is chosen.
+std::string coefficient_taps(const SetupExplanation& e) {
+    const Circuit* c = circuit(e.decoder_no);
+    const int degree = e.polynomial != 0 ? polynomial_degree(generator_bits(e.polynomial)) : 4;
+    if (c == nullptr || degree < 1 || degree > 4)
+        return unbroken("g0 \u2026 g3");
+    const int first = 4 - degree;
+    return unbroken(spot_label(c->spots[static_cast<std::size_t>(first)], first) + " \u2026 " +
+                    spot_label(c->spots[3], 3));
 }
 
 std::string recognised_text(const std::array<int, 4>& cells, const Translator& lookup) {
@@ -98,8 +88,8 @@ std::string recognised_text(const std::array<int, 4>& cells, const Translator& l
 }  // namespace
 
 int register_cells(const schems& scheme, int decoder_no) {
-    const int link = cell1_link(decoder_no);
-    return scheme.jumpers[link].placed == 1 ? 4 : 3;
+    const Circuit* c = circuit(decoder_no == 1 ? 1 : 2);
+    return scheme.jumpers[c->cell1_link].placed == 1 ? 4 : 3;
 }
 
 unsigned realised_polynomial(const schems& scheme, int decoder_no) {
@@ -135,8 +125,8 @@ SetupExplanation explain_setup(const schems& scheme, int decoder_no, int polynom
     e.realised = realised_polynomial(scheme, decoder_no);
     e.recognised = recognised_syndrome(scheme);
 
-    if (decoder_no == 1)
-        e.jumper_flaws = pair_flaws(flags, decoder1_pairs);
+    if (const Circuit* c = circuit(decoder_no))
+        e.jumper_flaws = pair_flaws(flags, c->pairs);
     if (e.cells == 3 && flags[cell1_tap] == 1)
         e.jumper_flaws.push_back({FlawKind::outside_register, cell1_tap});
     if (e.polynomial == 0)
@@ -177,8 +167,7 @@ SetupExplanation explain_setup(const ProgramState& state) {
 }
 
 std::string bridged_wires(int decoder_no, int jumper) {
-    return decoder_no == 1 || decoder_no == 2 ? name_at(names_of(decoder_no), jumper)
-                                              : std::string();
+    return name_at(names_of(decoder_no), jumper);
 }
 
 std::string explanation_text(const SetupExplanation& e, const Translator& lookup) {
@@ -195,14 +184,14 @@ std::string explanation_text(const SetupExplanation& e, const Translator& lookup
                              : say(no_polynomial_text, {decoder_no}));
     if (!e.any_placed) {
         paragraphs.push_back(lookup(PCK_TRANSLATABLE("model", "Перемычки ещё не поставлены.")));
-        paragraphs.push_back(lookup(first_steps_text));
+        paragraphs.push_back(say(first_steps_text, {coefficient_taps(e)}));
         return wrapped_paragraphs(paragraphs, text_width);
     }
 
     paragraphs.push_back(
         say(e.polynomial != 0 && e.jumpers_right() ? jumpers_chosen_text : jumpers_text,
             {cells_text(e.cells, lookup), upper_text(e.realised)}));
-    const std::vector<std::string>& names = names_of(e.decoder_no);
+    const std::vector<std::string> names = names_of(e.decoder_no);
     for (const Flaw& f : e.jumper_flaws) {
         if (f.kind == FlawKind::wrong_degree) {
             paragraphs.push_back(

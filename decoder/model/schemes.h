@@ -1,35 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The two syndrome decoders of the trainer: the jumper spots of the generator polynomial,
-// the four syndrome switches of the КЛС block, the keys Кл1..Кл3 and every register cell
-// the picture shows.
+// The state of the two syndrome decoders: the jumpers the student has placed, the
+// positions of the four syndrome switches of the КЛС block, the keys Кл1..Кл3 as the clock
+// has switched them, and every register cell. Where every spot, switch, key and cell stands,
+// and what it is, is the decoder's description (circuit.h).
 
 #include <array>
 #include <optional>
 
 #include "common/model/types.h"
+#include "decoder/model/circuit.h"
 #include "decoder/model/syndrome_switch.h"
 
 namespace decoder {
-
-// Indices of the keys in schems::keys.
-constexpr int kl1 = 0;  // connects the received symbols to the decoder
-constexpr int kl2 = 1;  // feeds the error signal e back into the syndrome register
-constexpr int kl3 = 2;  // passes the corrected symbols to the output register
-
-// Where a key sits on the picture: pivot and orientation, as a kluch is built from.
-struct key_spot {
-    std::int32_t x;
-    std::int32_t y;
-    std::int32_t vertical;
-};
 
 // Base of both decoder circuits. The members are the circuit's state, read and written
 // directly by every stage of the program; the four virtual operations put the circuit
 // back into its state after construction.
 class schems {
   public:
-    schems() = default;
     virtual ~schems() = default;
     schems(const schems&) = delete;
     schems& operator=(const schems&) = delete;
@@ -48,6 +37,11 @@ class schems {
         reset_keys();
         clear_cells();
     }
+
+    // Decoder number 1 or 2 of this circuit.
+    int number() const { return circuit_.number; }
+    // What the circuit is: its spots, switches, keys, cells, setups and rules.
+    const Circuit& circuit() const { return circuit_; }
 
     // Jumper spots: decoder 1 uses all 7, decoder 2 the first 5 (the last two stay zero).
     jumper jumpers[7] = {};
@@ -72,10 +66,11 @@ class schems {
     kluch* keys[3] = {nullptr, nullptr, nullptr};
 
   protected:
-    // Builds the three keys at their spots, open, and points `keys` at them.
-    void place_keys(const std::array<key_spot, 3>& spots);
+    // Builds the three keys at their pivots, open, and points `keys` at them.
+    explicit schems(const Circuit& circuit);
 
   private:
+    const Circuit& circuit_;
     std::array<std::optional<kluch>, 3> key_storage_;
 };
 
@@ -100,14 +95,8 @@ class decoder2 : public schems {
     void clear_cells() override;
 };
 
-// The fixed tables of decoder n (1 or 2; any other n gives decoder 1's): what init_jumpers,
-// init_switches and the constructor put into the circuit. The artwork draws its gaps,
-// terminals and keys at these coordinates.
-const std::array<jumper, 7>& jumper_table(int decoder_no);
-const std::array<syndrome_switch, 4>& switch_table(int decoder_no);
-const std::array<key_spot, 3>& key_table(int decoder_no);
-
-// How many jumper spots decoder n has: 7 for decoder 1, 5 for decoder 2.
+// How many jumper spots decoder n has: 7 for decoder 1, 5 for decoder 2 (any other n gives
+// decoder 1's).
 int jumper_count(int decoder_no);
 
 }  // namespace decoder

@@ -7,39 +7,11 @@
 
 namespace decoder {
 
-namespace {
-
-// Degree-3 polynomials leave cell 1 out (decoder 1: bypass placed, tap g0 and both jumpers
-// of cell 1 open; decoder 2: tap g0 and cell 1 into cell 2 open), and taps g1..g3 carry the
-// coefficients of X^0..X^2. Degree 4 uses all four cells, taps g0..g3 for X^0..X^3.
-// Switches spell out the recognised syndrome: 0 where its bit is 1, 1 where it is 0, 2 for
-// the unused cell 1. Decoder 1 recognises X^6 mod g(X); decoder 2 holds X^r times the
-// received polynomial and so recognises X^(r-1): cell 4 alone.
-const AdmissibleSetup admissible[2][4] = {
-    {
-        {{0, 1, 1, 0, 1, 0, 0}, 7, {0, 1, 0, 2}},
-        {{0, 1, 0, 1, 1, 0, 0}, 7, {0, 0, 1, 2}},
-        {{1, 1, 1, 0, 0, 1, 1}, 7, {0, 1, 0, 0}},
-        {{1, 0, 1, 1, 0, 1, 1}, 7, {0, 0, 0, 1}},
-    },
-    {
-        {{0, 1, 1, 0, 0, 0, 0}, 5, {0, 1, 1, 2}},
-        {{0, 1, 0, 1, 0, 0, 0}, 5, {0, 1, 1, 2}},
-        {{1, 1, 1, 0, 1, 0, 0}, 5, {0, 1, 1, 1}},
-        {{1, 0, 1, 1, 1, 0, 0}, 5, {0, 1, 1, 1}},
-    },
-};
-
-}  // namespace
-
 const char* const jumper_verdict_label = PCK_TRANSLATABLE("model", "Перемычки многочлена g(x) - ");
 const char* const switch_verdict_label = PCK_TRANSLATABLE("model", "Переключатели синдрома    - ");
 
 bool jumper_hit(const jumper& j, int x, int y, int tolerance) {
-    const int right = j.horizontal == 1 ? j.x + gap_length : j.x;
-    const int bottom = j.horizontal == 1 ? j.y : j.y + gap_length;
-    return j.x - tolerance < x && x < right + tolerance && j.y - tolerance < y &&
-           y < bottom + tolerance;
+    return gap_hit(j, x, y, tolerance);
 }
 
 bool switch_hit(const syndrome_switch& s, int x, int y, int tolerance) {
@@ -125,9 +97,10 @@ PressResult press_picture(ProgramState& state, int decoder_no, int x, int y) {
 }
 
 const AdmissibleSetup* admissible_setup(int decoder_no, int polynomial) {
-    if (decoder_no < 1 || decoder_no > 2 || polynomial < 1 || polynomial > 4)
+    const Circuit* c = circuit(decoder_no);
+    if (c == nullptr || polynomial < 1 || polynomial > 4)
         return nullptr;
-    return &admissible[decoder_no - 1][polynomial - 1];
+    return &c->setups[static_cast<std::size_t>(polynomial - 1)];
 }
 
 SetupVerdict check_setup(const schems& scheme, int decoder_no, int polynomial) {

@@ -12,8 +12,8 @@
 
 namespace decoder {
 
-// True when picture point (x, y) lies strictly inside the jumper's hit rectangle: the gap
-// widened by `tolerance` on every side (the borders themselves do not hit).
+// True when picture point (x, y) lies strictly inside the jumper's hit rectangle (gap_hit):
+// the gap widened by `tolerance` on every side (the borders themselves do not hit).
 bool jumper_hit(const jumper& j, int x, int y, int tolerance);
 
 // True when (x, y) lies strictly inside the switch's rectangle: terminal_x - t < x <
@@ -70,15 +70,8 @@ struct PressResult {
 // press that changes anything takes the setup's acceptance back (setup_checked).
 PressResult press_picture(ProgramState& state, int decoder_no, int x, int y);
 
-// One admissible setup: `placed` of each jumper in index order (jumper_count entries
-// used) and the positions of switch rows 1..4.
-struct AdmissibleSetup {
-    std::array<int, 7> jumpers;
-    int jumper_count;
-    std::array<int, 4> switches;
-};
-
-// The admissible setup of decoder n for polynomial p; nullptr outside 1..2 / 1..4.
+// The admissible setup (circuit.h) of decoder n for polynomial p; nullptr outside 1..2 /
+// 1..4.
 const AdmissibleSetup* admissible_setup(int decoder_no, int polynomial);
 
 // The two verdicts of the check; false also when decoder or polynomial is out of range.

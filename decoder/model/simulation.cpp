@@ -10,19 +10,13 @@ const char* const run_finished_text = PCK_TRANSLATABLE("model", "Моделир�
 const char* const run_finished_caption = PCK_TRANSLATABLE("model", "Сообщение");
 
 std::optional<std::array<int, 4>> syndrome_pattern(int decoder_no, int polynomial) {
-    // Decoder 1: X^6 mod g(X), coefficient of X^0 in the lowest used cell (cell 2 for the
-    // degree-3 polynomials, whose cell 1 stays empty and reads 0).
-    static const std::array<int, 4> decoder1_patterns[4] = {
-        {0, 1, 0, 1},  // X^6 mod (X^3 + X + 1) = 1 + X^2
-        {0, 0, 1, 1},  // X^6 mod (X^3 + X^2 + 1) = X + X^2
-        {1, 1, 0, 1},  // X^6 mod (X^4 + X^2 + X + 1) = 1 + X + X^3
-        {0, 1, 1, 1},  // X^6 mod (X^4 + X^3 + X^2 + 1) = X + X^2 + X^3
-    };
-    if (decoder_no == 2)
-        return std::array<int, 4>{0, 0, 0, 1};
-    if (decoder_no == 1 && polynomial >= 1 && polynomial <= 4) {
-        return decoder1_patterns[polynomial - 1];
-    }
+    const Circuit* c = circuit(decoder_no);
+    if (c == nullptr)
+        return std::nullopt;
+    if (c->syndromes.size() == 1)
+        return c->syndromes.front();
+    if (polynomial >= 1 && polynomial <= static_cast<int>(c->syndromes.size()))
+        return c->syndromes[static_cast<std::size_t>(polynomial - 1)];
     return std::nullopt;
 }
 
@@ -43,7 +37,7 @@ void start_run(ProgramState& state) {
     }
 }
 
-int decode_step(schems& scheme, int selected_code, int selected_decoder, int selected_polynomial) {
+int decode_step(schems& scheme, int selected_code, int selected_polynomial) {
     const int n = scheme.step;
     kluch& k1 = *scheme.keys[kl1];
     kluch& k2 = *scheme.keys[kl2];
@@ -61,38 +55,22 @@ int decode_step(schems& scheme, int selected_code, int selected_decoder, int sel
         k2.open();
     }
 
-    const int s1 = symbol_of(scheme.syndrome_cells[1]);
-    const int s2 = symbol_of(scheme.syndrome_cells[2]);
-    const int s3 = symbol_of(scheme.syndrome_cells[3]);
-    const int s4 = symbol_of(scheme.syndrome_cells[4]);
-    const int x = symbol_of(scheme.input_cells[6]);
-    const int K1 = k1.closed;
-    const int K2 = k2.closed;
-    auto J = [&scheme](int i) { return scheme.jumpers[i].placed == 1 ? 1 : 0; };
+    SyndromeInputs in{};
+    in.s1 = symbol_of(scheme.syndrome_cells[1]);
+    in.s2 = symbol_of(scheme.syndrome_cells[2]);
+    in.s3 = symbol_of(scheme.syndrome_cells[3]);
+    in.s4 = symbol_of(scheme.syndrome_cells[4]);
+    in.x = symbol_of(scheme.input_cells[6]);
+    in.K1 = k1.closed;
+    in.K2 = k2.closed;
+    in.four_cells = selected_code == 73;
 
-    const auto pattern = syndrome_pattern(selected_decoder, selected_polynomial);
-    const int e = pattern && *pattern == std::array<int, 4>{s1, s2, s3, s4} ? 1 : 0;
+    const auto pattern = syndrome_pattern(scheme.number(), selected_polynomial);
+    in.e = pattern && *pattern == std::array<int, 4>{in.s1, in.s2, in.s3, in.s4} ? 1 : 0;
+    const int e = in.e;
     scheme.correction_signal = e;
-
-    const bool four_cells = selected_code == 73;
-    if (selected_decoder == 1) {
-        // The symbols enter at the low end; e re-enters only through J5, the input of cell 1.
-        if (four_cells) {
-            scheme.syndrome_cells[1] = mod2((K2 & e & J(5)) | (K1 & J(5) & x), J(0) & s4);
-        }
-        scheme.syndrome_cells[2] = mod2((s1 & J(6)) | (K1 & J(4) & x), J(1) & s4);
-        scheme.syndrome_cells[3] = mod2(s2, J(2) & s4);
-        scheme.syndrome_cells[4] = mod2(s3, J(3) & s4);
-    } else if (selected_decoder == 2) {
-        // The symbols enter at the high end, added to the feedback; the old cell 1 always
-        // reaches the adder of cell 2 (jumper 4 is drawn but not consulted).
-        const int f = mod2((e & K2) | (x & K1), s4);
-        if (four_cells)
-            scheme.syndrome_cells[1] = f & J(0);
-        scheme.syndrome_cells[2] = mod2(f & J(1), s1);
-        scheme.syndrome_cells[3] = mod2(f & J(2), s2);
-        scheme.syndrome_cells[4] = mod2(f & J(3), s3);
-    }
+    // The syndrome register by the decoder's own rule.
+    scheme.circuit().syndrome_clock(scheme, in);
 
     // The corrected symbol v* ⊕ e leaves the buffer into the output register while Кл3 is
     // closed: four information symbols for (7,4), three for (7,3).
@@ -137,8 +115,7 @@ int decode_step(ProgramState& state) {
     schems* scheme = state.selected();
     if (scheme == nullptr)
         return 0;
-    return decode_step(*scheme, state.selected_code, state.selected_decoder,
-                       state.selected_polynomial);
+    return decode_step(*scheme, state.selected_code, state.selected_polynomial);
 }
 
 bool run_finished(const schems& scheme) {

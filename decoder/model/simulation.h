@@ -31,11 +31,11 @@ bool run_allowed(const ProgramState& state);
 void start_run(ProgramState& state);
 
 // One clock of the circuit, step N = scheme.step: keys for the step, e, the syndrome
-// register by the decoder's rule, the output register, the buffer and input shift, the
-// keys shown after the step, step := N + 1. Reads the jumpers and the selections, changes
-// only the scheme. Returns the e of this step, which the scheme keeps as its
-// correction_signal.
-int decode_step(schems& scheme, int selected_code, int selected_decoder, int selected_polynomial);
+// register by the decoder's rule (its circuit's syndrome_clock), the output register, the
+// buffer and input shift, the keys shown after the step, step := N + 1. Reads the jumpers
+// and the selections, changes only the scheme. Returns the e of this step, which the scheme
+// keeps as its correction_signal.
+int decode_step(schems& scheme, int selected_code, int selected_polynomial);
 // The same on the selected decoder of the state (nothing happens and 0 is returned while
 // no decoder is selected).
 int decode_step(ProgramState& state);

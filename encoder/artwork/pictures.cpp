@@ -6,12 +6,11 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
-#include <memory>
+#include <vector>
 
 #include "common/artwork/sketch.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/artwork/shapes.h"
-#include "encoder/model/schemes.h"
+#include "encoder/model/circuit.h"
 
 namespace encoder {
 
@@ -38,8 +37,8 @@ constexpr artwork::SketchStyle sketch_style = {
     {6, 3, true, false},  // frames in the dashes of the dashed pen, over the wires
 };
 
-// The register cell under an edit field (client place): the field stands in its middle.
-// Its wires meet it at the row y = field top (picture) + 12.
+// A register cell around the box of its field: the field stands in its middle. Its wires
+// meet it at the row y = field top + 12.
 struct Cell {
     Box box;
     int cx;  // middle column
@@ -50,12 +49,11 @@ struct Cell {
     int bottom() const { return box.bottom; }  // first pixel below the cell
 };
 
-Cell cell_under(const FieldPlace& field) {
-    const int fy = field.top - picture_top;
+Cell cell_around(const PictureBox& field) {
     Cell c{};
-    c.box = Box{field.left - 9, fy - 5, field.left + field.width + 9, fy + field.height + 5};
-    c.cx = field.left + field.width / 2;
-    c.cy = fy + 12;
+    c.box = Box{field.left - 9, field.top - 5, field.right + 9, field.bottom + 5};
+    c.cx = field.left + (field.right - field.left) / 2;
+    c.cy = field.top + 12;
     return c;
 }
 
@@ -70,10 +68,10 @@ struct Adder {
     int bottom() const { return cy + adder_radius + 1; }
 };
 
-// A silver strip behind a row of edit fields (an entry row or the code word).
-void field_row(Sketch& sk, const FieldPlace& first, const FieldPlace& last) {
-    const int top = first.top - picture_top;
-    sk.cell({first.left - 4, top - 4, last.left + last.width + 4, top + first.height + 4});
+// A silver strip behind a row of fields (an entry row or the code word), from the box of
+// the first to that of the last.
+void field_row(Sketch& sk, const PictureBox& first, const PictureBox& last) {
+    sk.cell({first.left - 4, first.top - 4, last.right + 4, first.bottom + 4});
 }
 
 // The wire of every feedback line runs this far above the top of its jumper gaps.
@@ -83,25 +81,6 @@ constexpr int output_arrow_tip = 792;
 // Parallel inputs rise from this row.
 constexpr int parallel_input_row = 396;
 
-std::unique_ptr<schems> make_scheme(int n) {
-    switch (n) {
-        case 1:
-            return std::make_unique<coder1>();
-        case 2:
-            return std::make_unique<coder2>();
-        case 3:
-            return std::make_unique<coder3>();
-        case 4:
-            return std::make_unique<coder4>();
-        case 5:
-            return std::make_unique<coder5>();
-        case 6:
-            return std::make_unique<coder6>();
-        default:
-            return nullptr;
-    }
-}
-
 // Four register cells from left to right.
 struct Cells {
     Cell cell[4];
@@ -110,18 +89,36 @@ struct Cells {
     const Cell* end() const { return cell + 4; }
 };
 
-// The cells under Edit(first+1)..Edit(first+4).
-Cells cells_under(int scheme_no, int first) {
-    const FieldPlaces& places = edit_field_places(scheme_no);
+// The box of a cell of the circuit: where its field stands.
+PictureBox box(const Circuit& c, CellGroup group, int index) {
+    return *c.box_of({group, index});
+}
+
+// The four cells of a register of the circuit, from the left.
+Cells cells_of(const Circuit& c, CellGroup group) {
+    const int first = group == CellGroup::check ? 1 : 0;
     Cells cells{};
-    for (int i = 0; i < 4; ++i) {
-        cells.cell[i] = cell_under(*places[static_cast<std::size_t>(first + i)]);
-    }
+    for (int i = 0; i < 4; ++i)
+        cells.cell[i] = cell_around(box(c, group, first + i));
     return cells;
 }
 
-FieldPlace field(int scheme_no, int index) {
-    return *edit_field_places(scheme_no)[static_cast<std::size_t>(index)];
+// The circuit's gaps, spot 0 first, numbered as the circuit's jumpers are.
+struct Gaps {
+    std::vector<jumper> gap;
+    const jumper& operator[](int i) const { return gap[static_cast<std::size_t>(i)]; }
+};
+
+Gaps gaps(const Circuit& c) {
+    Gaps j;
+    for (const CircuitSpot& spot : c.spots)
+        j.gap.push_back(spot.gap());
+    return j;
+}
+
+// Key i of the circuit as the picture shows it.
+kluch key(const Circuit& c, int i) {
+    return c.keys[static_cast<std::size_t>(i)].place.at_start();
 }
 
 QString key_name(int i) {
@@ -130,8 +127,8 @@ QString key_name(int i) {
 
 // Contacts of key i with its label beside the blade, where neither position of the blade
 // reaches: below a horizontal key, right of a vertical one.
-void key_with_label(Sketch& sk, const schems& s, int i) {
-    const kluch& k = *s.keys[i];
+void key_with_label(Sketch& sk, const Circuit& c, int i) {
+    const kluch k = key(c, i);
     const Point at = k.vertical == 1 ? Point{k.x + 8, k.y - 30} : Point{k.x + 8, k.y + 7};
     sk.key_contacts(k);
     sk.text(at, key_name(i), artwork::contact_colour, 12, Weight::bold);
@@ -167,12 +164,12 @@ QString information_symbols() {
     return QCoreApplication::translate("artwork::Circuit", "Информационные символы");
 }
 
-void code_word_row(Sketch& sk) {
-    field_row(sk, code_field_place(0), code_field_place(6));
-    const FieldPlace first = code_field_place(0);
-    const FieldPlace last = code_field_place(6);
-    const int mid = (first.left + last.left + last.width) / 2;
-    sk.text({mid, first.top - picture_top - 22},
+void code_word_row(Sketch& sk, const Circuit& c) {
+    const PictureBox first = box(c, CellGroup::code, 0);
+    const PictureBox last = box(c, CellGroup::code, 6);
+    field_row(sk, first, last);
+    const int mid = (first.left + last.right) / 2;
+    sk.text({mid, first.top - 22},
             QCoreApplication::translate("artwork::Circuit", "Кодовая комбинация"), platform::clNavy,
             12, Weight::normal, Align::centre);
 }
@@ -217,13 +214,13 @@ void parallel_input(Sketch& sk, const Cell& c, int from_y) {
 // drops through spots 0..3 into cell 1 and adders 1..3. The РИС is loaded in parallel from
 // below; cells 2..4 also load the РПС cells above them. Кл2 passes the information
 // symbols, then Кл3 the check symbols, to the output.
-void draw_scheme1(Sketch& sk, const schems& s) {
-    const jumper* j = s.jumpers;
-    const kluch& k1 = *s.keys[0];
-    const kluch& k2 = *s.keys[1];
-    const kluch& k3 = *s.keys[2];
-    const auto rps = cells_under(1, 0);
-    const auto ris = cells_under(1, 4);
+void draw_scheme1(Sketch& sk, const Circuit& c) {
+    const Gaps j = gaps(c);
+    const kluch k1 = key(c, 0);
+    const kluch k2 = key(c, 1);
+    const kluch k3 = key(c, 2);
+    const auto rps = cells_of(c, CellGroup::check);
+    const auto ris = cells_of(c, CellGroup::info);
     const int row = rps[0].cy;
     const int top = j[0].y - feedback_rise;
     const Adder a[3] = {{j[1].x, row}, {j[2].x, row}, {j[3].x, row}};
@@ -255,7 +252,7 @@ void draw_scheme1(Sketch& sk, const schems& s) {
     drop(sk, j[0], top, {j[0].x, row});
     sk.wire({{j[0].x, row}, {rps[0].left(), row}});
     sk.arrow({rps[0].left() - 1, row}, Dir::right);
-    key_with_label(sk, s, 0);
+    key_with_label(sk, c, 0);
 
     // РИС: cell 1 from below, on to cell 2 through spot 6 and up to adder 1 through spot 5.
     cells_and_frame(sk, ris);
@@ -292,8 +289,8 @@ void draw_scheme1(Sketch& sk, const schems& s) {
     }
 
     // Outputs: Кл3 passes the РПС, Кл2 the РИС.
-    key_with_label(sk, s, 2);
-    key_with_label(sk, s, 1);
+    key_with_label(sk, c, 2);
+    key_with_label(sk, c, 1);
     two_keys_to_output(sk, k3, k2, 745);
 
     sk.frame(frame_around(rps[0], rps[3], 14, 14));
@@ -304,7 +301,7 @@ void draw_scheme1(Sketch& sk, const schems& s) {
     register_label(sk, {ris[0].left() - 14, ris_frame_top - 18}, "РИС");
     sk.text({(ris[0].cx + ris[3].cx) / 2, parallel_input_row + 8}, information_symbols(),
             platform::clNavy, 12, Weight::normal, Align::centre);
-    code_word_row(sk);
+    code_word_row(sk, c);
 }
 
 // --- Scheme 2: encoder type 1, serial input -------------------------------------------------
@@ -313,26 +310,26 @@ void draw_scheme1(Sketch& sk, const schems& s) {
 // РПС, which divides with feedback through Кл1; through spot 7 (or 9, past delay cell 1)
 // they enter the delay register, whose output Кл2 passes to the output after r clocks. Кл3
 // passes the check symbols.
-void draw_scheme2(Sketch& sk, const schems& s) {
-    const jumper* j = s.jumpers;
-    const kluch& k1 = *s.keys[0];
-    const kluch& k2 = *s.keys[1];
-    const kluch& k3 = *s.keys[2];
-    const auto rps = cells_under(2, 0);
-    const auto delay = cells_under(2, 4);
+void draw_scheme2(Sketch& sk, const Circuit& c) {
+    const Gaps j = gaps(c);
+    const kluch k1 = key(c, 0);
+    const kluch k2 = key(c, 1);
+    const kluch k3 = key(c, 2);
+    const auto rps = cells_of(c, CellGroup::check);
+    const auto delay = cells_of(c, CellGroup::delay);
     const int row = rps[0].cy;
     const int top = std::min(j[0].y, j[2].y) - feedback_rise;
     const Adder a[4] = {{j[0].x, row}, {j[1].x, row}, {j[2].x, row}, {j[3].x, row}};
 
     // Entry row and input bus.
-    const FieldPlace entry_first = field(2, 15);
-    const FieldPlace entry_last = field(2, 18);
+    const PictureBox entry_first = box(c, CellGroup::info, 0);
+    const PictureBox entry_last = box(c, CellGroup::info, 3);
     field_row(sk, entry_first, entry_last);
     const int bus = 44;
-    const int entry_bottom = entry_first.top - picture_top + entry_first.height + 4;
+    const int entry_bottom = entry_first.bottom + 4;
     sk.wire({{bus, entry_bottom}, {bus, j[9].y}});
     sk.arrow({bus, entry_bottom + 26}, Dir::down);
-    sk.text({entry_last.left + entry_last.width + 10, entry_first.top - picture_top + 6},
+    sk.text({entry_last.right + 10, entry_first.top + 6},
             QCoreApplication::translate("artwork::Circuit", "Вход"), platform::clNavy, 12);
 
     // РПС: adder before every cell.
@@ -369,7 +366,7 @@ void draw_scheme2(Sketch& sk, const schems& s) {
         drop(sk, j[i], top, {a[i].cx, a[i].top()});
         into_adder_from_top(sk, a[i]);
     }
-    key_with_label(sk, s, 0);
+    key_with_label(sk, c, 0);
 
     // Delay register.
     cells_and_frame(sk, delay);
@@ -392,13 +389,13 @@ void draw_scheme2(Sketch& sk, const schems& s) {
             QCoreApplication::translate("artwork::Circuit", "Регистр задержки"), platform::clNavy,
             12, Weight::normal, Align::centre);
 
-    key_with_label(sk, s, 2);
-    key_with_label(sk, s, 1);
+    key_with_label(sk, c, 2);
+    key_with_label(sk, c, 1);
     two_keys_to_output(sk, k3, k2, 762);
 
     sk.frame(Box{a[0].left() - 10, rps[0].top() - 12, rps[3].right() + 10, rps[0].bottom() + 11});
     register_label(sk, {a[0].cx + 22, rps[0].top() - 30}, "РПС");
-    code_word_row(sk);
+    code_word_row(sk, c);
 }
 
 // --- Schemes 3 and 4: encoder type 2 -----------------------------------------------------
@@ -412,11 +409,11 @@ struct Type2Register {
     Adder top_adder;
 };
 
-Type2Register draw_type2_register(Sketch& sk, const schems& s, int scheme_no) {
-    const jumper* j = s.jumpers;
-    const kluch& k2 = *s.keys[1];
-    const kluch& k3 = *s.keys[2];
-    Type2Register r{cells_under(scheme_no, 0), {}, {}};
+Type2Register draw_type2_register(Sketch& sk, const Circuit& c) {
+    const Gaps j = gaps(c);
+    const kluch k2 = key(c, 1);
+    const kluch k3 = key(c, 2);
+    Type2Register r{cells_of(c, CellGroup::check), {}, {}};
     const int row = r.rps[0].cy;
     for (int i = 0; i < 3; ++i)
         r.a[i] = Adder{j[i + 1].x, row};
@@ -453,8 +450,8 @@ Type2Register draw_type2_register(Sketch& sk, const schems& s, int scheme_no) {
     drop(sk, j[0], top, {j[0].x, row});
     sk.wire({{j[0].x, row}, {r.rps[0].left(), row}});
     sk.arrow({r.rps[0].left() - 1, row}, Dir::right);
-    key_with_label(sk, s, 1);
-    key_with_label(sk, s, 2);
+    key_with_label(sk, c, 1);
+    key_with_label(sk, c, 2);
 
     sk.frame(frame_around(r.rps[0], r.rps[3], 14, 14));
     register_label(sk, {r.rps[0].left() - 14, r.rps[0].top() - 32}, "РПС");
@@ -469,18 +466,18 @@ void info_into_top_adder(Sketch& sk, const Adder& top_adder, int x, int from_y) 
     sk.arrow({top_adder.right(), top_adder.cy}, Dir::left);
 }
 
-void draw_scheme3(Sketch& sk, const schems& s) {
-    const jumper* j = s.jumpers;
-    const kluch& k1 = *s.keys[0];
-    const kluch& k3 = *s.keys[2];
-    const Type2Register r = draw_type2_register(sk, s, 3);
+void draw_scheme3(Sketch& sk, const Circuit& c) {
+    const Gaps j = gaps(c);
+    const kluch k1 = key(c, 0);
+    const kluch k3 = key(c, 2);
+    const Type2Register r = draw_type2_register(sk, c);
 
     // РИС, loaded in parallel from below; cell 1 reaches cell 2 through spot 5.
-    const auto ris = cells_under(3, 4);
+    const auto ris = cells_of(c, CellGroup::info);
     cells_and_frame(sk, ris);
     const int ris_row = ris[0].cy;
-    for (const Cell& c : ris)
-        parallel_input(sk, c, parallel_input_row);
+    for (const Cell& cell : ris)
+        parallel_input(sk, cell, parallel_input_row);
     through(sk, j[5], {ris[0].right(), j[5].y}, {ris[1].left(), j[5].y});
     sk.arrow({ris[1].left() - 1, j[5].y}, Dir::right);
     for (int i = 1; i < 3; ++i) {
@@ -489,34 +486,34 @@ void draw_scheme3(Sketch& sk, const schems& s) {
     }
     sk.wire({{ris[3].right(), k1.y}, sk.key_pivot_side(k1)});
     info_into_top_adder(sk, r.top_adder, r.top_adder.cx + 40, k1.y);
-    key_with_label(sk, s, 0);
+    key_with_label(sk, c, 0);
     two_keys_to_output(sk, k3, k1, 750);
 
     sk.frame(frame_around(ris[0], ris[3], 14, 12));
     register_label(sk, {ris[0].left() - 14, ris[0].top() - 30}, "РИС");
     sk.text({(ris[0].cx + ris[3].cx) / 2, parallel_input_row + 8}, information_symbols(),
             platform::clNavy, 12, Weight::normal, Align::centre);
-    code_word_row(sk);
+    code_word_row(sk, c);
 }
 
-void draw_scheme4(Sketch& sk, const schems& s) {
-    const kluch& k1 = *s.keys[0];
-    const kluch& k3 = *s.keys[2];
-    const Type2Register r = draw_type2_register(sk, s, 4);
+void draw_scheme4(Sketch& sk, const Circuit& c) {
+    const kluch k1 = key(c, 0);
+    const kluch k3 = key(c, 2);
+    const Type2Register r = draw_type2_register(sk, c);
 
     // The serial input line starts right of its entry row and runs to Кл1.
-    const FieldPlace first = field(4, 4);
-    const FieldPlace last = field(4, 7);
+    const PictureBox first = box(c, CellGroup::info, 0);
+    const PictureBox last = box(c, CellGroup::info, 3);
     field_row(sk, first, last);
-    const int start = last.left + last.width + 4;
+    const int start = last.right + 4;
     sk.wire({{start, k1.y}, sk.key_pivot_side(k1)});
     sk.arrow({start + 16, k1.y}, Dir::right);
-    sk.text({(first.left + last.left + last.width) / 2, first.top - picture_top + 34},
-            information_symbols(), platform::clNavy, 12, Weight::normal, Align::centre);
+    sk.text({(first.left + last.right) / 2, first.top + 34}, information_symbols(),
+            platform::clNavy, 12, Weight::normal, Align::centre);
     info_into_top_adder(sk, r.top_adder, r.top_adder.cx + 40, k1.y);
-    key_with_label(sk, s, 0);
+    key_with_label(sk, c, 0);
     two_keys_to_output(sk, k3, k1, 758);
-    code_word_row(sk);
+    code_word_row(sk, c);
 }
 
 // --- Schemes 5 and 6: encoder type 3 -------------------------------------------------------
@@ -529,10 +526,9 @@ struct Type3Register {
     int chain_y;
 };
 
-Type3Register draw_type3_register(Sketch& sk, const schems& s, int scheme_no, int chain_y,
-                                  int sum_x) {
-    const jumper* j = s.jumpers;
-    Type3Register r{cells_under(scheme_no, 4), sum_x, chain_y};
+Type3Register draw_type3_register(Sketch& sk, const Circuit& circuit_of, int chain_y, int sum_x) {
+    const Gaps j = gaps(circuit_of);
+    Type3Register r{cells_of(circuit_of, CellGroup::check), sum_x, chain_y};
     const auto& c = r.cells;
     const int row = j[5].y;
     cells_and_frame(sk, c);
@@ -577,8 +573,8 @@ Type3Register draw_type3_register(Sketch& sk, const schems& s, int scheme_no, in
 
 // Spots 4 and 6 from the register input node at x: into cell 1, and past cell 1 into the
 // wire before cell 2.
-void register_inputs(Sketch& sk, const schems& s, const Type3Register& r, int node_x) {
-    const jumper* j = s.jumpers;
+void register_inputs(Sketch& sk, const Circuit& circuit_of, const Type3Register& r, int node_x) {
+    const Gaps j = gaps(circuit_of);
     const auto& c = r.cells;
     sk.dot({node_x, j[4].y});
     through(sk, j[4], {node_x, j[4].y}, {c[0].left(), j[4].y});
@@ -590,76 +586,59 @@ void register_inputs(Sketch& sk, const schems& s, const Type3Register& r, int no
     sk.dot({bypass, j[5].y});
 }
 
-void draw_scheme5(Sketch& sk, const schems& s) {
-    const kluch& k1 = *s.keys[0];
-    const Type3Register r = draw_type3_register(sk, s, 5, 100, k1.x);
+void draw_scheme5(Sketch& sk, const Circuit& c) {
+    const kluch k1 = key(c, 0);
+    const Type3Register r = draw_type3_register(sk, c, 100, k1.x);
     // The sum comes down through Кл1 onto the input bus.
     sk.wire({{k1.x, r.chain_y}, sk.key_end_side(k1)});
-    sk.wire({sk.key_pivot_side(k1), {k1.x, s.jumpers[4].y}});
-    register_inputs(sk, s, r, k1.x);
-    key_with_label(sk, s, 0);
-    for (const Cell& c : r.cells)
-        parallel_input(sk, c, c.bottom() + 60);
+    sk.wire({sk.key_pivot_side(k1), {k1.x, c.spots[4].y}});
+    register_inputs(sk, c, r, k1.x);
+    key_with_label(sk, c, 0);
+    for (const Cell& cell : r.cells)
+        parallel_input(sk, cell, cell.bottom() + 60);
     sk.text({(r.cells[0].cx + r.cells[3].cx) / 2, r.cells[0].bottom() + 68}, information_symbols(),
             platform::clNavy, 12, Weight::normal, Align::centre);
-    code_word_row(sk);
+    code_word_row(sk, c);
 }
 
-void draw_scheme6(Sketch& sk, const schems& s) {
-    const kluch& k1 = *s.keys[0];
-    const kluch& k2 = *s.keys[1];
-    const Type3Register r = draw_type3_register(sk, s, 6, 150, k2.x);
+void draw_scheme6(Sketch& sk, const Circuit& c) {
+    const kluch k1 = key(c, 0);
+    const kluch k2 = key(c, 1);
+    const Type3Register r = draw_type3_register(sk, c, 150, k2.x);
     const int node_x = k2.x;
     // The adder chain's sum comes down through Кл2 onto the register input node.
     sk.wire({{k2.x, r.chain_y}, sk.key_end_side(k2)});
-    sk.wire({sk.key_pivot_side(k2), {node_x, s.jumpers[4].y}});
+    sk.wire({sk.key_pivot_side(k2), {node_x, c.spots[4].y}});
     // The serial input: from its entry row down and through Кл1 onto the same node.
-    const FieldPlace first = field(6, 15);
-    const FieldPlace last = field(6, 18);
+    const PictureBox first = box(c, CellGroup::info, 0);
+    const PictureBox last = box(c, CellGroup::info, 3);
     field_row(sk, first, last);
     const int down_x = sk.key_pivot_side(k1).x - 14;
-    const int entry_bottom = first.top - picture_top + first.height + 4;
+    const int entry_bottom = first.bottom + 4;
     sk.wire({{down_x, entry_bottom}, {down_x, k1.y}, sk.key_pivot_side(k1)});
     sk.arrow({sk.key_pivot_side(k1).x, k1.y}, Dir::right);
-    sk.text({first.left - 4, first.top - picture_top - 22},
+    sk.text({first.left - 4, first.top - 22},
             QCoreApplication::translate("artwork::Circuit", "Вход"), platform::clNavy, 12);
     sk.wire({sk.key_end_side(k1), {node_x, k1.y}});
-    register_inputs(sk, s, r, node_x);
-    key_with_label(sk, s, 0);
-    key_with_label(sk, s, 1);
-    code_word_row(sk);
+    register_inputs(sk, c, r, node_x);
+    key_with_label(sk, c, 0);
+    key_with_label(sk, c, 1);
+    code_word_row(sk, c);
 }
 
 }  // namespace
 
 platform::Canvas make_scheme_picture(int scheme_no, const artwork::Rendering& rendering) {
     platform::Canvas canvas(picture_width, picture_height, platform::clAqua, rendering.scale);
-    const std::unique_ptr<schems> s = make_scheme(scheme_no);
-    if (!s)
+    const Circuit* c = circuit(scheme_no);
+    if (c == nullptr)
         return canvas;
+    // The strokes of each picture, in the circuit's order.
+    using Drawing = void (*)(Sketch&, const Circuit&);
+    static const Drawing drawings[] = {draw_scheme1, draw_scheme2, draw_scheme3,
+                                       draw_scheme4, draw_scheme5, draw_scheme6};
     Sketch sk(canvas, sketch_style, rendering.labels);
-    switch (scheme_no) {
-        case 1:
-            draw_scheme1(sk, *s);
-            break;
-        case 2:
-            draw_scheme2(sk, *s);
-            break;
-        case 3:
-            draw_scheme3(sk, *s);
-            break;
-        case 4:
-            draw_scheme4(sk, *s);
-            break;
-        case 5:
-            draw_scheme5(sk, *s);
-            break;
-        case 6:
-            draw_scheme6(sk, *s);
-            break;
-        default:
-            break;
-    }
+    drawings[scheme_no - 1](sk, *c);
     sk.finish();
     // Leave the pen as a fresh canvas has it, so the primitives start from a known state.
     canvas.set_pen_colour(platform::clBlack);

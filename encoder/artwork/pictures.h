@@ -3,8 +3,9 @@
 // The pictures of the encoder trainer, drawn in code at start-up: the six circuit pictures
 // (800 x 543 on clAqua), the splash picture (451 x 305) and the program icon.
 //
-// Every jumper gap, key contact and register cell stands at the coordinates of the model's
-// tables (encoder/model) and of the edit field places (layout.h); the pictures read them.
+// Every jumper gap, key contact and register cell stands where the circuit's description
+// puts it (encoder/model/circuit.h): the pictures read its spots, its keys and the boxes of
+// its cells, and draw each cell around its box, where the window puts the cell's field.
 // Text is drawn with QPainter, so a QGuiApplication must exist before these are called.
 
 #include <QImage>

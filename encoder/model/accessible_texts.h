@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/model/translatable.h"
+#include "encoder/model/circuit.h"
 #include "encoder/model/input.h"
 #include "encoder/model/schemes.h"
 #include "encoder/model/shown_cells.h"
@@ -20,12 +21,9 @@ std::string picture_name(int scheme_no, const Translator& lookup = keep_russian)
 // 6, 7. Кл1 замкнут, Кл2 замкнут, Кл3 разомкнут." (spots numbered from 1).
 std::string picture_description(const schems& s, const Translator& lookup = keep_russian);
 
-// "Перемычка 2: обратная связь на сумматор 1": spot `spot` (0-based) numbered from 1, and
-// the wires its jumper joins; empty outside the scheme's spots.
+// "Перемычка 2: обратная связь — сумматор ячейки 2": spot `spot` (0-based) numbered from 1,
+// and its one name, the words the hint uses for it; empty outside the scheme's spots.
 std::string spot_name(int scheme_no, int spot, const Translator& lookup = keep_russian);
-
-// The groups of cells the window shows in edit fields.
-enum class CellGroup { check, info, delay, code };
 
 // The name of the field that shows cell `index` of the group (check cells 1..4, the other
 // groups from 0) in `stage`, with the code c decided at input. The fields of the input row

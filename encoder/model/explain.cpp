@@ -36,99 +36,29 @@ const char* const no_constant_term_text =
 // Lines of the box: short enough for a message box beside the circuit picture.
 constexpr int text_width = 64;
 
-// The spot that puts cell 1 into the register, in every circuit.
-constexpr int cell1_spot = 4;
 // The tap of cell 1, which a three-cell register leaves out.
 constexpr int cell1_tap = 0;
-
-// What each spot bridges, per scheme (index 0 unused).
-const std::vector<std::vector<std::string>> spot_names = {
-    {},
-    {PCK_TRANSLATABLE("model", "обратная связь — вход ячейки 1 РПС"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 3"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 4"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 РПС — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 РИС — сумматор ячейки 2 РПС"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 РИС — ячейка 2 РИС")},
-    {PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 1"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 3"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 4"),
-     PCK_TRANSLATABLE("model", "входная шина — сумматор ячейки 1"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 РПС — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "входная шина — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "входная шина — ячейка 1 регистра задержки"),
-     PCK_TRANSLATABLE("model", "ячейка 1 — ячейка 2 регистра задержки"),
-     PCK_TRANSLATABLE("model", "входная шина — ячейка 2 регистра задержки")},
-    {PCK_TRANSLATABLE("model", "обратная связь — вход ячейки 1 РПС"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 3"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 4"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 РПС — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 РИС — ячейка 2 РИС")},
-    {PCK_TRANSLATABLE("model", "обратная связь — вход ячейки 1 РПС"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 2"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 3"),
-     PCK_TRANSLATABLE("model", "обратная связь — сумматор ячейки 4"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 РПС — сумматор ячейки 2")},
-    {PCK_TRANSLATABLE("model", "отвод ячейки 1"), PCK_TRANSLATABLE("model", "отвод ячейки 2"),
-     PCK_TRANSLATABLE("model", "отвод ячейки 3"), PCK_TRANSLATABLE("model", "отвод ячейки 4"),
-     PCK_TRANSLATABLE("model", "входная шина — ячейка 1"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 — ячейка 2"),
-     PCK_TRANSLATABLE("model", "входная шина — ячейка 2")},
-    {PCK_TRANSLATABLE("model", "отвод ячейки 1"), PCK_TRANSLATABLE("model", "отвод ячейки 2"),
-     PCK_TRANSLATABLE("model", "отвод ячейки 3"), PCK_TRANSLATABLE("model", "отвод ячейки 4"),
-     PCK_TRANSLATABLE("model", "входной узел — ячейка 1"),
-     PCK_TRANSLATABLE("model", "выход ячейки 1 — ячейка 2"),
-     PCK_TRANSLATABLE("model", "входной узел — ячейка 2")},
-};
-
-// How the spots besides the taps hang together, per circuit.
-// 1: the РИС cell 1 enters the РПС (spot 5) exactly when it is linked to cell 2 (spot 6);
-//    РПС cell 1 (spot 4) and РИС cell 1 (spot 5) both feed the adder of cell 2.
-// 2: the input enters РПС cell 1 (spot 4) together with its link to cell 2 (spot 5), which
-//    shares the adder of cell 2 with the bypass (spot 6); the delay register takes four
-//    cells with spots 7 and 8, three with spot 9 (spots 8 and 9 both feed its cell 2).
-// 5, 6: the input enters cell 1 (spot 4) together with its link to cell 2 (spot 5), which
-//    is the alternative of the bypass into cell 2 (spot 6).
-const std::vector<SpotPair>& pairs_of(int scheme_no) {
-    static const std::vector<SpotPair> none;
-    static const std::vector<SpotPair> pairs1 = {{PairRule::together, 5, 6},
-                                                 {PairRule::exclusive, 4, 5}};
-    static const std::vector<SpotPair> pairs2 = {{PairRule::together, 4, 5},
-                                                 {PairRule::exclusive, 5, 6},
-                                                 {PairRule::together, 7, 8},
-                                                 {PairRule::one_of, 8, 9}};
-    static const std::vector<SpotPair> pairs56 = {{PairRule::together, 4, 5},
-                                                  {PairRule::one_of, 5, 6}};
-    switch (scheme_no) {
-        case 1:
-            return pairs1;
-        case 2:
-            return pairs2;
-        case 5:
-        case 6:
-            return pairs56;
-        default:
-            return none;
-    }
-}
 
 int flag(const schems& s, int spot) {
     return s.jumpers[spot].placed == 1 ? 1 : 0;
 }
 
-// The delay register of scheme 2: four cells with spots 7 and 8, three with spot 9; 0
-// while its spots contradict each other (the pairs name that).
-int delay_register_cells(const schems& s) {
-    const bool four = flag(s, 7) == 1 && flag(s, 8) == 1 && flag(s, 9) == 0;
-    const bool three = flag(s, 7) == 0 && flag(s, 8) == 0 && flag(s, 9) == 1;
+// The delay register of scheme 2: four cells with both spots of its cell 1 placed, three
+// with the spot past cell 1 alone; 0 while its spots contradict each other (the pairs name
+// that).
+int delay_register_cells(const schems& s, const DelaySpots& d) {
+    const int a = flag(s, d.four_cells[0]);
+    const int b = flag(s, d.four_cells[1]);
+    const int past = flag(s, d.three_cells);
+    const bool four = a == 1 && b == 1 && past == 0;
+    const bool three = a == 0 && b == 0 && past == 1;
     return four ? 4 : three ? 3 : 0;
 }
 
-const std::vector<std::string>& names_of(int scheme_no) {
-    return spot_names[static_cast<std::size_t>(scheme_no >= 1 && scheme_no <= 6 ? scheme_no : 0)];
+// The names of the spots, spot 0 first.
+std::vector<std::string> names_of(int scheme_no) {
+    const Circuit* c = circuit(scheme_no);
+    return c != nullptr ? spot_names(c->spots) : std::vector<std::string>{};
 }
 
 std::string code_name(int code) {
@@ -150,7 +80,8 @@ int AssemblyExplanation::code() const {
 }
 
 bool check_polynomial_scheme(int scheme_no) {
-    return scheme_no == 5 || scheme_no == 6;
+    const Circuit* c = circuit(scheme_no);
+    return c != nullptr && c->polynomial == PolynomialKind::h;
 }
 
 int register_cells(const schems& s) {
@@ -176,11 +107,11 @@ AssemblyExplanation explain_assembly(const schems& s) {
     e.information_symbols = decide_code(s).k;
     e.polynomial = realised_polynomial(s);
 
-    e.flaws = pair_flaws(placed_vector(s), pairs_of(e.scheme_no));
+    e.flaws = pair_flaws(placed_vector(s), s.circuit().pairs);
     if (e.cells == 3 && flag(s, cell1_tap) == 1)
         e.flaws.push_back({FlawKind::outside_register, cell1_tap});
-    if (e.scheme_no == 2) {
-        e.delay_cells = delay_register_cells(s);
+    if (const std::optional<DelaySpots>& delay = s.circuit().delay_spots) {
+        e.delay_cells = delay_register_cells(s, *delay);
         if (e.delay_cells != 0 && e.delay_cells != e.cells)
             e.flaws.push_back({FlawKind::delay_length});
     }
@@ -221,7 +152,7 @@ std::string explanation_text(const AssemblyExplanation& e, const Translator& loo
           : PCK_TRANSLATABLE("model", "%1: регистр РПС собран из %2, отводы задают многочлен %3."),
         {lookup(scheme_caption(e.scheme_no)), cells_text(e.cells, lookup),
          unbroken(name + " = " + polynomial_text(e.polynomial))}));
-    const std::vector<std::string>& names = names_of(e.scheme_no);
+    const std::vector<std::string> names = names_of(e.scheme_no);
     for (const Flaw& f : e.flaws) {
         switch (f.kind) {
             case FlawKind::delay_length:

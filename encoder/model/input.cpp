@@ -22,34 +22,22 @@ cell symbol_from(const std::string& text) {
 }  // namespace
 
 bool serial_input(int scheme_no) {
-    return scheme_no == 2 || scheme_no == 6;
+    const Circuit* c = circuit(scheme_no);
+    return c != nullptr && c->typed_in_entry_row;
 }
 
 int deciding_spot(int scheme_no) {
-    switch (scheme_no) {
-        case 1:
-        case 2:
-            return 6;
-        case 3:
-            return 5;
-        case 4:
-        case 5:
-        case 6:
-            return 4;
-        default:
-            return -1;
-    }
+    const Circuit* c = circuit(scheme_no);
+    return c != nullptr ? c->code_spot : -1;
 }
 
 CodeSize decide_code(const schems& s) {
-    const int spot = deciding_spot(s.number());
-    if (spot < 0)
-        return {};
-    const bool placed = s.jumpers[spot].placed == 1;
-    // In scheme 4 the spot connects РПС cell 1, which only the four-cell register of (7,3)
-    // has; in the others it connects a part that only (7,4) uses.
-    const bool seven_four = s.number() == 4 ? !placed : placed;
-    return seven_four ? CodeSize{4, 3} : CodeSize{3, 4};
+    const Circuit& c = s.circuit();
+    const bool placed = s.jumpers[c.code_spot].placed == 1;
+    // The spot connects a part that only one of the codes uses (in scheme 4 РПС cell 1,
+    // which only the four-cell register of (7,3) has).
+    const int code = placed ? c.code_when_placed : c.code_when_placed == 74 ? 73 : 74;
+    return code == 74 ? CodeSize{4, 3} : CodeSize{3, 4};
 }
 
 CodeSize assembled_code(const ProgramState& state) {
@@ -90,12 +78,8 @@ void load_symbols(schems& s, const InputFields& fields) {
     const std::size_t start = row_start(s.number());
     for (std::size_t i = 0; i < 4; ++i)
         s.info_cells[i] = symbol_from(fields[start + i]);
-    if (s.number() == 1) {
-        // РПС cells 2..4 are loaded in parallel with the last three information symbols.
-        for (int i = 1; i <= 3; ++i)
-            s.check_cells[i + 1] = s.info_cells[i];
-    } else if (s.number() == 5) {
-        for (int i = 0; i <= 3; ++i)
+    if (const std::optional<int> from = s.circuit().register_loaded_from) {
+        for (int i = *from; i <= 3; ++i)
             s.check_cells[i + 1] = s.info_cells[i];
     }
 }

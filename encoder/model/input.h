@@ -13,14 +13,9 @@
 
 namespace encoder {
 
-// k information and r check symbols of the assembled code: (4, 3) or (3, 4).
-struct CodeSize {
-    int k = 3;
-    int r = 4;
-};
-
-// The deciding spot of each scheme (index into `jumpers`) and whether its placed state
-// means (7,4). Scheme 4 decides the other way: (7,4) when its spot 4 is NOT placed.
+// The deciding spot of each scheme (index into `jumpers`, the circuit's code_spot); -1
+// outside 1..6. Its placed state means (7,4) in every scheme but 4, which decides the other
+// way: (7,4) when its spot 4 is NOT placed.
 int deciding_spot(int scheme_no);
 // k and r from the deciding jumper of s; (3, 4) in every case but the (7,4) one.
 CodeSize decide_code(const schems& s);
@@ -57,8 +52,9 @@ int first_bad_field(const InputFields& fields);
 InputFields fields_with_symbols(int scheme_no, const CodeSize& c, const std::vector<int>& symbols);
 
 // Loads the symbols of the scheme's input row into its cells (a field gives 0 for "0", 1
-// otherwise): scheme 1 also copies info_cells[1..3] into check_cells[2..4], scheme 5 copies
-// info_cells[0..3] into check_cells[1..4].
+// otherwise), and the register cells the circuit loads with them (register_loaded_from):
+// scheme 1 copies info_cells[1..3] into check_cells[2..4], scheme 5 info_cells[0..3] into
+// check_cells[1..4].
 void load_symbols(schems& s, const InputFields& fields);
 
 extern const char* const input_error_text;     // "Ввод некорректен!"

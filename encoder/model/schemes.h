@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The six encoder circuits of the trainer: every jumper spot the student may bridge, the
-// keys Кл1..Кл3 the clock switches, and the register cells the picture shows.
+// The state of the six encoder circuits: the jumpers the student has placed, the keys
+// Кл1..Кл3 as the clock has switched them, and the register cells. Where every spot, key
+// and cell stands, and what it is, is the circuit's description (circuit.h).
 
 #include <optional>
 
 #include "common/model/types.h"
+#include "encoder/model/circuit.h"
 
 namespace encoder {
 
@@ -32,7 +34,9 @@ class schems {
     }
 
     // Scheme number 1..6 of this circuit.
-    int number() const { return number_; }
+    int number() const { return circuit_.number; }
+    // What the circuit is: its spots, keys, cells, rows and rules.
+    const Circuit& circuit() const { return circuit_; }
     // How many entries of `jumpers` belong to the circuit (7, 10, 6, 5, 7, 7).
     int jumper_count() const;
     // How many entries of `keys` the circuit has (3, 3, 3, 3, 1, 2).
@@ -54,10 +58,10 @@ class schems {
 
   protected:
     // Builds the circuit's keys at their pivots, open; reset_keys sets their first state.
-    explicit schems(int number);
+    explicit schems(const Circuit& circuit);
 
   private:
-    int number_;
+    const Circuit& circuit_;
     std::optional<kluch> key_storage_[3];
 };
 

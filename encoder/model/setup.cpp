@@ -14,58 +14,56 @@ const char* const rejection_caption = PCK_TRANSLATABLE("model", "Ошибка");
 
 namespace {
 
-// Admissible configurations, spot 0 first. In schemes 1..4 spots 0..3 are the feedback taps
-// of g(x) and the remaining spots choose the register lengths of (7,4) or (7,3); in schemes
-// 5 and 6 spots 0..3 tap the cells for h(x) and spots 4..6 choose three or four cells.
-const char* const rows[7][admissible_row_count] = {
-    {"", "", "", ""},
-    {"0110011", "0101011", "1110100", "1011100"},
-    {"0110001001", "0101001001", "1110110110", "1011110110"},
-    {"011001", "010101", "111010", "101110"},
-    {"01100", "01010", "11101", "10111"},
-    {"1101110", "0111110", "0011001", "0101001"},
-    {"1101110", "0111110", "0011001", "0101001"},
+// The accepting messages, whole (each is translated as one text): encoders 1 and 2 name the
+// generator polynomial g(x), encoder 3 the check polynomial h(x) of the row accepted.
+struct Accepted {
+    PolynomialKind kind;
+    unsigned polynomial;
+    const char* text;
 };
 
-// The accepting messages, whole (each is translated as one text): encoders 1 and 2 (schemes
-// 1..4) name the generator polynomial g(x), encoder 3 (schemes 5 and 6) the check
-// polynomial h(x), in the order of the admissible rows.
-const char* const accepted_g[admissible_row_count] = {
-    PCK_TRANSLATABLE("model",
-                     "\nСхема для кода (7,4)\n\n  с g(x) = x^3 + x + 1\n\n    собрана верно!"),
-    PCK_TRANSLATABLE("model",
-                     "\nСхема для кода (7,4)\n\n  с g(x) = x^3 + x^2 + 1\n\n    собрана верно!"),
-    PCK_TRANSLATABLE(
-        "model", "\nСхема для кода (7,3)\n\n  с g(x) = x^4 + x^2 + x + 1\n\n    собрана верно!"),
-    PCK_TRANSLATABLE(
-        "model", "\nСхема для кода (7,3)\n\n  с g(x) = x^4 + x^3 + x^2 + 1\n\n    собрана верно!")};
-const char* const accepted_h[admissible_row_count] = {
-    PCK_TRANSLATABLE(
-        "model", "\nСхема для кода (7,4)\n\n  с h(x) = x^4 + x^3 + x^2 + 1\n\n    собрана верно!"),
-    PCK_TRANSLATABLE(
-        "model", "\nСхема для кода (7,4)\n\n  с h(x) = x^4 + x^2 + x + 1\n\n    собрана верно!"),
-    PCK_TRANSLATABLE("model",
-                     "\nСхема для кода (7,3)\n\n  с h(x) = x^3 + x + 1\n\n    собрана верно!"),
-    PCK_TRANSLATABLE("model",
-                     "\nСхема для кода (7,3)\n\n  с h(x) = x^3 + x^2 + 1\n\n    собрана верно!")};
+const Accepted accepted[] = {
+    {PolynomialKind::g, 0b1011u,
+     PCK_TRANSLATABLE("model",
+                      "\nСхема для кода (7,4)\n\n  с g(x) = x^3 + x + 1\n\n    собрана верно!")},
+    {PolynomialKind::g, 0b1101u,
+     PCK_TRANSLATABLE("model",
+                      "\nСхема для кода (7,4)\n\n  с g(x) = x^3 + x^2 + 1\n\n    собрана верно!")},
+    {PolynomialKind::g, 0b10111u,
+     PCK_TRANSLATABLE(
+         "model", "\nСхема для кода (7,3)\n\n  с g(x) = x^4 + x^2 + x + 1\n\n    собрана верно!")},
+    {PolynomialKind::g, 0b11101u,
+     PCK_TRANSLATABLE(
+         "model",
+         "\nСхема для кода (7,3)\n\n  с g(x) = x^4 + x^3 + x^2 + 1\n\n    собрана верно!")},
+    {PolynomialKind::h, 0b11101u,
+     PCK_TRANSLATABLE(
+         "model",
+         "\nСхема для кода (7,4)\n\n  с h(x) = x^4 + x^3 + x^2 + 1\n\n    собрана верно!")},
+    {PolynomialKind::h, 0b10111u,
+     PCK_TRANSLATABLE(
+         "model", "\nСхема для кода (7,4)\n\n  с h(x) = x^4 + x^2 + x + 1\n\n    собрана верно!")},
+    {PolynomialKind::h, 0b1011u,
+     PCK_TRANSLATABLE("model",
+                      "\nСхема для кода (7,3)\n\n  с h(x) = x^3 + x + 1\n\n    собрана верно!")},
+    {PolynomialKind::h, 0b1101u,
+     PCK_TRANSLATABLE("model",
+                      "\nСхема для кода (7,3)\n\n  с h(x) = x^3 + x^2 + 1\n\n    собрана верно!")},
+};
 
-bool in_range(int scheme_no, int row) {
-    return scheme_no >= 1 && scheme_no <= 6 && row >= 1 && row <= admissible_row_count;
+// Row 1..4 of scheme 1..6; nullptr out of range.
+const AdmissibleRow* row_of(int scheme_no, int row) {
+    const Circuit* c = circuit(scheme_no);
+    if (c == nullptr || row < 1 || row > admissible_row_count)
+        return nullptr;
+    return &c->rows[static_cast<std::size_t>(row - 1)];
 }
 
 }  // namespace
 
 bool spot_hit(const jumper& j, int x, int y, int tolerance) {
-    // The rectangle runs 20 pixels (with the default tolerance) before the gap's start to
-    // 59 after it along the gap, and 20 pixels to either side across it.
-    const int along_end = tolerance + 40;
-    if (j.horizontal == 1) {
-        return j.x - tolerance < x && x < j.x + along_end && j.y - tolerance < y &&
-               y < j.y + tolerance;
-    }
-    return j.x - tolerance < x && x < j.x + tolerance && j.y - tolerance < y && y < j.y + along_end;
+    return gap_hit(j, x, y, tolerance);
 }
-
 std::vector<int> spots_at(const schems& s, int x, int y, int tolerance) {
     std::vector<int> hit;
     for (int i = 0; i < s.jumper_count(); ++i) {
@@ -91,10 +89,10 @@ std::vector<int> spots_in_reading_order(const schems& s) {
 
 std::vector<int> admissible_row(int scheme_no, int row) {
     std::vector<int> flags;
-    if (!in_range(scheme_no, row))
-        return flags;
-    for (const char* p = rows[scheme_no][row - 1]; *p != '\0'; ++p)
-        flags.push_back(*p - '0');
+    if (const AdmissibleRow* r = row_of(scheme_no, row)) {
+        for (const char* p = r->placed; *p != '\0'; ++p)
+            flags.push_back(*p - '0');
+    }
     return flags;
 }
 
@@ -115,10 +113,15 @@ int matching_row(const schems& s) {
 }
 
 std::string acceptance_text(int scheme_no, int row) {
-    if (!in_range(scheme_no, row))
+    const AdmissibleRow* r = row_of(scheme_no, row);
+    if (r == nullptr)
         return {};
-    const char* const* texts = scheme_no <= 4 ? accepted_g : accepted_h;
-    return texts[row - 1];
+    const PolynomialKind kind = circuit(scheme_no)->polynomial;
+    for (const Accepted& a : accepted) {
+        if (a.kind == kind && a.polynomial == r->polynomial)
+            return a.text;
+    }
+    return {};
 }
 
 AssemblyVerdict check_assembly(const schems& s) {

@@ -11,8 +11,8 @@
 
 namespace encoder {
 
-// Whether the pointer at picture (x, y) lies in the hit rectangle of spot j; all four
-// bounds are exclusive and the rectangle reaches `tolerance` pixels around the 40-pixel gap.
+// Whether the pointer at picture (x, y) lies in the hit rectangle of spot j (gap_hit): all
+// four bounds are exclusive and the rectangle reaches `tolerance` pixels around the gap.
 bool spot_hit(const jumper& j, int x, int y, int tolerance);
 
 // Indices of every spot of s, in table order, whose hit rectangle holds (x, y). Rectangles
@@ -28,11 +28,8 @@ std::vector<int> toggle_spots_at(schems& s, int x, int y, int tolerance);
 // hits that spot alone.
 std::vector<int> spots_in_reading_order(const schems& s);
 
-// Number of admissible configurations of every scheme.
-constexpr int admissible_row_count = 4;
-
-// The admissible `placed` vector of row 1..4 of scheme 1..6, spot 0 first
-// (jumper_count entries); empty for a row or scheme out of range.
+// The admissible `placed` vector of row 1..4 (admissible_row_count) of scheme 1..6, spot 0
+// first (jumper_count entries); empty for a row or scheme out of range.
 std::vector<int> admissible_row(int scheme_no, int row);
 
 // The `placed` flags of the circuit's own spots, spot 0 first.

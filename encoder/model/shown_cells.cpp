@@ -14,12 +14,12 @@ void show_last(std::array<bool, N>& group, int first, int count) {
         group[static_cast<std::size_t>(i)] = true;
 }
 
-// The last `count` cells of the scheme's input row.
-CellSet input_row_tail(int scheme_no, int count) {
+// The last `count` cells of the circuit's input row.
+CellSet input_row_tail(const Circuit& circuit, int count) {
     CellSet cells;
-    if (scheme_no == 5) {
+    if (circuit.input_row == CellGroup::check) {
         show_last(cells.check, 1, count);
-    } else if (scheme_no >= 1 && scheme_no <= 6) {
+    } else {
         show_last(cells.info, 0, count);
     }
     return cells;
@@ -28,14 +28,16 @@ CellSet input_row_tail(int scheme_no, int count) {
 }  // namespace
 
 CellSet input_row(int scheme_no) {
-    return input_row_tail(scheme_no, 4);
+    const Circuit* c = circuit(scheme_no);
+    return c != nullptr ? input_row_tail(*c, 4) : CellSet{};
 }
 
 CellSet shown_cells(Stage stage, int scheme_no, const CodeSize& c) {
-    if (scheme_no < 1 || scheme_no > 6)
+    const Circuit* circuit_of = circuit(scheme_no);
+    if (circuit_of == nullptr)
         return {};
     // With k = 3 the first field of the input row stays hidden and holds the padding 0.
-    CellSet cells = input_row_tail(scheme_no, first_input_field_visible(c) ? 4 : 3);
+    CellSet cells = input_row_tail(*circuit_of, first_input_field_visible(c) ? 4 : 3);
     switch (stage) {
         case Stage::input:
             return cells;
@@ -43,8 +45,8 @@ CellSet shown_cells(Stage stage, int scheme_no, const CodeSize& c) {
             // The check register РПС of encoders 1 and 2 is r cells long, the register of
             // encoder 3 k cells (the degrees of g(x) and h(x)); the delay register of scheme
             // 2 is r cells long too. Their first cell is part of the circuit for one code only.
-            show_last(cells.check, 1, scheme_no <= 4 ? c.r : c.k);
-            if (scheme_no == 2)
+            show_last(cells.check, 1, circuit_of->polynomial == PolynomialKind::g ? c.r : c.k);
+            if (circuit_of->has(CellGroup::delay))
                 show_last(cells.delay, 0, c.r);
             cells.code.fill(true);
             return cells;

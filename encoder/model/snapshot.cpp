@@ -27,7 +27,7 @@ std::string cells_text(const cell* cells, int first, int last) {
 std::string table_row(const schems& s) {
     std::string row = key_letters(s) + " | " + cells_text(s.check_cells, 1, 4) + " | " +
                       cells_text(s.info_cells, 0, 3);
-    if (s.number() == 2)
+    if (s.circuit().has(CellGroup::delay))
         row += " | " + cells_text(s.delay_cells, 0, 3);
     return row + " | " + cells_text(s.code_cells, 0, 6);
 }

@@ -280,7 +280,7 @@ def encoder(path):
         spots = [c for c in children(picture)]
         check(len(spots) == 7 and all(s.get_role() == Atspi.Role.CHECK_BOX for s in spots),
               "the picture has its seven jumper spots as check boxes")
-        check(spots[0].get_name() == "Перемычка 1: обратная связь на вход ячейки 1 РПС",
+        check(spots[0].get_name() == "Перемычка 1: обратная связь — вход ячейки 1 РПС",
               "a spot's name: " + spots[0].get_name())
         # g(x) = x^3 + x + 1: spots 2, 3, 6 and 7, by the screen reader's toggle.
         for i in (1, 2, 5, 6):

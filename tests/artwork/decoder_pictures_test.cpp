@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The two decoder circuit pictures against the decoder tables: every jumper gap, key,
-// switch, edit field and the lamp must stand where the circuit model and the window put
-// them, or the student clicks beside the drawing.
+// The two decoder circuit pictures against the decoders' descriptions: every jumper gap,
+// key, switch, cell's field and the lamp must stand where the description puts them (the
+// window puts its fields there too), or the student clicks beside the drawing.
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,16 @@
 
 #include "common/artwork/primitives.h"
 #include "common/platform/canvas/canvas.h"
-#include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/artwork/shapes.h"
+#include "decoder/model/circuit.h"
 #include "decoder/model/lamp.h"
 #include "decoder/model/schemes.h"
 
 namespace {
 
+using decoder::CellGroup;
 using platform::Canvas;
 using platform::clAqua;
 using platform::clBlue;
@@ -59,6 +60,9 @@ int differing(const Canvas& a, const Canvas& b) {
 class DecoderPicture : public testing::TestWithParam<int> {
   protected:
     int n() const { return GetParam(); }
+    const decoder::Circuit& circuit() const { return *decoder::circuit(GetParam()); }
+    // Where the field of a cell stands on the picture.
+    PictureBox box(CellGroup group, int index) const { return *circuit().box_of({group, index}); }
     const Canvas& dut() const { return picture_; }
     Canvas picture_ = decoder::make_scheme_picture(GetParam());
 };
@@ -76,9 +80,8 @@ TEST_P(DecoderPicture, SizeAndBackground) {
 
 TEST_P(DecoderPicture, EveryJumperGapIsOpenInItsWireWithTealEndsAndTakesAJumper) {
     Canvas picture = dut();
-    const auto& jumpers = decoder::jumper_table(n());
     for (int i = 0; i < decoder::jumper_count(n()); ++i) {
-        const jumper& j = jumpers[static_cast<std::size_t>(i)];
+        const jumper j = circuit().spots[static_cast<std::size_t>(i)].gap();
         SCOPED_TRACE(testing::Message() << "jumper " << i << " at " << j.x << "," << j.y);
         const int dx = j.horizontal == 1 ? 1 : 0;
         const int dy = 1 - dx;
@@ -117,9 +120,8 @@ TEST_P(DecoderPicture, EveryJumperGapIsOpenInItsWireWithTealEndsAndTakesAJumper)
 }
 
 TEST_P(DecoderPicture, EveryKeyPivotLiesBetweenItsTwoRedContacts) {
-    const auto& keys = decoder::key_table(n());
     for (int i = 0; i < 3; ++i) {
-        const decoder::key_spot& k = keys[static_cast<std::size_t>(i)];
+        const kluch k = circuit().keys[static_cast<std::size_t>(i)].at_start();
         SCOPED_TRACE(testing::Message() << "key " << i + 1 << " at " << k.x << "," << k.y);
         const int dx = k.vertical == 1 ? 0 : 1;
         const int dy = k.vertical == 1 ? -1 : 0;  // towards the closed end
@@ -163,7 +165,7 @@ TEST_P(DecoderPicture, EveryKeyPivotLiesBetweenItsTwoRedContacts) {
 }
 
 TEST_P(DecoderPicture, EverySwitchRunsFromItsTerminalsToItsCommonPointOverClearGround) {
-    const auto& switches = decoder::switch_table(n());
+    const auto& switches = circuit().switches;
     for (int r = 0; r < 4; ++r) {
         const decoder::syndrome_switch& sw = switches[static_cast<std::size_t>(r)];
         SCOPED_TRACE(testing::Message() << "row " << r + 1);
@@ -186,73 +188,66 @@ TEST_P(DecoderPicture, EverySwitchRunsFromItsTerminalsToItsCommonPointOverClearG
 }
 
 TEST_P(DecoderPicture, SyndromeFieldsStandInsideTheirCells) {
-    const auto& places = decoder::edit_field_places(n());
-    for (int i = 0; i < 4; ++i) {
-        const decoder::FieldPlace& f =
-            places[static_cast<std::size_t>(decoder::first_syndrome_field + i)];
-        SCOPED_TRACE(testing::Message() << "Edit" << decoder::first_syndrome_field + i + 1);
-        const int top = f.top - decoder::picture_top;
-        for (int y = top - 1; y <= top + f.height; ++y)
-            for (int x = f.left - 1; x <= f.left + f.width; ++x)
+    for (int i = 1; i <= 4; ++i) {
+        const PictureBox f = box(CellGroup::syndrome, i);
+        SCOPED_TRACE(testing::Message() << "syndrome cell " << i);
+        for (int y = f.top - 1; y <= f.bottom; ++y)
+            for (int x = f.left - 1; x <= f.right; ++x)
                 ASSERT_EQ(dut().pixel(x, y), clSilver) << x << "," << y;
     }
 }
 
 TEST_P(DecoderPicture, BufferAndOutputFieldsStandOnTheirWires) {
-    const auto& places = decoder::edit_field_places(n());
-    const int wire_y = decoder::key_table(n())[decoder::kl3].y;
-    auto check_group = [&](int first, int count, const char* name) {
+    const int wire_y = circuit().keys[decoder::kl3].y;
+    auto check_group = [&](CellGroup group, int count, const char* name) {
         SCOPED_TRACE(name);
-        const decoder::FieldPlace& a = places[static_cast<std::size_t>(first)];
-        const decoder::FieldPlace& b = places[static_cast<std::size_t>(first + count - 1)];
-        EXPECT_GT(wire_y, a.top - decoder::picture_top + 3);
-        EXPECT_LT(wire_y, a.top - decoder::picture_top + a.height - 3);
+        const PictureBox a = box(group, 0);
+        const PictureBox b = box(group, count - 1);
+        EXPECT_GT(wire_y, a.top + 3);
+        EXPECT_LT(wire_y, a.bottom - 3);
         EXPECT_EQ(dut().pixel(a.left - 2, wire_y), clNavy);
-        EXPECT_EQ(dut().pixel(b.left + b.width + 1, wire_y), clNavy);
-        for (int i = first; i < first + count; ++i) {
-            const decoder::FieldPlace& f = places[static_cast<std::size_t>(i)];
+        EXPECT_EQ(dut().pixel(b.right + 1, wire_y), clNavy);
+        for (int i = 0; i < count; ++i) {
+            const PictureBox f = box(group, i);
             EXPECT_EQ(f.top, a.top);
-            EXPECT_EQ(dut().pixel(f.left + f.width / 2, wire_y), clNavy) << "Edit" << i + 1;
+            EXPECT_EQ(dut().pixel(f.left + (f.right - f.left) / 2, wire_y), clNavy) << "cell " << i;
         }
     };
-    check_group(decoder::first_buffer_field, 7, "РПК");
-    check_group(decoder::first_output_field, 4, "information symbols");
+    check_group(CellGroup::buffer, 7, "РПК");
+    check_group(CellGroup::output, 4, "information symbols");
     // The output fields stand behind Кл3, on its output wire.
-    EXPECT_GT(places[decoder::first_output_field].left,
-              decoder::key_table(n())[decoder::kl3].x + decoder::key_shape.blade_length + 8);
+    EXPECT_GT(box(CellGroup::output, 0).left,
+              circuit().keys[decoder::kl3].x + decoder::key_shape.blade_length + 8);
 }
 
 TEST_P(DecoderPicture, ReceivedCombinationFieldsHideNothing) {
-    const auto& places = decoder::edit_field_places(n());
     for (int i = 0; i < 7; ++i) {
-        const decoder::FieldPlace& f = places[static_cast<std::size_t>(i)];
-        const int top = f.top - decoder::picture_top;
-        for (int y = top; y < top + f.height; ++y)
-            for (int x = f.left; x < f.left + f.width; ++x)
-                ASSERT_EQ(dut().pixel(x, y), clAqua) << "Edit" << i + 1 << " " << x << "," << y;
+        const PictureBox f = box(CellGroup::input, i);
+        for (int y = f.top; y < f.bottom; ++y)
+            for (int x = f.left; x < f.right; ++x)
+                ASSERT_EQ(dut().pixel(x, y), clAqua) << "symbol " << i + 1 << " " << x << "," << y;
     }
 }
 
 // The field of the correction signal stands right of the corner where the e wire leaves the
 // AND gate and turns down, level with the "e" left of that corner, on empty picture.
 TEST_P(DecoderPicture, CorrectionFieldStandsBesideTheELabelAndHidesNothing) {
-    const decoder::FieldPlace& f = decoder::edit_field_places(n())[decoder::correction_field];
-    const int top = f.top - decoder::picture_top;
-    for (int y = top - 1; y <= top + f.height; ++y)
-        for (int x = f.left - 1; x <= f.left + f.width; ++x)
+    const PictureBox f = box(CellGroup::correction, 0);
+    for (int y = f.top - 1; y <= f.bottom; ++y)
+        for (int x = f.left - 1; x <= f.right; ++x)
             ASSERT_EQ(dut().pixel(x, y), clAqua) << x << "," << y;
     // Left of the field: the wire turning down, then the label, within a label's width.
     int wire_x = f.left - 2;
-    while (wire_x > f.left - 12 && dut().pixel(wire_x, top + f.height) != clNavy)
+    while (wire_x > f.left - 12 && dut().pixel(wire_x, f.bottom) != clNavy)
         --wire_x;
-    ASSERT_EQ(dut().pixel(wire_x, top + f.height), clNavy) << "the e wire";
-    int e_y = top;  // the wire from the gate, level with the lower half of the field
-    while (e_y < top + f.height && dut().pixel(wire_x - 4, e_y) != clNavy)
+    ASSERT_EQ(dut().pixel(wire_x, f.bottom), clNavy) << "the e wire";
+    int e_y = f.top;  // the wire from the gate, level with the lower half of the field
+    while (e_y < f.bottom && dut().pixel(wire_x - 4, e_y) != clNavy)
         ++e_y;
-    EXPECT_GT(e_y, top + f.height / 2);
-    EXPECT_LT(e_y, top + f.height);
+    EXPECT_GT(e_y, f.top + (f.bottom - f.top) / 2);
+    EXPECT_LT(e_y, f.bottom);
     int label = 0;
-    for (int y = top; y < e_y - 1; ++y)
+    for (int y = f.top; y < e_y - 1; ++y)
         for (int x = wire_x - 14; x < wire_x - 2; ++x)
             label += dut().pixel(x, y) == clNavy ? 1 : 0;
     EXPECT_GT(label, 10) << "the \"e\" above the wire";

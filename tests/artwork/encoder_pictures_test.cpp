@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The six encoder circuit pictures, the splash picture and the icon. Every check reads the
-// coordinates from the model's tables and the edit field places, so a picture that does
-// not follow a moved coordinate fails here.
+// coordinates from the circuits' descriptions (spots, keys and the boxes of the cells), so
+// a picture that does not follow a moved coordinate fails here.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +10,6 @@
 
 #include "common/artwork/primitives.h"
 #include "common/platform/canvas/canvas.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/artwork/shapes.h"
 #include "encoder/model/state.h"
@@ -18,6 +17,9 @@
 namespace {
 
 using platform::Canvas;
+
+// The window shows the picture one pixel below the menu's bevel.
+constexpr int picture_top = 1;
 
 std::vector<std::uint32_t> snapshot(const Canvas& c) {
     return {c.bits(), c.bits() + static_cast<std::ptrdiff_t>(c.width()) * c.height()};
@@ -145,26 +147,26 @@ TEST_P(EncoderPicture, EveryKeySitsBetweenItsTwoContacts) {
     }
 }
 
-// Every edit field of the scheme stands on silver: on a register cell (with a navy cell
-// border around it) or on the strip of an entry row or of the code word.
-TEST_P(EncoderPicture, EveryEditFieldStandsOnItsCell) {
-    const encoder::FieldPlaces& places = encoder::edit_field_places(GetParam());
+// The box of every cell of the scheme, where its field stands, is silver: a register cell
+// (with a navy cell border around it) or the strip of an entry row or of the code word.
+TEST_P(EncoderPicture, EveryCellsFieldStandsOnItsCell) {
     int placed = 0;
-    for (int f = 0; f < encoder::field_count; ++f) {
-        if (!places[static_cast<std::size_t>(f)])
-            continue;
+    for (const encoder::CircuitCell& cell : scheme_->circuit().cells) {
         ++placed;
-        const encoder::FieldPlace& p = *places[static_cast<std::size_t>(f)];
-        SCOPED_TRACE(testing::Message() << "Edit" << f + 1);
-        const int top = p.top - encoder::picture_top;
-        for (int y = top; y < top + p.height; ++y) {
-            for (int x = p.left; x < p.left + p.width; ++x) {
+        const PictureBox& b = cell.box;
+        SCOPED_TRACE(testing::Message()
+                     << "cell " << static_cast<int>(cell.cell.group) << "/" << cell.cell.index);
+        const int top = b.top;
+        const int width = b.right - b.left;
+        const int height = b.bottom - b.top;
+        for (int y = top; y < b.bottom; ++y) {
+            for (int x = b.left; x < b.right; ++x) {
                 ASSERT_EQ(picture_.pixel(x, y), platform::clSilver) << x << "," << y;
             }
         }
         // The silver reaches beyond the field on every side and ends in a navy border.
-        const int mid_y = top + p.height / 2;
-        const int mid_x = p.left + p.width / 2;
+        const int mid_y = top + height / 2;
+        const int mid_x = b.left + width / 2;
         auto border_reached = [&](int x, int y, int step_x, int step_y) {
             for (int n = 0; n < 128; ++n, x += step_x, y += step_y) {
                 const platform::Colour c = picture_.pixel(x, y);
@@ -175,10 +177,10 @@ TEST_P(EncoderPicture, EveryEditFieldStandsOnItsCell) {
             }
             return false;
         };
-        EXPECT_TRUE(border_reached(p.left - 1, mid_y, -1, 0));
-        EXPECT_TRUE(border_reached(p.left + p.width, mid_y, 1, 0));
+        EXPECT_TRUE(border_reached(b.left - 1, mid_y, -1, 0));
+        EXPECT_TRUE(border_reached(b.right, mid_y, 1, 0));
         EXPECT_TRUE(border_reached(mid_x, top - 1, 0, -1));
-        EXPECT_TRUE(border_reached(mid_x, top + p.height, 0, 1));
+        EXPECT_TRUE(border_reached(mid_x, b.bottom, 0, 1));
     }
     // Every cell group of the refresh table is placed, plus the code word.
     const int expected[] = {0, 15, 19, 15, 15, 11, 15};
@@ -206,7 +208,7 @@ TEST_P(EncoderPicture, HasTheElementsItsDescriptionLists) {
 // Button1..Button3 stand at client (320, 448) .. (473, 473) over the picture: nothing of the
 // circuit may hide under them.
 TEST_P(EncoderPicture, LeavesTheButtonPlaceEmpty) {
-    for (int y = 448 - encoder::picture_top; y < 473 - encoder::picture_top; ++y) {
+    for (int y = 448 - picture_top; y < 473 - picture_top; ++y) {
         for (int x = 320; x < 473; ++x)
             ASSERT_EQ(picture_.pixel(x, y), platform::clAqua) << x << "," << y;
     }
@@ -225,35 +227,6 @@ TEST(EncoderPictureOutOfRange, IsEmptyAqua) {
         for (int x = 0; x < dut.width(); x += 7)
             ASSERT_EQ(dut.pixel(x, y), platform::clAqua);
     }
-}
-
-TEST(EncoderLayout, PlacesTheFieldsOfPart15) {
-    // Edit9..Edit15: the fixed code word row at top 424.
-    for (int s = 1; s <= 6; ++s) {
-        for (int i = 0; i < 7; ++i) {
-            const auto& p = encoder::edit_field_places(s)[static_cast<std::size_t>(8 + i)];
-            ASSERT_TRUE(p.has_value());
-            EXPECT_EQ(p->left, 592 + 16 * i);
-            EXPECT_EQ(p->top, 424);
-        }
-    }
-    // Scheme 5 leaves Edit1..Edit4 and Edit16..Edit19 where they were.
-    const encoder::FieldPlaces& five = encoder::edit_field_places(5);
-    for (int f : {0, 1, 2, 3, 15, 16, 17, 18})
-        EXPECT_FALSE(five[static_cast<std::size_t>(f)]);
-    // Entry rows are four touching fields 16 pixels apart.
-    for (int s : {2, 6}) {
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(encoder::edit_field_places(s)[static_cast<std::size_t>(15 + i)]->left,
-                      16 + 16 * i);
-        }
-    }
-    EXPECT_EQ(encoder::edit_field_places(1)[0]->left, 72);
-    EXPECT_EQ(encoder::edit_field_places(1)[0]->top, 192);
-    EXPECT_EQ(encoder::edit_field_places(4)[7]->left, 472);
-    EXPECT_EQ(encoder::edit_field_places(6)[4]->top, 296);
-    EXPECT_EQ(encoder::edit_field_places(1)[0]->width, 17);
-    EXPECT_EQ(encoder::edit_field_places(1)[0]->height, 26);
 }
 
 TEST(EncoderSplash, BlueWithWhiteTitleAndColouredName) {

@@ -15,6 +15,7 @@
 
 #include "common/model/field_rules.h"
 #include "decoder/model/codes.h"
+#include "decoder/model/command_line.h"
 #include "decoder/model/input.h"
 #include "decoder/model/setup.h"
 #include "decoder/model/simulation.h"
@@ -98,16 +99,46 @@ TEST(ModelTexts, StepCaptionsAreTheTranslatedWordsAndTheNumber) {
                   step_caption(steps));
     }
     platform::set_language(platform::Language::english);
-    EXPECT_EQ(platform::model_text(initial_step_caption), QStringLiteral("Simulation step - 0"));
+    EXPECT_EQ(platform::model_text(initial_step_caption), QStringLiteral("Simulation Step - 0"));
     EXPECT_EQ(
         platform::model_text(step_caption_prefix) + QString::fromStdString(step_number_text(3)),
-        QStringLiteral("Simulation step - 3 "));
+        QStringLiteral("Simulation Step - 3 "));
     EXPECT_EQ(
         platform::model_text(step_caption_prefix) + QString::fromStdString(step_number_text(14)),
-        QStringLiteral("Simulation step - 14"));
+        QStringLiteral("Simulation Step - 14"));
     // Texts the models leave unmarked are the same in every language.
     EXPECT_EQ(platform::model_text(decoder::polynomial_text(2)),
               QStringLiteral("g(X) = X^3 + X^2 + 1"));
+}
+
+TEST(ModelTexts, PromptsOfAPassedWordNameTheCodeInTheLanguageOfTheRun) {
+    // The prompt is composed of a translated sentence and the code it names: both pieces
+    // go through the lookup, or an English prompt would name "ПЦК ( 7, 4 )".
+    pck_test::LanguageGuard guard;
+    platform::set_language(platform::Language::english);
+    const auto english = [](const std::string& text) {
+        const QString shown = QString::fromStdString(text);
+        EXPECT_FALSE(has_cyrillic(shown)) << text;
+        return shown;
+    };
+    for (const bool from_encoder : {false, true}) {
+        SCOPED_TRACE(from_encoder);
+        const decoder::ReceivedWord code_only{{1, 0, 1, 1, 0, 0, 0}, 73, 0, from_encoder};
+        EXPECT_TRUE(english(decoder::start_prompt(code_only, platform::model_piece))
+                        .endsWith(QStringLiteral(": Code ( 7, 3 )")));
+        EXPECT_TRUE(english(decoder::input_prompt(code_only, 1, platform::model_piece))
+                        .contains(QStringLiteral(": Code ( 7, 3 ), ")));
+        for (int polynomial = 1; polynomial <= decoder::polynomial_count; ++polynomial) {
+            const decoder::ReceivedWord word{{1, 0, 1, 1, 0, 0, 0}, 0, polynomial, from_encoder};
+            english(decoder::start_prompt(word, platform::model_piece));
+            for (int chosen = 0; chosen <= decoder::polynomial_count; ++chosen)
+                english(decoder::input_prompt(word, chosen, platform::model_piece));
+        }
+    }
+    platform::set_language(platform::Language::russian);
+    const decoder::ReceivedWord typed{{1, 0, 1, 1, 0, 0, 0}, 74, 0, false};
+    EXPECT_EQ(decoder::start_prompt(typed, platform::model_piece),
+              "Выберите ПЦК. Комбинация из командной строки: ПЦК ( 7, 4 )");
 }
 
 // --- Every Russian text in the models' sources is marked where it is written.
@@ -202,7 +233,8 @@ TEST(ModelTexts, TheScanFindsUnmarkedTexts) {
 
 TEST(ModelTexts, EveryRussianTextInTheModelSourcesIsMarked) {
     int files = 0;
-    for (const char* folder : {"common/model", "encoder/model", "decoder/model"}) {
+    for (const char* folder :
+         {"common/model", "common/model/lab", "encoder/model", "decoder/model"}) {
         QDirIterator it(QStringLiteral(PCK_SOURCE_DIR "/") + QString::fromLatin1(folder),
                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files);
         while (it.hasNext()) {

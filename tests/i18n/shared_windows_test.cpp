@@ -162,7 +162,7 @@ TEST(SharedWindows, PagesAboutAHelpFileThatCannotBeShown) {
     EXPECT_TRUE(not_found.contains("“1.en.HLP” was not found")) << not_found.toStdString();
     EXPECT_TRUE(not_found.contains("<li>/a</li>")) << not_found.toStdString();
     const QString large = platform::help_problem_page(too_large, "1.en.HLP", {});
-    EXPECT_TRUE(large.contains("(5.0 MB, while the help takes less than 1 MB)"))
+    EXPECT_TRUE(large.contains("(5.0 MB, whereas the help takes less than 1 MB)"))
         << large.toStdString();
     EXPECT_FALSE(has_cyrillic(not_found + large));
 
@@ -207,7 +207,7 @@ TEST(SharedWindows, AboutWindow) {
     pck_test::LanguageGuard guard;
     platform::set_language(Language::english);
     TForm3 dut(QPoint(336, 208));
-    EXPECT_EQ(dut.windowTitle(), QStringLiteral("About..."));
+    EXPECT_EQ(dut.windowTitle(), QStringLiteral("About"));
     EXPECT_EQ(dut.Label6->text(), QStringLiteral("Version 2.0"));
     EXPECT_EQ(dut.OK->text(), QStringLiteral("OK"));
     for (const QLabel* label : dut.findChildren<QLabel*>()) {

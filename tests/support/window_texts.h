@@ -20,7 +20,7 @@ inline const Said quit{"Вы действительно хотите выйти 
 inline const Said warning{"Предупреждение", "Warning"};
 inline const Said finish_setup{"Закончить настройку", "Finish Setup"};
 inline const Said finish_input{"Закончить ввод", "Finish Input"};
-inline const Said first_step{"Шаг моделирования - 0", "Simulation step - 0"};
-inline const Said step_one{"Шаг моделирования - 1 ", "Simulation step - 1 "};
+inline const Said first_step{"Шаг моделирования - 0", "Simulation Step - 0"};
+inline const Said step_one{"Шаг моделирования - 1 ", "Simulation Step - 1 "};
 
 }  // namespace pck_test::texts

@@ -137,7 +137,7 @@ TEST(DecoderTrace, CsvReadBackValueByValue) {
         for (int i = r.second.first; i <= r.second.second; ++i)
             header.push_back(std::string(r.first) + "[" + std::to_string(i) + "]");
     }
-    header.insert(header.end(), {"Кл1", "Кл2", "Кл3", "lamp"});
+    header.insert(header.end(), {"key1", "key2", "key3", "lamp"});
     EXPECT_EQ(csv.header, header);
 
     const trace_test::Records worked = markdown_cells(decoder1_worked);

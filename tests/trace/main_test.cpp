@@ -23,8 +23,9 @@ TEST(PcktraceMain, BadSubCommandIsOneLineNamingWhatIsAllowed) {
         const char* names;
     };
     const Case cases[] = {
-        {"", "missing sub-command: encoder, decoder or exercise"},
-        {"coder --scheme 1", "unknown sub-command 'coder': expected encoder, decoder or exercise"},
+        {"", "missing sub-command: encoder, decoder, exercise or grade"},
+        {"coder --scheme 1",
+         "unknown sub-command 'coder': expected encoder, decoder, exercise or grade"},
         {"--scheme 1", "unknown sub-command '--scheme'"},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The CSV of pcktrace through a real spreadsheet: LibreOffice opens each file as a user's
-// spreadsheet would (type detection on, special numbers too, Russian number format, where
-// the comma is the decimal separator) and saves it again as CSV; every value must come back
-// as it was. A bit string in one cell would lose its leading zeros here. Skipped with a
-// message where LibreOffice is not installed.
+// The CSV of pcktrace as a spreadsheet meets it: ASCII with CR LF line ends; and through a
+// real spreadsheet: LibreOffice opens each file as a user's spreadsheet would (type
+// detection on, special numbers too, Russian number format, where the comma is the decimal
+// separator) and saves it again as CSV; every value must come back as it was. A bit string
+// in one cell would lose its leading zeros here. The round trip is skipped with a message
+// where LibreOffice is not installed.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,6 +19,37 @@
 namespace {
 
 using trace_test::Outcome;
+
+// What a spreadsheet's default import meets: plain ASCII, so that no column name or value
+// is read in the wrong code page (Кл1 became ÐšÐ»1), and every line ending in CR LF, as RFC
+// 4180 has it.
+TEST(Spreadsheet, CsvIsAsciiWithCrLfLineEnds) {
+    for (const char* command :
+         {"encoder --scheme 2 --row 3 --input 100 --format csv",
+          "encoder --scheme 6 --jumpers 0011001 --input 100 --format csv",
+          "encoder --scheme 3 --jumpers 011000 --input 101 --any --format csv",
+          "decoder --decoder 1 --polynomial 1 --received 1001001 --format csv",
+          "decoder --decoder 1 --polynomial 3 --sweep --format csv",
+          "decoder --decoder 2 --polynomial 1 --sweep --summary --format csv"}) {
+        SCOPED_TRACE(command);
+        const Outcome o = trace_test::run_pcktrace(command);
+        ASSERT_FALSE(o.out.empty());
+        for (char c : o.out)
+            ASSERT_LT(static_cast<unsigned char>(c), 0x80U) << "a byte that is not ASCII";
+        ASSERT_EQ(o.out.substr(o.out.size() - 2), "\r\n");
+        std::size_t lines = 0;
+        for (std::size_t at = o.out.find('\n'); at != std::string::npos;
+             at = o.out.find('\n', at + 1), ++lines)
+            ASSERT_EQ(o.out[at - 1], '\r') << "line " << lines + 1 << " ends in LF alone";
+        EXPECT_EQ(o.out.find('\r'), o.out.find("\r\n"));
+        const trace_test::CsvTable csv = trace_test::read_csv_table(o.out);
+        EXPECT_EQ(lines, csv.rows.size() + 1);
+        // The keys, where a table has them, are key1, key2, ...
+        if (csv.column("step") >= 0) {
+            EXPECT_GE(csv.column("key1"), 0);
+        }
+    }
+}
 
 TEST(Spreadsheet, CsvSurvivesARoundTripThroughLibreOffice) {
     const Outcome which = trace_test::run_program("sh", "-c 'command -v soffice'");

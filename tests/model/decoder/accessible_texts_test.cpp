@@ -49,10 +49,9 @@ TEST(KeyboardSetup, JumpersThenSwitchesInReadingOrderEachPressedAlone) {
 TEST(AccessibleTexts, NamesOfPicturesJumpersSwitchesAndFields) {
     EXPECT_EQ(decoder::picture_name(1), "Схема декодера 1");
     EXPECT_EQ(decoder::picture_name(3), "");
-    EXPECT_EQ(decoder::jumper_name(1, 0), "Перемычка g0: отвод g0 в сумматор ячейки 1");
-    EXPECT_EQ(decoder::jumper_name(1, 4),
-              "Перемычка 5: вход прямо в сумматор ячейки 2, в обход ячейки 1");
-    EXPECT_EQ(decoder::jumper_name(2, 4), "Перемычка 5: выход ячейки 1 в сумматор ячейки 2");
+    EXPECT_EQ(decoder::jumper_name(1, 0), "Перемычка g0: отвод g0 — сумматор ячейки 1");
+    EXPECT_EQ(decoder::jumper_name(1, 4), "Перемычка 5: вход — сумматор ячейки 2");
+    EXPECT_EQ(decoder::jumper_name(2, 4), "Перемычка 5: выход ячейки 1 — сумматор ячейки 2");
     EXPECT_EQ(decoder::jumper_name(2, 5), "");
     EXPECT_EQ(decoder::switch_name(0), "Переключатель 1: ячейка 4 РС");
     EXPECT_EQ(decoder::switch_name(3), "Переключатель 4: ячейка 1 РС");

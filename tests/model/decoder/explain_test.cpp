@@ -193,7 +193,7 @@ TEST(Explanation, TextsAsTheBoxShowsThem) {
          "Перемычки ещё не поставлены.\n"
          "Сначала поставьте перемычки регистра синдрома: степень\n"
          "многочлена — это число его ячеек, а коэффициенты — отводы\n"
-         "обратной связи g0 … g3. Затем щелчками по переключателям блока\n"
+         "обратной связи g1 … g3. Затем щелчками по переключателям блока\n"
          "КЛС задайте синдром ошибки в символе, который покидает буфер, и\n"
          "нажмите «Закончить настройку»."},
         {1, 1, "0110100", "0102",
@@ -211,6 +211,38 @@ TEST(Explanation, TextsAsTheBoxShowsThem) {
         place(*state.selected(), c.jumpers, c.switches);
         EXPECT_EQ(decoder::explanation_text(decoder::explain_setup(state)), c.text) << c.jumpers;
     }
+}
+
+TEST(Explanation, TheFirstHintNamesTheTapsOfThePolynomialsDegree) {
+    // polynomial  taps: a degree-3 register leaves cell 1 and its tap g0 out
+    const struct {
+        int polynomial;
+        const char* taps;
+    } cases[] = {{1, "g1 … g3"}, {2, "g1 … g3"}, {3, "g0 … g3"}, {4, "g0 … g3"}};
+    for (int d = 1; d <= 2; ++d) {
+        for (const auto& c : cases) {
+            // The polynomial chosen, no jumper placed yet.
+            decoder::ProgramState state;
+            decoder_test::set_up(state, d, c.polynomial);
+            for (jumper& j : state.selected()->jumpers)
+                j.placed = 0;
+            std::string text = decoder::explanation_text(decoder::explain_setup(state));
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            EXPECT_NE(
+                text.find(std::string("коэффициенты — отводы обратной связи ") + c.taps + "."),
+                std::string::npos)
+                << "decoder " << d << ", polynomial " << c.polynomial << ": " << text;
+        }
+    }
+    // Before a polynomial is chosen: all four taps.
+    decoder::ProgramState state;
+    decoder_test::set_up(state, 1, 1);
+    for (jumper& j : state.selected()->jumpers)
+        j.placed = 0;
+    state.selected_code = 73;
+    std::string text = decoder::explanation_text(decoder::explain_setup(state));
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find("отводы обратной связи g0 … g3."), std::string::npos) << text;
 }
 
 TEST(Explanation, WithoutAChosenPolynomialOnlyWhatTheSetupIs) {

@@ -25,8 +25,8 @@ TEST(RunRule, AnyChangeAfterTheCheckWithdrawsTheRun) {
         std::function<void(decoder::ProgramState&)> make;
         bool combination_kept;  // the loaded combination runs after a new accepted check
     };
-    const decoder::PicturePoint g1 = decoder::gap_middle(decoder::jumper_table(1)[1]);
-    const decoder::PicturePoint row4 = decoder::switch_middle(decoder::switch_table(1)[3]);
+    const decoder::PicturePoint g1 = decoder::gap_middle(decoder::circuit(1)->spots[1].gap());
+    const decoder::PicturePoint row4 = decoder::switch_middle(decoder::circuit(1)->switches[3]);
     // change                        how                                   combination kept
     const Change changes[] = {
         {"the same polynomial again",

@@ -107,21 +107,26 @@ INSTANTIATE_TEST_SUITE_P(BothDecoders, BuiltCircuit, testing::ValuesIn(built_tab
                              return "Decoder" + std::to_string(p.param.decoder_no);
                          });
 
-TEST(Schems, StandaloneTablesMatchTheBuiltCircuits) {
+TEST(Schems, TheDescriptionsMatchTheBuiltCircuits) {
     decoder::ProgramState state;
     for (int d = 1; d <= 2; ++d) {
         SCOPED_TRACE(d);
         const decoder::schems& s = *state.scheme(d);
+        const decoder::Circuit& c = *decoder::circuit(d);
+        EXPECT_EQ(&s.circuit(), &c);
         for (int i = 0; i < 7; ++i) {
-            EXPECT_EQ(decoder::jumper_table(d)[static_cast<std::size_t>(i)].x, s.jumpers[i].x);
-            EXPECT_EQ(decoder::jumper_table(d)[static_cast<std::size_t>(i)].y, s.jumpers[i].y);
+            // Entries beyond the decoder's spots stay all zero.
+            const jumper want = i < static_cast<int>(c.spots.size())
+                                    ? c.spots[static_cast<std::size_t>(i)].gap()
+                                    : jumper{};
+            EXPECT_EQ(want.x, s.jumpers[i].x);
+            EXPECT_EQ(want.y, s.jumpers[i].y);
         }
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(decoder::switch_table(d)[static_cast<std::size_t>(i)].common_y,
-                      s.switches[i].common_y);
+            EXPECT_EQ(c.switches[static_cast<std::size_t>(i)].common_y, s.switches[i].common_y);
         }
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(decoder::key_table(d)[static_cast<std::size_t>(k)].x, s.keys[k]->x);
+            EXPECT_EQ(c.keys[static_cast<std::size_t>(k)].x, s.keys[k]->x);
         }
     }
 }

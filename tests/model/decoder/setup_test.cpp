@@ -133,8 +133,8 @@ TEST(MousePress, SwitchesUseTheLoweredTolerance) {
 }
 
 TEST(SwitchCycling, NextPosition) {
-    decoder::syndrome_switch two = decoder::switch_table(1)[0];
-    decoder::syndrome_switch three = decoder::switch_table(1)[3];
+    decoder::syndrome_switch two = decoder::circuit(1)->switches[0];
+    decoder::syndrome_switch three = decoder::circuit(1)->switches[3];
     // position  next(two terminals)  next(three terminals)
     const int table[3][3] = {{0, 1, 1}, {1, 0, 2}, {2, 0, 0}};
     for (const auto& row : table) {

@@ -43,10 +43,10 @@ TEST(AccessibleTexts, PictureAndSpotNames) {
     EXPECT_EQ(encoder::picture_name(6), "Схема кодера 3 с последовательным вводом");
     EXPECT_EQ(encoder::picture_name(0), "");
 
-    EXPECT_EQ(encoder::spot_name(1, 0), "Перемычка 1: обратная связь на вход ячейки 1 РПС");
-    EXPECT_EQ(encoder::spot_name(1, 6), "Перемычка 7: выход ячейки 1 РИС на ячейку 2 РИС");
-    EXPECT_EQ(encoder::spot_name(2, 9),
-              "Перемычка 10: входная шина на провод к ячейке 2 регистра задержки");
+    EXPECT_EQ(encoder::spot_name(1, 0), "Перемычка 1: обратная связь — вход ячейки 1 РПС");
+    EXPECT_EQ(encoder::spot_name(1, 5), "Перемычка 6: выход ячейки 1 РИС — сумматор ячейки 2 РПС");
+    EXPECT_EQ(encoder::spot_name(1, 6), "Перемычка 7: выход ячейки 1 РИС — ячейка 2 РИС");
+    EXPECT_EQ(encoder::spot_name(2, 9), "Перемычка 10: входная шина — ячейка 2 регистра задержки");
     EXPECT_EQ(encoder::spot_name(4, 5), "");
     EXPECT_EQ(encoder::spot_name(7, 0), "");
     // Every spot of every circuit has a name of its own.

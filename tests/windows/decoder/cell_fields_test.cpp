@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Which field stands on which register cell: the rows of Edit1..Edit22.
+// Which field stands on which register cell: the rows of Edit1..Edit23, and where choosing
+// a decoder puts each field.
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,31 @@ TEST(CellFields, ARunOfEachCodeShowsItsFields) {
     EXPECT_TRUE(morvelin::fields_of({}).empty());
     // A cell that is no cell of the picture has no field.
     EXPECT_TRUE(morvelin::fields_of(one_cell("syndrome", 0)).empty());
+}
+
+TEST(CellFields, EveryFieldStandsOnTheBoxOfItsOwnCell) {
+    for (int field = 1; field <= morvelin::field_count; ++field) {
+        const std::optional<decoder::CellRef> c = morvelin::cell_of(field);
+        ASSERT_TRUE(c.has_value()) << "Edit" << field;
+        EXPECT_EQ(morvelin::field_of(*c), field);
+    }
+    EXPECT_FALSE(morvelin::cell_of(0).has_value());
+    EXPECT_FALSE(morvelin::cell_of(24).has_value());
+    EXPECT_EQ(morvelin::field_of({decoder::CellGroup::syndrome, 0}), 0);
+    for (int d = 1; d <= 2; ++d) {
+        for (const morvelin::FieldPlace& p : morvelin::field_places(d)) {
+            // One pixel below the cell's box: the picture stands one pixel below the bevel.
+            const PictureBox box = *decoder::circuit(d)->box_of(*morvelin::cell_of(p.field));
+            EXPECT_EQ(p.left, box.left) << "Edit" << p.field;
+            EXPECT_EQ(p.top, box.top + 1) << "Edit" << p.field;
+        }
+        // The syndrome cells and e in the small font.
+        EXPECT_EQ(morvelin::field_font_height(8), 11);
+        EXPECT_EQ(morvelin::field_font_height(23), 11);
+        EXPECT_EQ(morvelin::field_font_height(12), 16);
+    }
+    EXPECT_EQ(morvelin::field_place(1, 8).left, 200);
+    EXPECT_EQ(morvelin::field_place(2, 1).top, 8);
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 
 #include "common/platform/message_box.h"
 #include "common/platform/shell.h"
+#include "common/platform/translations.h"
 #include "decoder/model/codes.h"
 #include "decoder/model/command_line.h"
 #include "decoder/program_windows.h"
 #include "tests/support/child_probe.h"
+#include "tests/support/languages.h"
 #include "tests/windows/decoder/morvelin_fixture.h"
 
 namespace morvelin_test {
@@ -158,25 +160,34 @@ TEST_F(Chain, TheEncoderWordNamesItsOriginCodeAndPolynomial) {
 }
 
 TEST_F(Chain, EveryPromptOfAHandedOverWordFitsThePromptPanel) {
-    // A longer text would widen the window past its 800 pixels.
+    // A longer text would widen the window past its 800 pixels, in either language.
     const int room = dut.status_panel(3)->width();
     const int window_width = dut.width();
+    pck_test::LanguageGuard guard;
     QStringList prompts;
-    for (const bool from_encoder : {false, true}) {
-        for (int polynomial = 0; polynomial <= 4; ++polynomial) {
-            for (const int code : {0, 74, 73}) {
-                if (polynomial != 0 && code != 0 && decoder::code_of_polynomial(polynomial) != code)
-                    continue;
-                const decoder::ReceivedWord word{
-                    {1, 0, 1, 1, 0, 0, 0}, code, polynomial, from_encoder};
-                prompts << QString::fromStdString(decoder::start_prompt(word));
-                for (int chosen = 1; chosen <= 4; ++chosen)
-                    prompts << QString::fromStdString(decoder::input_prompt(word, chosen));
+    for (const platform::Language language :
+         {platform::Language::russian, platform::Language::english}) {
+        platform::set_language(language);
+        const Translator& lookup = platform::model_piece;
+        for (const bool from_encoder : {false, true}) {
+            for (int polynomial = 0; polynomial <= 4; ++polynomial) {
+                for (const int code : {0, 74, 73}) {
+                    if (polynomial != 0 && code != 0 &&
+                        decoder::code_of_polynomial(polynomial) != code)
+                        continue;
+                    const decoder::ReceivedWord word{
+                        {1, 0, 1, 1, 0, 0, 0}, code, polynomial, from_encoder};
+                    prompts << QString::fromStdString(decoder::start_prompt(word, lookup));
+                    for (int chosen = 1; chosen <= 4; ++chosen) {
+                        prompts << QString::fromStdString(
+                            decoder::input_prompt(word, chosen, lookup));
+                    }
+                }
             }
         }
+        prompts << QString::fromStdString(decoder::channel_prompt(true, lookup))
+                << QString::fromStdString(decoder::channel_prompt(false, lookup));
     }
-    prompts << QString::fromStdString(decoder::channel_prompt(true))
-            << QString::fromStdString(decoder::channel_prompt(false));
     for (const QString& prompt : prompts) {
         dut.status_panel(3)->setText(prompt);
         EXPECT_LE(dut.status_panel(3)->sizeHint().width(), room) << prompt.toStdString();

@@ -45,13 +45,13 @@ const Said to_encoder{"Вы действительно хотите перейт
 // the setup-result window
 const Said setup_result{"Результат настройки", "Setup Result"};
 const Said jumpers_row{"Перемычки многочлена g(x) - ", "Jumpers of the polynomial g(x) - "};
-const Said switches_row{"Переключатели синдрома    - ", "Switches of the syndrome          - "};
+const Said switches_row{"Переключатели синдрома    - ", "Switches of the syndrome logic - "};
 const Said right{"верно", "correct"};
 const Said wrong{"неверно!", "wrong!"};
 // window title, menu, buttons
 const Said program_title{"Программа моделирования работы декодеров ПЦК",
                          "Simulation of Cyclic Code Decoders"};
-const Said polynomial_item{"для g(X) = X^3 + X + 1", "for g(X) = X^3 + X + 1"};
+const Said polynomial_item{"для g(X) = X^3 + X + 1", "g(X) = X^3 + X + 1"};
 
 class DecoderInOneLanguage : public pck_test::InLanguageOfParam, public MorvelinWindow {
   protected:

@@ -11,7 +11,6 @@
 
 #include <map>
 
-#include "decoder/artwork/layout.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/cell_fields.h"
 #include "decoder/model/simulation.h"
@@ -120,8 +119,8 @@ class Worked : public SelfCheck, public ::testing::WithParamInterface<WorkedRun>
 TEST_P(Worked, TheCorrectionSignalIsShownAtEveryClock) {
     const WorkedRun& run = GetParam();
     open_run(run);
-    const decoder::FieldPlace& place =
-        decoder::edit_field_places(run.decoder_no)[decoder::correction_field];
+    const morvelin::FieldPlace place =
+        morvelin::field_place(run.decoder_no, morvelin::correction_field);
     EXPECT_EQ(dut.Edit23->geometry(), QRect(place.left, place.top, place.width, place.height));
     EXPECT_TRUE(dut.Edit23->isVisible());
     EXPECT_FALSE(dut.Edit23->isEnabled());

@@ -5,8 +5,8 @@
 // 100 % it is as built.
 
 #include "common/platform/zoom.h"
-#include "decoder/artwork/layout.h"
 #include "decoder/artwork/pictures.h"
+#include "decoder/cell_fields.h"
 #include "tests/windows/decoder/morvelin_fixture.h"
 
 namespace morvelin_test {
@@ -33,15 +33,16 @@ TEST_F(Zoom, EveryStepKeepsEachFieldOverItsCell) {
             EXPECT_EQ(canvas.scale(), percent / 100.0);
             EXPECT_EQ(p->size(), QSize(canvas.device_edge(decoder::scheme_picture_width),
                                        canvas.device_edge(decoder::scheme_picture_height)));
-            const auto& places = decoder::edit_field_places(n);
-            for (int field = 1; field <= decoder::field_count; ++field) {
-                const decoder::FieldPlace& place = places[static_cast<std::size_t>(field - 1)];
+            const std::vector<morvelin::FieldPlace> places = morvelin::field_places(n);
+            EXPECT_EQ(places.size(), static_cast<std::size_t>(morvelin::field_count));
+            for (const morvelin::FieldPlace& place : places) {
+                const int field = place.field;
                 const QRect at = dut.edit(field)->geometry();
                 const QPoint top_left =
-                    p->pos() + p->widget_point(place.left, place.top - decoder::picture_top);
+                    p->pos() + p->widget_point(place.left, place.top - morvelin::picture_top);
                 const QPoint bottom_right =
                     p->pos() + p->widget_point(place.left + place.width,
-                                               place.top + place.height - decoder::picture_top);
+                                               place.top + place.height - morvelin::picture_top);
                 SCOPED_TRACE(testing::Message() << "Edit" << field);
                 EXPECT_LE(std::abs(at.left() - top_left.x()), 1);
                 EXPECT_LE(std::abs(at.top() - top_left.y()), 1);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The table of which field stands on which cell: every circuit's fields against the cells
-// they show, and the entry fields the input check reads against each circuit's input row.
+// they show, where choosing a circuit puts them, and the entry fields the input check reads
+// against each circuit's input row.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "encoder/cell_fields.h"
@@ -66,6 +69,54 @@ TEST(CellFields, OneCellOneField) {
     cells.delay[0] = true;
     EXPECT_EQ(tessaril::fields_of(2, cells), std::vector<int>{5});
     EXPECT_TRUE(tessaril::fields_of(1, cells).empty()) << "scheme 1 has no delay register";
+}
+
+// Where field n (1..19) of scheme s stands, as choosing s puts it; nothing when s leaves it.
+std::optional<tessaril::FieldPlace> place_of(int scheme, int field) {
+    for (const tessaril::FieldPlace& p : tessaril::field_places(scheme)) {
+        if (p.field == field)
+            return p;
+    }
+    return std::nullopt;
+}
+
+TEST(CellFields, EveryFieldStandsOnTheBoxOfItsCell) {
+    // Edit9..Edit15: the fixed code word row at top 424.
+    for (int s = 1; s <= 6; ++s) {
+        for (int i = 0; i < 7; ++i) {
+            const auto p = place_of(s, 9 + i);
+            ASSERT_TRUE(p.has_value());
+            EXPECT_EQ(p->left, 592 + 16 * i);
+            EXPECT_EQ(p->top, 424);
+        }
+    }
+    // Scheme 5 leaves Edit1..Edit4 and Edit16..Edit19 where they were.
+    for (int f : {1, 2, 3, 4, 16, 17, 18, 19})
+        EXPECT_FALSE(place_of(5, f)) << "Edit" << f;
+    // Entry rows are four touching fields 16 pixels apart.
+    for (int s : {2, 6}) {
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(place_of(s, 16 + i)->left, 16 + 16 * i);
+    }
+    EXPECT_EQ(place_of(1, 1)->left, 72);
+    EXPECT_EQ(place_of(1, 1)->top, 192);
+    EXPECT_EQ(place_of(4, 8)->left, 472);
+    EXPECT_EQ(place_of(6, 5)->top, 296);
+    EXPECT_EQ(place_of(1, 1)->width, 17);
+    EXPECT_EQ(place_of(1, 1)->height, 26);
+    // Every cell a circuit shows has a field of its own, one pixel below its box (the picture
+    // stands one pixel below the menu's bevel).
+    for (int s = 1; s <= 6; ++s) {
+        const encoder::Circuit& c = *encoder::circuit(s);
+        std::set<int> fields;
+        for (const encoder::CircuitCell& cell : c.cells) {
+            const int field = tessaril::field_of(s, cell.cell);
+            ASSERT_NE(field, 0) << "scheme " << s;
+            EXPECT_TRUE(fields.insert(field).second) << "scheme " << s << ", Edit" << field;
+            EXPECT_EQ(place_of(s, field)->top, cell.box.top + 1);
+        }
+        EXPECT_EQ(tessaril::field_places(s).size(), c.cells.size());
+    }
 }
 
 TEST(CellFields, TheInputRowIsTheHalfOfTheEntryFieldsThatTheModelLoads) {

@@ -76,7 +76,7 @@ TEST_F(KeyboardRoad, EncoderOneRunsFromTheKeyboardAlone) {
     QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(p)->focusChild();
     ASSERT_NE(focused, nullptr);
     EXPECT_EQ(focused->text(QAccessible::Name),
-              QStringLiteral("Перемычка 1: обратная связь на вход ячейки 1 РПС"));
+              QStringLiteral("Перемычка 1: обратная связь — вход ячейки 1 РПС"));
     EXPECT_FALSE(focused->state().checked);
     EXPECT_EQ(p->accessibleDescription(),
               QStringLiteral("Установлены перемычки 2, 3, 6, 7. Кл1 замкнут, Кл2 замкнут, "

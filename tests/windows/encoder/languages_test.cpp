@@ -37,22 +37,22 @@ const Said go_to_input{"Переходите к вводу информацио�
 const Said enter_symbols{"Введите информационные символы", "Enter the information symbols"};
 // boxes: text, caption
 const Said wrong_assembly{"\nСхема собрана неверно!\n\n     Исправьте схему.",
-                          "\nThe circuit is assembled wrongly!\n\n     Correct the circuit."};
+                          "\nThe circuit is assembled incorrectly!\n\n     Correct the circuit."};
 const Said right_assembly{
     "\nСхема для кода (7,4)\n\n  с g(x) = x^3 + x + 1\n\n    собрана верно!",
-    "\nThe circuit for the code (7,4)\n\n  with g(x) = x^3 + x + 1\n\n    is assembled correctly!"};
+    "\nThe circuit for the (7,4) code\n\n  with g(x) = x^3 + x + 1\n\n    is assembled correctly!"};
 const Said to_decoder{"Вы действительно хотите перейти к декодеру?",
                       "Do you really want to go over to the decoder?"};
 // window title, buttons
 const Said program_title{"Программа моделирования кодеров ПЦК",
                          "Simulation of Cyclic Code Encoders"};
 const Said circuit_titles[] = {
-    {"Кодер 1 с параллельным вводом", "Encoder 1 with parallel input"},
-    {"Кодер 1 с последовательным вводом", "Encoder 1 with serial input"},
-    {"Кодер 2 с параллельным вводом", "Encoder 2 with parallel input"},
-    {"Кодер 2 с последовательным вводом", "Encoder 2 with serial input"},
-    {"Кодер 3 с параллельным вводом", "Encoder 3 with parallel input"},
-    {"Кодер 3 с последовательным вводом", "Encoder 3 with serial input"}};
+    {"Кодер 1 с параллельным вводом", "Encoder 1 with Parallel Input"},
+    {"Кодер 1 с последовательным вводом", "Encoder 1 with Serial Input"},
+    {"Кодер 2 с параллельным вводом", "Encoder 2 with Parallel Input"},
+    {"Кодер 2 с последовательным вводом", "Encoder 2 with Serial Input"},
+    {"Кодер 3 с параллельным вводом", "Encoder 3 with Parallel Input"},
+    {"Кодер 3 с последовательным вводом", "Encoder 3 with Serial Input"}};
 
 class EncoderInOneLanguage : public pck_test::InLanguageOfParam, public TessarilWindow {
   protected:

@@ -12,7 +12,6 @@
 #include <cstdio>
 
 #include "common/platform/zoom.h"
-#include "encoder/artwork/layout.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/cell_fields.h"
 #include "tests/support/child_probe.h"
@@ -31,14 +30,14 @@ class Zoom : public TessarilWindow {
 
     // The field's place at 100 % against the cell under it as the zoomed picture shows
     // it: "" when no edge is more than a pixel apart.
-    std::string misplaced(int field, const encoder::FieldPlace& place) {
+    std::string misplaced(int field, const tessaril::FieldPlace& place) {
         const QRect at = dut->edit(field)->geometry();
         const QPoint picture_at = picture()->pos();
         const QPoint top_left =
-            picture_at + picture()->widget_point(place.left, place.top - encoder::picture_top);
+            picture_at + picture()->widget_point(place.left, place.top - tessaril::picture_top);
         const QPoint bottom_right =
             picture_at + picture()->widget_point(place.left + place.width,
-                                                 place.top + place.height - encoder::picture_top);
+                                                 place.top + place.height - tessaril::picture_top);
         const int edges[][2] = {{at.left(), top_left.x()},
                                 {at.top(), top_left.y()},
                                 {at.left() + at.width(), bottom_right.x()},
@@ -68,14 +67,9 @@ TEST_F(Zoom, EveryStepKeepsEachFieldOverItsCell) {
             EXPECT_EQ(dut->centralWidget()->size(),
                       QSize(platform::device_edge(zoom, 800),
                             platform::device_edge(zoom, 1 + encoder::picture_height)));
-            const encoder::FieldPlaces& places = encoder::edit_field_places(scheme);
-            for (int field = 1; field <= encoder::field_count; ++field) {
-                if (const auto& place = places[static_cast<std::size_t>(field - 1)]) {
-                    EXPECT_EQ(misplaced(field, *place), "");
-                }
-            }
-            for (int i = 0; i < 7; ++i) {
-                EXPECT_EQ(misplaced(tessaril::code_row + i, encoder::code_field_place(i)), "");
+            // Every field the circuit places, the code word's among them.
+            for (const tessaril::FieldPlace& place : tessaril::field_places(scheme)) {
+                EXPECT_EQ(misplaced(place.field, place), "");
             }
             EXPECT_EQ(dut->edit(5)->font().pixelSize(), platform::device_edge(zoom, 16));
         }
