@@ -20,4 +20,11 @@ if(PCK_HARDENING AND NOT PCK_SANITIZE)
         "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>"
         -fstack-protector-strong)
     add_link_options(-Wl,-z,relro,-z,now)
+
+    # The same sources build the same programs wherever the trees lie: the compiler writes
+    # the source and build folders into the debug information, from which the build id of a
+    # stripped program is computed, under fixed names. (A debug build keeps the real ones
+    # for the debugger.)
+    add_compile_options(
+        "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.;-ffile-prefix-map=${PROJECT_BINARY_DIR}=build>")
 endif()

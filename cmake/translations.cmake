@@ -45,8 +45,10 @@ function(pck_translations target)
 
     qt6_add_lrelease(${target} TS_FILES ${PCK_TRANSLATION_FILES} OPTIONS -silent
                      QM_FILES_OUTPUT_VARIABLE qm_files)
+    # Format 1 stores no time of the files: the same sources build the same programs.
     qt6_add_resources(${target} "${target}_translations" PREFIX "/i18n"
-                      BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files})
+                      BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files}
+                      OPTIONS --format-version 1)
 
     set(lupdate $<TARGET_FILE:Qt6::lupdate>)
     add_custom_target(update_translations

@@ -4,7 +4,6 @@
 // "Внести ошибку" lets the channel make one or two of its symbols wrong, unseen until the
 // end of the run.
 
-#include <QCoreApplication>
 #include <QPushButton>
 #include <QString>
 
@@ -47,10 +46,6 @@ void TForm1::take_command_line(const QStringList& arguments) {
     state_.received_word = line.word;
     // The start prompt says where the combination came from.
     apply(workflow_.view(), {});
-}
-
-void TForm1::take_command_line() {
-    take_command_line(QCoreApplication::arguments().mid(1));
 }
 
 void TForm1::Button4Click() {

@@ -95,11 +95,10 @@ class TForm1 : public TrainerWindow {
     void N61Click() { act_command(workflow::Command::hint); }      // "Подсказка"
     void N62Click() { act_command(workflow::Command::solution); }  // "Показать решение"
     void Button4Click();                                           // "Внести ошибку"
-    // The arguments after the program name: a combination handed over at start, filled in
-    // at every "Ввод"; a refused argument is named in a box and the start goes on as usual.
+    // The program's own options as its command line gave them: a combination handed over at
+    // start, filled in at every "Ввод"; a refused argument is named in a box and the start
+    // goes on as usual.
     void take_command_line(const QStringList& arguments);
-    // The same for the arguments of this program's start that Qt has not taken for itself.
-    void take_command_line();
     // The mouse handlers of Image1 and Image2 are one routine applied to decoder n.
     void image_mouse_down(int n, int x, int y);
     void image_mouse_move(int n, int x, int y);

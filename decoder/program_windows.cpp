@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPoint>
 
+#include "common/platform/program_icon.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
 #include "decoder/artwork/pictures.h"
@@ -25,6 +26,8 @@ ProgramWindows create_windows(decoder::ProgramState& state) {
     for (int size : {16, 32, 48}) {
         icon.addPixmap(QPixmap::fromImage(decoder::make_icon_image(size)));
     }
+    // The splash's too; the launcher's from the icon theme where installed, once shown.
+    platform::set_program_icon(QStringLiteral("morvelin"), icon);
     for (QWidget* window : {static_cast<QWidget*>(w.Form1), static_cast<QWidget*>(w.Form2),
                             static_cast<QWidget*>(w.Form3)}) {
         window->setWindowIcon(icon);

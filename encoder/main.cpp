@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "common/platform/command_line.h"
+#include "common/platform/program_icon.h"
 #include "common/platform/shell.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
@@ -17,21 +18,26 @@
 #include "encoder/model/state.h"
 
 int main(int argc, char** argv) {
-    // --help and --version are answered before Qt starts: no window, no display needed.
-    const int answered = platform::answer_command_line(
-        argc, argv, "tessaril",
+    const platform::ProgramCommandLine command_line{
+        "tessaril",
         "tessaril, the trainer for the encoders of the cyclic codes (7,4) and (7,3): six\n"
-        "encoder circuits to assemble with jumpers on their pictures and run clock by clock.");
+        "encoder circuits to assemble with jumpers on their pictures and run clock by clock.",
+        {}};
+    // --help and --version are answered before Qt starts: no window, no display needed.
+    const int answered = platform::answer_command_line(argc, argv, command_line);
     if (answered >= 0)
         return answered;
     // The circuits live as long as the program and exist before any window.
     encoder::ProgramState state;
-    return platform::run_application(argc, argv, [&state] {
+    return platform::run_application(argc, argv, command_line, [&state](const QStringList&) {
         QApplication::setApplicationName(QStringLiteral("tessaril"));
         // The desktop finds the program's entry (name, icon) by this id.
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pck_trainers.tessaril"));
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(encoder::make_icon_image(32))));
+        // The program's own icon, then the launcher's from the icon theme where installed.
+        const QIcon icon(QPixmap::fromImage(encoder::make_icon_image(32)));
+        platform::set_program_icon(QStringLiteral("tessaril"), icon);
         auto* form1 = new tessaril::TForm1(state);
+        form1->setWindowIcon(icon);
         auto* form3 = new TForm3(QPoint(336, 208));
         form1->set_about_window(form3);
         form1->show();

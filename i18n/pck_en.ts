@@ -1349,6 +1349,18 @@ The circuit for the (7,3) code
         <translation>First place the jumpers of the syndrome register: the degree of the polynomial is the number of its cells, and its coefficients give the feedback taps %1. Then click the switches of the syndrome logic to set the syndrome of an error in the symbol leaving the buffer, and press “Finish Setup”.</translation>
     </message>
     <message>
+        <source>такого параметра нет; программа понимает %1</source>
+        <translation>there is no such option; the program knows %1</translation>
+    </message>
+    <message>
+        <source>это не параметр и не значение параметра; программа понимает %1</source>
+        <translation>this is neither an option nor the value of one; the program knows %1</translation>
+    </message>
+    <message>
+        <source>Программа запускается как обычно.</source>
+        <translation>The program starts as usual.</translation>
+    </message>
+    <message>
         <source>Переходите к настройке</source>
         <translation>Go on to the setup</translation>
     </message>
@@ -1648,6 +1660,14 @@ The circuit for the (7,3) code
     <message>
         <source>Ошибка</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Программа %1 не запускается: %2 — не исполняемый файл</source>
+        <translation>Program %1 cannot be started: %2 is not an executable file</translation>
+    </message>
+    <message>
+        <source>Программа %1 не запускается: %2 (%3)</source>
+        <translation>Program %1 cannot be started: %2 (%3)</translation>
     </message>
 </context>
 <context>

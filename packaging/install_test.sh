@@ -10,6 +10,10 @@
 #   install_test.sh --build DIR --scratch DIR --source DIR --programs "tessaril morvelin"
 #                   [--help-tests PATH] [--cpack PATH] [--hardened yes|no]
 #
+# The package is built twice and the two must be the same, byte for byte. Where Xvfb and
+# x11-utils are installed, each trainer also runs on an X server of the test's own, and its
+# windows must carry the class its desktop entry names and the icon the package installs.
+#
 # --hardened yes: the build used the hardening flags, and every program must show them.
 set -euo pipefail
 
@@ -62,19 +66,43 @@ fi
 deb=${debs[0]}
 pass "package $(basename "$deb")"
 
+# --- The same sources make the same package: its time stamps are those of the last commit
+# (SOURCE_DATE_EPOCH), not the time it is made.
+mkdir -p "$scratch/again"
+sleep 1
+if (cd "$scratch/again" &&
+    "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/again" \
+        >"$scratch/cpack-again.log" 2>&1); then
+    if cmp -s "$deb" "$scratch/again/$(basename "$deb")"; then
+        pass "a second package of the same build is the same, byte for byte"
+    else
+        fail "a second package of the same build differs from the first"
+    fi
+else
+    cat "$scratch/cpack-again.log" >&2
+    fail "cpack could not build the package a second time"
+fi
+rm -rf "$scratch/again"
+
 # --- Its control fields.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = "pck-trainers" ] && pass "Package: pck-trainers" ||
     fail "package name is '$(field Package)'"
 depends=$(field Depends)
+recommends=$(field Recommends)
 echo "Depends: $depends"
+echo "Recommends: $recommends"
 for program in $programs; do
-    # A trainer that installs cannot start without Qt Widgets and a platform plugin.
+    # A trainer that installs cannot start without Qt Widgets and a platform plugin; it
+    # runs without Qt's own translations (its menus in Russian), which are recommended.
     case "$depends" in *libqt6widgets6*) ;; *) fail "Depends lacks libqt6widgets6" ;; esac
     case "$depends" in *qt6-qpa-plugins*) ;; *) fail "Depends lacks qt6-qpa-plugins" ;; esac
     case "$depends" in
-        *qt6-translations-l10n*) ;;
-        *) fail "Depends lacks qt6-translations-l10n (Qt's own menus in Russian)" ;;
+        *qt6-translations-l10n*) fail "Depends names qt6-translations-l10n, which is only recommended" ;;
+    esac
+    case "$recommends" in
+        *qt6-translations-l10n*) pass "qt6-translations-l10n is recommended" ;;
+        *) fail "Recommends lacks qt6-translations-l10n (Qt's own menus in Russian)" ;;
     esac
     break
 done
@@ -166,8 +194,9 @@ for program in $programs; do
     desktop="$prefix/share/applications/$app_id.desktop"
     if [ -f "$desktop" ]; then
         grep -qx "Exec=$program" "$desktop" && grep -qx "Icon=$program" "$desktop" &&
-            pass "$app_id.desktop starts $program with its icon" ||
-            fail "$app_id.desktop does not name Exec=$program and Icon=$program"
+            grep -qx "StartupWMClass=$program" "$desktop" &&
+            pass "$app_id.desktop starts $program with its icon and names its windows' class" ||
+            fail "$app_id.desktop does not name Exec=$program, Icon=$program and StartupWMClass=$program"
         if command -v desktop-file-validate >/dev/null; then
             out=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$out" ] &&
                 pass "$app_id.desktop validates" || fail "$app_id.desktop: $out"
@@ -179,8 +208,16 @@ for program in $programs; do
         grep -q "<id>$app_id</id>" "$metainfo" &&
             grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" &&
             grep -q "<binary>$program</binary>" "$metainfo" &&
-            pass "$app_id.metainfo.xml launches $app_id.desktop and provides $program" ||
-            fail "$app_id.metainfo.xml: id, launchable or provided binary is not $app_id/$program"
+            grep -q "<binary>pcktrace</binary>" "$metainfo" &&
+            pass "$app_id.metainfo.xml launches $app_id.desktop and provides $program and pcktrace" ||
+            fail "$app_id.metainfo.xml: id, launchable or provided binaries are not $app_id/$program, pcktrace"
+        # Both languages of the windows, not Russian alone.
+        if grep -q '<lang>en</lang>' "$metainfo" && grep -q '<lang>ru</lang>' "$metainfo" &&
+            ! grep -q -i 'Russian user interface' "$metainfo"; then
+            pass "$app_id.metainfo.xml names both languages"
+        else
+            fail "$app_id.metainfo.xml does not name both languages (ru, en)"
+        fi
         newest=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
         [ "$newest" = "$upstream_version" ] &&
             pass "$app_id.metainfo.xml names release $upstream_version first" ||
@@ -239,13 +276,25 @@ else
     cat "$scratch/trace.md" >&2
     fail "installed pcktrace did not print the expected table"
 fi
-# --version of the tool and of both trainers: the package's version, without a display.
+# --version of the tool and of both trainers: the package's version, then the copyright of
+# LICENSE and the licence, without a display; --help ends with where to report problems.
+copyright_line=$(grep -m 1 '^Copyright (c) ' "$source/LICENSE")
 for program in pcktrace $programs; do
     answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
         "$prefix/bin/$program" --version 2>&1) || true
-    [ "$answer" = "$program (pck-trainers) $upstream_version" ] &&
-        pass "$program --version: $answer" ||
-        fail "$program --version answered '$answer', expected '$program (pck-trainers) $upstream_version'"
+    if [ "$(sed -n 1p <<<"$answer")" = "$program (pck-trainers) $upstream_version" ] &&
+        [ "$(sed -n 2p <<<"$answer")" = "$copyright_line" ] &&
+        [ "$(sed -n 3p <<<"$answer")" = "Licence: MIT <https://opensource.org/licenses/MIT>" ]; then
+        pass "$program --version: $(head -n 1 <<<"$answer"), its copyright and licence"
+    else
+        fail "$program --version answered '$answer', expected '$program (pck-trainers) $upstream_version', '$copyright_line' and the licence"
+    fi
+    last=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$prefix/bin/$program" --help 2>&1 | tail -n 1) || true
+    case "$last" in
+        "Report problems at https://"*) pass "$program --help ends with: $last" ;;
+        *) fail "$program --help ends with '$last', not with where to report problems" ;;
+    esac
 done
 # An exercise sheet in HTML finds the circuit pictures drawn for print, installed with the
 # help's: the two circuits of the sheet, each carried once.
@@ -284,16 +333,16 @@ fi
 # cannot load Qt, its platform plugin or its windows ends at once; one that a sanitizer
 # stops ends too and says so on stderr.
 alive_seconds=3
-for program in $programs; do
-    log="$scratch/$program.log"
-    # Each run gets its own runtime folder so nothing of the desktop session is touched.
-    runtime="$scratch/runtime-$program"
+# keeps_running NAME PROGRAM [ARGS...]: starts the program (with the environment exported
+# for it) in its own runtime folder, so that nothing of the desktop session is touched, and
+# says whether it keeps running for alive_seconds; then ends it.
+keeps_running() {
+    local name=$1 log="$scratch/$1.log" runtime="$scratch/runtime-$1" pid ended="" status=0
+    shift
     mkdir -p "$runtime"
     chmod 700 "$runtime"
-    (cd "$scratch" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
-        exec "$prefix/bin/$program" >"$log" 2>&1) &
+    (cd "$scratch" && XDG_RUNTIME_DIR="$runtime" exec "$@" >"$log" 2>&1) &
     pid=$!
-    ended=""
     for _ in $(seq 1 $((alive_seconds * 10))); do
         if ! kill -0 "$pid" 2>/dev/null; then
             ended=yes
@@ -302,21 +351,120 @@ for program in $programs; do
         sleep 0.1
     done
     if [ -n "$ended" ]; then
-        status=0
         wait "$pid" || status=$?
         cat "$log" >&2
-        fail "$program ended by itself (status $status) within ${alive_seconds}s"
-        continue
+        echo "$name ended by itself (status $status) within ${alive_seconds}s" >&2
+        return 1
     fi
     kill -TERM "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     if grep -q -E 'AddressSanitizer|runtime error:|LeakSanitizer' "$log"; then
         cat "$log" >&2
-        fail "$program: sanitizer report"
-    else
-        pass "$program started from the installed bin/ and showed its window for ${alive_seconds}s"
+        echo "$name: sanitizer report" >&2
+        return 1
     fi
+    return 0
+}
+for program in $programs; do
+    QT_QPA_PLATFORM=offscreen keeps_running "$program" "$prefix/bin/$program" &&
+        pass "$program started from the installed bin/ and showed its window for ${alive_seconds}s" ||
+        fail "$program did not keep running from the installed bin/"
 done
+
+# --- Qt's own translations are only recommended: without them (a qt.conf beside the
+# programs sends Qt to an empty folder for them) each trainer runs in Russian all the same.
+if command -v qtpaths6 >/dev/null; then
+    mkdir -p "$scratch/no-translations"
+    printf '[Paths]\nPrefix=/usr\nPlugins=%s\nTranslations=%s\n' \
+        "$(qtpaths6 --query QT_INSTALL_PLUGINS)" "$scratch/no-translations" >"$prefix/bin/qt.conf"
+    for program in $programs; do
+        QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 keeps_running "$program-untranslated" \
+            "$prefix/bin/$program" --lang ru &&
+            pass "$program runs without Qt's translations" ||
+            fail "$program does not run without Qt's translations"
+    done
+    rm -f "$prefix/bin/qt.conf"
+else
+    echo "skip: qtpaths6 is not installed (Qt's translations left where they are)"
+fi
+
+# --- On an X server of the test's own, every window of each trainer carries the class its
+# desktop entry names (StartupWMClass: docks and task bars join the windows to the
+# launcher) and the icon the package installs into the icon theme, with its large sizes
+# (the icon drawn into the program has none past 48 px).
+if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwininfo >/dev/null; then
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/xvfb.display" \
+        2>"$scratch/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+        [ -s "$scratch/xvfb.display" ] && break
+        sleep 0.1
+    done
+    display=":$(head -n 1 "$scratch/xvfb.display")"
+    # The sizes of the icons a window carries (_NET_WM_ICON: width, height, its pixels, ...).
+    icon_sizes() {
+        xprop -display "$display" -id "$1" -notype 32c _NET_WM_ICON 2>/dev/null |
+            sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ' | tr ',' '\n' |
+            awk 'NR == next_at { w = $1 } NR == next_at + 1 { print w "x" $1; next_at += 2 + w * $1 }
+                 BEGIN { next_at = 1 }'
+    }
+    for program in $programs; do
+        desktop="$prefix/share/applications/io.github.pck_trainers.$program.desktop"
+        wanted=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+        log="$scratch/$program-x11.log"
+        runtime="$scratch/runtime-$program-x11"
+        mkdir -p "$runtime"
+        chmod 700 "$runtime"
+        (cd "$scratch" && DISPLAY="$display" XDG_RUNTIME_DIR="$runtime" \
+            XDG_DATA_DIRS="$prefix/share:/usr/local/share:/usr/share" exec "$prefix/bin/$program" \
+            >"$log" 2>&1) &
+        pid=$!
+        windows=""
+        for _ in $(seq 1 100); do
+            for window in $(xwininfo -display "$display" -root -tree 2>/dev/null |
+                sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+                if xprop -display "$display" -id "$window" _NET_WM_PID 2>/dev/null |
+                    grep -q "= $pid\$"; then
+                    windows+=" $window"
+                fi
+            done
+            [ -n "$windows" ] && break
+            sleep 0.1
+        done
+        sleep 1  # the windows made right after the first
+        windows=""
+        for window in $(xwininfo -display "$display" -root -tree 2>/dev/null |
+            sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+            if xprop -display "$display" -id "$window" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$" &&
+                xprop -display "$display" -id "$window" WM_CLASS 2>/dev/null | grep -q '='; then
+                windows+=" $window"
+            fi
+        done
+        if [ -z "$windows" ]; then
+            cat "$log" >&2
+            fail "$program showed no window on the X server"
+        else
+            classes="" icons_ok=yes
+            for window in $windows; do
+                classes+=" $(xprop -display "$display" -id "$window" WM_CLASS |
+                    sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')"
+                icon_sizes "$window" | grep -qx 256x256 || icons_ok=""
+            done
+            [ -z "$(tr ' ' '\n' <<<"$classes" | grep -v -x -e "$wanted" -e '')" ] &&
+                pass "every window of $program has the class $wanted of its desktop entry" ||
+                fail "$program's windows have the classes$classes, its desktop entry names $wanted"
+            [ -n "$icons_ok" ] &&
+                pass "every window of $program shows the installed icon (up to 256 px)" ||
+                fail "a window of $program does not show the icon installed into the icon theme"
+        fi
+        kill -TERM "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    kill -TERM "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+else
+    echo "skip: Xvfb or x11-utils (xprop, xwininfo) is not installed"
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "install test: $failures failure(s)" >&2

@@ -11,13 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "common/model/program_info.h"
 #include "trace/output.h"
 #include "trace/table_format.h"
 #include "trace/trace.h"
-
-#ifndef PCK_VERSION
-#define PCK_VERSION "unknown"
-#endif
 
 namespace {
 
@@ -65,11 +62,11 @@ int run(const std::vector<std::string>& all, std::ostream& out, std::ostream& er
     if (command == "grade")
         return grade_trace(args, out, err);
     if (command == "--help" || command == "-h" || command == "help") {
-        out << usage;
+        out << usage << '\n' << program_info::report_problems_text();
         return 0;
     }
     if (command == "--version") {
-        out << "pcktrace (pck-trainers) " << PCK_VERSION << '\n';
+        out << program_info::version_text("pcktrace");
         return 0;
     }
     err << "pcktrace: unknown sub-command " << trace::quoted(command)

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QEvent>
 #include <QMainWindow>
-#include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -22,10 +22,14 @@ class FirstPaintWatch : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !fired_ && is_in_main_window(watched)) {
             fired_ = true;
-            // Queued: the exit comes after the whole repaint of the window, flush to the
-            // screen included, has finished.
-            QMetaObject::invokeMethod(
-                parent(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            // From the next round of events on, after the whole repaint of the window (flush
+            // to the screen included), every event loop that runs is ended: the program's,
+            // and also the loop of a box opened at start that waits for its answer before the
+            // program's loop begins, and the program's loop begun after that box.
+            auto* ender = new QTimer(this);
+            ender->setInterval(0);
+            connect(ender, &QTimer::timeout, ender, [] { QCoreApplication::exit(0); });
+            ender->start();
         }
         return false;
     }

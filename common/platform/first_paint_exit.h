@@ -7,7 +7,8 @@
 //     PCK_EXIT_AFTER_FIRST_PAINT=1 /usr/bin/time -v tessaril
 //
 // The main window is the top-level QMainWindow; other windows (the splash, a dialog)
-// painting earlier do not end the program.
+// painting earlier do not end the program. A message box open at start, waiting for an
+// answer or not, does not keep it running either.
 
 class QApplication;
 

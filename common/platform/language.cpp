@@ -9,8 +9,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::string_view option = "--lang";
-
 std::optional<Language> language_of_code(std::string_view code) {
     if (code == "ru")
         return Language::russian;
@@ -45,7 +43,7 @@ std::string shown(std::string_view value) {
     return text;
 }
 
-std::string complaint_about(const std::optional<std::string_view>& value) {
+std::string complaint_about(const std::optional<std::string>& value) {
     if (!value) {
         return "после --lang не указан язык: можно en (английский) или ru (русский); "
                "программа работает по-русски\n"
@@ -62,23 +60,10 @@ std::string complaint_about(const std::optional<std::string_view>& value) {
 
 }  // namespace
 
-LanguageChoice choose_language(const std::vector<std::string>& arguments,
+LanguageChoice choose_language(const std::vector<std::optional<std::string>>& asked,
                                const EnvironmentLookup& environment) {
     LanguageChoice choice;
-    bool asked = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        std::optional<std::string_view> value;
-        if (argument == option) {
-            if (i + 1 < arguments.size())
-                value = arguments[++i];
-        } else if (argument.size() > option.size() && argument.substr(0, option.size()) == option &&
-                   argument[option.size()] == '=') {
-            value = argument.substr(option.size() + 1);
-        } else {
-            continue;
-        }
-        asked = true;
+    for (const std::optional<std::string>& value : asked) {
         const std::optional<Language> language =
             value ? language_of_code(*value) : std::optional<Language>();
         if (!language) {
@@ -91,7 +76,7 @@ LanguageChoice choose_language(const std::vector<std::string>& arguments,
     }
     if (!choice.complaint.empty())
         choice.language = Language::russian;
-    if (asked)
+    if (!asked.empty())
         return choice;
 
     const char* messages = set_value(environment, "LC_ALL");

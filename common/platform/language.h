@@ -6,6 +6,7 @@
 // display, so the rules are tested as a table.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ struct LanguageChoice {
 // The value of an environment variable, or nullptr when it is not set.
 using EnvironmentLookup = std::function<const char*(const char* name)>;
 
-// arguments: the command line without the program's name. The rules, first match wins:
+// asked: the value of every --lang of the command line, in order (none for one that ended
+// the command line without its value), as the program's option table read them. The rules,
+// first match wins:
 //  1. "--lang en" or "--lang ru" (also "--lang=en"): that language. The value must be one
 //     of the two, exactly; any other value, or none, is complained about and the run stays
 //     Russian. When the option is given more than once, the last one counts, and every one
@@ -33,7 +36,7 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 //  3. LANGUAGE, a list like "de:en_GB:ru": the first entry in English or Russian decides.
 //  4. The locale for messages: English when its language is "en" (en_US.UTF-8, en_GB...).
 //  5. Otherwise Russian.
-LanguageChoice choose_language(const std::vector<std::string>& arguments,
+LanguageChoice choose_language(const std::vector<std::optional<std::string>>& asked,
                                const EnvironmentLookup& environment);
 
 // The process's own environment (getenv).

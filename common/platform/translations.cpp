@@ -74,16 +74,16 @@ bool qt_translation_installed() {
     return !installed().qt.isNull();
 }
 
-Language apply_language_choice(int argc, char** argv) {
-    std::vector<std::string> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.emplace_back(argv[i]);
-    const LanguageChoice choice = choose_language(arguments, process_environment());
+Language apply_language_choice(const std::vector<std::optional<std::string>>& asked,
+                               const char* program) {
+    const LanguageChoice choice = choose_language(asked, process_environment());
     if (!choice.complaint.empty()) {
-        const QByteArray program = QCoreApplication::applicationName().toLocal8Bit();
+        const QByteArray name = program != nullptr && *program != '\0'
+                                    ? QByteArray(program)
+                                    : QCoreApplication::applicationName().toLocal8Bit();
         const QString complaint = QString::fromStdString(choice.complaint);
         for (const QString& line : complaint.split(QLatin1Char('\n'))) {
-            std::fprintf(stderr, "%s: %s\n", program.constData(), line.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s: %s\n", name.constData(), line.toLocal8Bit().constData());
         }
     }
     set_language(choice.language);

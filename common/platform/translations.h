@@ -11,7 +11,9 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/platform/language.h"
 
@@ -27,10 +29,12 @@ Language current_language();
 // English; under Russian when the system has one).
 bool qt_translation_installed();
 
-// Decides the language from the command line and the process's environment
-// (choose_language), writes the complaint about a wrong --lang to stderr, and installs the
-// language. run_application calls it once the application object exists.
-Language apply_language_choice(int argc, char** argv);
+// Decides the language from the values of --lang on the command line and the process's
+// environment (choose_language), writes the complaint about a wrong --lang to stderr under
+// the program's name, and installs the language. run_application calls it once the
+// application object exists.
+Language apply_language_choice(const std::vector<std::optional<std::string>>& asked,
+                               const char* program);
 
 // A text a model handed over (marked PCK_TRANSLATABLE in the model's source), in the
 // current language. Texts the models do not mark (polynomials, digits) come back as they

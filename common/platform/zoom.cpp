@@ -31,8 +31,11 @@ const char* const settings_application = "trainers";
 const char* const zoom_key = "view/zoom";
 
 int nearest_step(int percent) {
-    return *std::min_element(zoom_steps.begin(), zoom_steps.end(), [percent](int a, int b) {
-        return std::abs(a - percent) < std::abs(b - percent);
+    // The value may come from a settings file anyone can edit: held to the steps' range
+    // first, so that no distance to a step can overflow.
+    const int held = std::clamp(percent, zoom_steps.front(), zoom_steps.back());
+    return *std::min_element(zoom_steps.begin(), zoom_steps.end(), [held](int a, int b) {
+        return std::abs(a - held) < std::abs(b - held);
     });
 }
 

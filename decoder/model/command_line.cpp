@@ -9,7 +9,23 @@
 
 namespace decoder {
 
-const char* const rejected_argument_caption = PCK_TRANSLATABLE("model", "Ошибка");
+const char* const rejected_argument_caption = command_line::refused_argument_caption;
+const char* const rejected_start =
+    PCK_TRANSLATABLE("model", "Программа запускается без переданной комбинации.");
+
+const std::vector<command_line::Option>& command_line_options() {
+    static const std::vector<command_line::Option> options = {
+        {"received", "SEVEN",
+         "start with a received combination r1..r7, seven symbols 0 or 1 (r1 first), that "
+         "fills the input fields whenever the input begins"},
+        {"code", "7,4|7,3", "the code the combination was encoded with"},
+        {"polynomial", "P",
+         "the generator polynomial it was encoded with, numbered as the setup menu lists "
+         "them: 1 or 2 for (7,4), 3 or 4 for (7,3)"},
+        {"from-encoder", nullptr, "the combination comes from the encoder trainer tessaril"},
+    };
+    return options;
+}
 
 namespace {
 
@@ -79,12 +95,12 @@ bool read_one(Reader& r, const std::vector<std::string>& args, std::size_t& i) {
         if (equals != std::string::npos)
             return read_value(r, name, arg.substr(equals + 1));
         if (i + 1 >= args.size())
-            return r.reject(arg, PCK_TRANSLATABLE("model", "после него нужно значение"));
+            return r.reject(arg, command_line::value_missing_reason);
         return read_value(r, name, args[++i]);
     }
     if (name == "--from-encoder") {
         if (equals != std::string::npos)
-            return r.reject(arg, PCK_TRANSLATABLE("model", "этот параметр пишется без значения"));
+            return r.reject(arg, command_line::value_not_taken_reason);
         if (r.from_encoder)
             return r.reject(arg, PCK_TRANSLATABLE("model", "этот параметр задан дважды"));
         r.from_encoder = true;
@@ -132,13 +148,9 @@ CommandLine read_command_line(const std::vector<std::string>& args) {
     return r.result;
 }
 
-std::string rejected_argument_text(const CommandLine& command_line, const Translator& lookup) {
-    return wrapped_paragraphs(
-        {fill_text(
-             lookup(PCK_TRANSLATABLE("model", "Аргумент командной строки «%1» не принят: %2.")),
-             {unbroken(escaped(command_line.rejected)), lookup(command_line.reason.c_str())}),
-         lookup(PCK_TRANSLATABLE("model", "Программа запускается без переданной комбинации."))},
-        64);
+std::string rejected_argument_text(const CommandLine& line, const Translator& lookup) {
+    return command_line::refused_argument_text(line.rejected, lookup(line.reason.c_str()),
+                                               rejected_start, lookup);
 }
 
 ReceivedTexts input_texts(const std::optional<ReceivedWord>& word) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/command_line.h"
 #include "common/model/translatable.h"
 #include "decoder/model/channel.h"
 #include "decoder/model/input.h"
@@ -28,15 +29,20 @@ struct CommandLine {
     bool accepted() const { return rejected.empty(); }
 };
 
-// Reads the arguments after the program name.
+// The options above, as the program's --help describes them.
+const std::vector<command_line::Option>& command_line_options();
+
+// Reads the program's own options from the arguments after the program name (each option
+// and its value as one argument, "--received=1011000", or as two).
 CommandLine read_command_line(const std::vector<std::string>& args);
 
 // The message box for a refused argument: names it as escaped() shows outside text (control
 // characters and bytes that are not UTF-8 as escapes, a long one cut) and says why and that
-// the program starts as usual.
+// the program starts without a passed combination (rejected_start).
 std::string rejected_argument_text(const CommandLine& command_line,
                                    const Translator& lookup = keep_russian);
 extern const char* const rejected_argument_caption;  // "Ошибка"
+extern const char* const rejected_start;  // "Программа запускается без переданной комбинации."
 
 // The texts of the seven input fields when "Ввод" opens them: the handed-over combination,
 // or "0" in every field without one.

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QEvent>
+#include <QEventLoop>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -83,6 +85,50 @@ PCK_CHILD_PROBE(main_window_closing_itself) {
     return 3;
 }
 
+// A message box opens at start, over the shown main window, and nobody answers it: one that
+// waits for its answer in a loop of its own before the program's loop runs, or one that is
+// only shown, its answer to come through a callback.
+QMessageBox* box_nobody_answers() {
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Ошибка"),
+                        QStringLiteral("Аргумент командной строки не принят"), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
+    return box;
+}
+
+QMainWindow* shown_main_window() {
+    auto* main_window = new QMainWindow;
+    main_window->setCentralWidget(new QWidget);
+    new FirstPaint(main_window, [] { say("main window painted"); });
+    main_window->show();
+    return main_window;
+}
+
+PCK_CHILD_PROBE(box_waiting_at_start) {
+    const int result = platform::run_application(argc, argv, [] {
+        shown_main_window();
+        QMessageBox* box = box_nobody_answers();
+        QEventLoop loop;
+        QObject::connect(box, &QDialog::finished, &loop, &QEventLoop::quit);
+        box->show();
+        loop.exec();
+        say("the box's loop ended");
+    });
+    std::printf("result %d\n", result);
+    return 3;
+}
+
+PCK_CHILD_PROBE(box_shown_at_start) {
+    const int result = platform::run_application(argc, argv, [] {
+        shown_main_window();
+        QMessageBox* box = box_nobody_answers();
+        QObject::connect(box, &QDialog::finished, [] { say("answered"); });
+        box->show();
+    });
+    std::printf("result %d\n", result);
+    return 3;
+}
+
 // Sets the variable (or removes it, for nullptr) for the children started meanwhile.
 class ScopedVariable {
   public:
@@ -119,6 +165,21 @@ TEST(FirstPaintExit, TheMainWindowsFirstPaintEndsTheProgramNotAnotherWindows) {
     const auto main = child.output.indexOf("main window painted");
     ASSERT_GE(other, 0) << output;
     EXPECT_GT(main, other) << output;
+}
+
+TEST(FirstPaintExit, ABoxOpenAtStartDoesNotKeepTheProgramRunning) {
+    const ScopedVariable asked("1");
+    for (const char* probe : {"box_waiting_at_start", "box_shown_at_start"}) {
+        SCOPED_TRACE(probe);
+        // A program that the exit does not end runs until the harness kills it.
+        const auto child = pck_test::run_child_probe(probe, 20000);
+        const std::string output = child.output.toStdString();
+        ASSERT_TRUE(child.finished) << output;
+        EXPECT_EQ(child.exit_code, 3) << output;
+        EXPECT_TRUE(child.output.contains("main window painted")) << output;
+        EXPECT_TRUE(child.output.contains("result 0")) << output;
+        EXPECT_FALSE(child.output.contains("answered")) << output;
+    }
 }
 
 TEST(FirstPaintExit, WithoutTheVariableOrWithZeroTheProgramRunsOn) {

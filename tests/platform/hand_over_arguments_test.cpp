@@ -34,12 +34,13 @@ TEST(HandOverArguments, ARecorderSeesTheArgumentsAndTheCallerCloses) {
     EXPECT_TRUE(platform::hand_over(QStringLiteral("sibling"), arguments, &main_window));
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].first, QStringLiteral("sibling"));
-    EXPECT_EQ(asked[0].second, arguments);
+    // The language of this run goes first, then the arguments as given.
+    EXPECT_EQ(asked[0].second, QStringList({"--lang", "ru"}) + arguments);
     EXPECT_FALSE(main_window.isVisible());
-    // A hand-over without arguments reaches the same recorder with none.
+    // A hand-over without arguments reaches the same recorder with the language only.
     EXPECT_TRUE(platform::hand_over(QStringLiteral("sibling"), nullptr));
     ASSERT_EQ(asked.size(), 2u);
-    EXPECT_TRUE(asked[1].second.isEmpty());
+    EXPECT_EQ(asked[1].second, QStringList({"--lang", "ru"}));
     platform::set_sibling_starter_with_arguments(before);
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Which language a run speaks: the command line first (--lang, strictly en or ru), then
-// the environment the way the desktop sets it, Russian whenever nothing asks for English.
+// Which language a run speaks: the command line first (the values of --lang as the
+// program's option table read them, strictly en or ru), then the environment the way the
+// desktop sets it, Russian whenever nothing asks for English.
 #include "common/platform/language.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ constexpr Language en = Language::english;
 
 struct Case {
     const char* what;
-    std::vector<std::string> arguments;
+    std::vector<std::optional<std::string>> asked;  // the value of each --lang
     std::map<std::string, std::string> environment;
     Language expected;
     bool complaint;
@@ -35,7 +37,7 @@ TEST(ChooseLanguage, CommandLineThenEnvironmentRussianByDefault) {
     const std::map<std::string, std::string> english_desktop = {{"LANG", "en_US.UTF-8"}};
     const std::map<std::string, std::string> russian_desktop = {{"LANG", "ru_RU.UTF-8"}};
     const Case cases[] = {
-        // what                               arguments              environment  language complaint
+        // what                               --lang values          environment  language complaint
         {"nothing set", {}, {}, ru, false},
         {"Russian desktop", {}, russian_desktop, ru, false},
         {"English desktop", {}, english_desktop, en, false},
@@ -90,28 +92,24 @@ TEST(ChooseLanguage, CommandLineThenEnvironmentRussianByDefault) {
          en,
          false},
         // The command line wins over the environment.
-        {"--lang en", {"--lang", "en"}, russian_desktop, en, false},
-        {"--lang=en", {"--lang=en"}, {}, en, false},
-        {"--lang ru", {"--lang", "ru"}, english_desktop, ru, false},
-        {"--lang among other arguments", {"-style", "fusion", "--lang", "en", "x"}, {}, en, false},
-        {"the last --lang counts", {"--lang", "en", "--lang=ru"}, english_desktop, ru, false},
+        {"--lang en", {"en"}, russian_desktop, en, false},
+        {"--lang en without a locale", {"en"}, {}, en, false},
+        {"--lang ru", {"ru"}, english_desktop, ru, false},
+        {"the last --lang counts", {"en", "ru"}, english_desktop, ru, false},
         // Anything else given to --lang is complained about, and the run is Russian.
-        {"unknown language", {"--lang", "de"}, english_desktop, ru, true},
-        {"English spelt out", {"--lang=english"}, english_desktop, ru, true},
-        {"a locale name", {"--lang", "en_US"}, english_desktop, ru, true},
-        {"upper case", {"--lang", "EN"}, english_desktop, ru, true},
-        {"empty value", {"--lang="}, english_desktop, ru, true},
-        {"no value at the end", {"--lang"}, english_desktop, ru, true},
-        {"a wrong one before a right one", {"--lang", "xx", "--lang", "en"}, {}, ru, true},
-        {"a wrong one after a right one", {"--lang", "en", "--lang", "xx"}, {}, ru, true},
-        // Only --lang itself is the option.
-        {"--language is not --lang", {"--language", "en"}, russian_desktop, ru, false},
-        {"-lang is not --lang", {"-lang", "en"}, russian_desktop, ru, false},
+        {"unknown language", {"de"}, english_desktop, ru, true},
+        {"English spelt out", {"english"}, english_desktop, ru, true},
+        {"a locale name", {"en_US"}, english_desktop, ru, true},
+        {"upper case", {"EN"}, english_desktop, ru, true},
+        {"empty value", {""}, english_desktop, ru, true},
+        {"no value at the end", {std::nullopt}, english_desktop, ru, true},
+        {"a wrong one before a right one", {"xx", "en"}, {}, ru, true},
+        {"a wrong one after a right one", {"en", "xx"}, {}, ru, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const platform::LanguageChoice dut =
-            platform::choose_language(c.arguments, lookup_in(c.environment));
+            platform::choose_language(c.asked, lookup_in(c.environment));
         EXPECT_EQ(dut.language, c.expected);
         EXPECT_EQ(!dut.complaint.empty(), c.complaint) << dut.complaint;
     }
@@ -119,25 +117,25 @@ TEST(ChooseLanguage, CommandLineThenEnvironmentRussianByDefault) {
 
 TEST(ChooseLanguage, TheComplaintNamesTheValueSafelyInBothLanguages) {
     struct Row {
-        std::vector<std::string> arguments;
+        std::string value;
         std::string named;  // how the value appears in the complaint
     };
     const Row rows[] = {
-        {{"--lang", "de"}, "\"de\""},
+        {"de", "\"de\""},
         // A terminal shows the complaint: control characters must not reach it.
-        {{"--lang", "e\x1b]0;x\x07n"}, "\"e?]0;x?n\""},
-        {{"--lang", std::string(100, 'x')}, "\"" + std::string(40, 'x') + "...\""},
+        {"e\x1b]0;x\x07n", "\"e?]0;x?n\""},
+        {std::string(100, 'x'), "\"" + std::string(40, 'x') + "...\""},
     };
     for (const Row& row : rows) {
         const std::string complaint =
-            platform::choose_language(row.arguments, lookup_in({})).complaint;
+            platform::choose_language({row.value}, lookup_in({})).complaint;
         SCOPED_TRACE(complaint);
         EXPECT_NE(complaint.find(row.named), std::string::npos);
         EXPECT_EQ(complaint.find('\x1b'), std::string::npos);
         EXPECT_NE(complaint.find("en (English) or ru (Russian)"), std::string::npos);
         EXPECT_NE(complaint.find("en (английский) или ru (русский)"), std::string::npos);
     }
-    const std::string missing = platform::choose_language({"--lang"}, lookup_in({})).complaint;
+    const std::string missing = platform::choose_language({std::nullopt}, lookup_in({})).complaint;
     EXPECT_NE(missing.find("--lang needs a language"), std::string::npos) << missing;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "common/platform/command_line.h"
 #include "common/platform/help_viewer.h"
 #include "common/platform/message_box.h"
 #include "tests/support/child_probe.h"
@@ -70,6 +71,52 @@ PCK_CHILD_PROBE(exception_in_an_event_handler) {
     });
     say(QStringLiteral("result %1").arg(result));
     return 3;
+}
+
+// A trainer with only the options every trainer has, as tessaril is: what it is started
+// with, and what its windows are handed of it.
+PCK_CHILD_PROBE(trainer_with_the_shared_options) {
+    answer_boxes_by_printing();
+    const platform::ProgramCommandLine command_line{"trainer", "", {}};
+    const int result =
+        platform::run_application(argc, argv, command_line, [](const QStringList& own_options) {
+            say(QStringLiteral("windows made, given: ") + own_options.join(QLatin1Char(' ')));
+            QWidget* window = main_window_reporting_its_end();
+            QTimer::singleShot(0, window, [window] { window->close(); });
+        });
+    say(QStringLiteral("result %1").arg(result));
+    return 3;
+}
+
+TEST(RunApplication, AnArgumentTheProgramDoesNotKnowIsNamedOnceItsWindowsStand) {
+    // arguments                boxes  named
+    const struct {
+        QStringList arguments;
+        int boxes;
+        const char* named;
+    } cases[] = {
+        {{"--lang", "ru"}, 0, ""},
+        {{"-style", "fusion"}, 0, ""},  // Qt's own
+        {{"--lnag", "en"}, 1, "«--lnag»"},
+        {{"--lang", "ru", "extra"}, 1, "«extra»"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        pck_test::ChildSetup setup;
+        setup.arguments = c.arguments;
+        const auto child = pck_test::run_child_probe("trainer_with_the_shared_options", setup);
+        const std::string output = child.output.toStdString();
+        ASSERT_TRUE(child.finished) << output;
+        EXPECT_EQ(child.exit_code, 3) << output;
+        EXPECT_TRUE(child.output.contains("result 0")) << output;
+        EXPECT_TRUE(child.output.contains("windows made, given: \n")) << output;
+        EXPECT_EQ(child.output.count("box:"), c.boxes) << output;
+        if (c.boxes == 1) {
+            EXPECT_LT(child.output.indexOf("windows made"), child.output.indexOf("box:")) << output;
+            EXPECT_TRUE(child.output.contains(QString::fromUtf8(c.named))) << output;
+            EXPECT_TRUE(child.output.contains("| Ошибка")) << output;
+        }
+    }
 }
 
 TEST(RunApplication, ClosingTheMainWindowEndsTheProgramAndItsWindowsGoFirst) {

@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -191,6 +194,11 @@ std::unique_ptr<ScratchFile> write_stand_in(const QString& dir, const QString& n
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// What the system says for an error number, in the language of this run's locale.
+QString system_reason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 bool appears(const QString& path) {
     return pck_test::wait_until([&path] { return QFile::exists(path); });
 }
@@ -276,6 +284,96 @@ TEST_F(HandOverTest, OnlyABareProgramNameIsStarted) {
     // A file without the executable bit is not a program.
     const ScratchFile plain(temp.filePath(QStringLiteral("plain")), "#!/bin/sh\n");
     EXPECT_FALSE(platform::start_sibling(QStringLiteral("plain"), {temp.path()}));
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST_F(HandOverTest, ASiblingBesideThatCannotStartIsNamedAndPathIsNotTried) {
+    ASSERT_TRUE(temp.isValid());
+    const QString beside = temp.filePath(QStringLiteral("beside"));
+    const QString elsewhere = temp.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(beside));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    // Another version of the program, installed on PATH: it must never start in the place
+    // of the one beside.
+    const QString marker = temp.filePath(QStringLiteral("other-version-started"));
+    const auto other_version = write_stand_in(elsewhere, name, marker);
+    ASSERT_TRUE(other_version->ok());
+    const PathOverride path(elsewhere);
+    const QString file = QDir(beside).filePath(name);
+    const QFileDevice::Permissions executable =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    using Outcome = platform::SiblingStart::Outcome;
+
+    // what stands beside                         outcome          the system's reason
+    struct Case {
+        const char* what;
+        QByteArray contents;
+        QFileDevice::Permissions permissions;
+        Outcome outcome;
+        int reason;  // the system's error number, 0 for none
+    };
+    const Case cases[] = {
+        {"no executable bit", "#!/bin/sh\nexit 0\n",
+         QFileDevice::ReadOwner | QFileDevice::WriteOwner, Outcome::not_executable, 0},
+        {"no program inside", "echo started\n", executable, Outcome::failed, ENOEXEC},
+        {"a missing interpreter", "#!/nonexistent/sh\n", executable, Outcome::failed, ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFile sibling(file, c.contents, c.permissions);
+        ASSERT_TRUE(sibling.ok());
+        const platform::SiblingStart start =
+            platform::start_sibling_program(name, {QStringLiteral("--lang"), "en"}, {beside});
+        EXPECT_EQ(start.outcome, c.outcome);
+        EXPECT_EQ(start.path, QFileInfo(file).absoluteFilePath());
+        EXPECT_EQ(start.reason, c.reason == 0 ? QString() : system_reason(c.reason));
+    }
+    // A folder of that name is no program either.
+    ASSERT_TRUE(QDir().mkpath(file));
+    EXPECT_EQ(platform::start_sibling_program(name, {}, {beside}).outcome, Outcome::not_executable);
+    ASSERT_TRUE(QDir().rmdir(file));
+    QTest::qWait(200);
+    EXPECT_FALSE(QFile::exists(marker));
+    // With nothing beside, the version on PATH is the one.
+    const platform::SiblingStart on_path = platform::start_sibling_program(name, {}, {beside});
+    EXPECT_EQ(on_path.outcome, Outcome::started);
+    EXPECT_EQ(on_path.path, QFileInfo(other_version->path()).absoluteFilePath());
+    EXPECT_TRUE(appears(marker));
+}
+
+TEST_F(HandOverTest, ASiblingThatCannotStartLeavesThisProgramRunningWithAMessage) {
+    ASSERT_TRUE(temp.isValid());
+    const QString marker = temp.filePath(QStringLiteral("other-version-started"));
+    const auto other_version = write_stand_in(temp.path(), name, marker);
+    ASSERT_TRUE(other_version->ok());
+    const PathOverride path(temp.path());
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    // what stands beside the program                            the box
+    struct Case {
+        QByteArray contents;
+        QFileDevice::Permissions permissions;
+        QString text;
+    };
+    const QString shown = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    const Case cases[] = {
+        {"#!/bin/sh\nexit 0\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+         QStringLiteral("Программа %1 не запускается: %2 — не исполняемый файл").arg(name, shown)},
+        {"echo started\n", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner,
+         QStringLiteral("Программа %1 не запускается: %2 (%3)")
+             .arg(name, shown, system_reason(ENOEXEC))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const ScratchFile sibling(file, c.contents, c.permissions);
+        ASSERT_TRUE(sibling.ok());
+        pck_test::ScriptedBoxes boxes;
+        EXPECT_FALSE(platform::hand_over(name, &main_window));
+        ASSERT_EQ(boxes.count(), 1);
+        EXPECT_EQ(boxes.last().text, c.text);
+        EXPECT_EQ(boxes.last().caption, QStringLiteral("Ошибка"));
+        EXPECT_TRUE(main_window.isVisible());
+    }
+    QTest::qWait(200);
     EXPECT_FALSE(QFile::exists(marker));
 }
 

@@ -50,6 +50,9 @@ TEST(PcktraceMain, HelpShowsBothSubCommands) {
         EXPECT_NE(o.out.find("pcktrace decoder --decoder D --polynomial P"), std::string::npos);
         EXPECT_NE(o.out.find("pcktrace exercise --count N"), std::string::npos);
         EXPECT_NE(o.out.find("pcktrace --version"), std::string::npos);
+        const std::string report = std::string("\nReport problems at ") + PCK_BUG_REPORTS + "\n";
+        ASSERT_GE(o.out.size(), report.size());
+        EXPECT_EQ(o.out.substr(o.out.size() - report.size()), report) << o.out;
     }
 }
 
@@ -57,7 +60,14 @@ TEST(PcktraceMain, VersionIsTheProjectVersion) {
     const Outcome o = run_pcktrace("--version");
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err, "");
-    EXPECT_EQ(o.out, std::string("pcktrace (pck-trainers) ") + PCK_VERSION + "\n");
+    EXPECT_EQ(o.out, std::string("pcktrace (pck-trainers) ") + PCK_VERSION +
+                         "\n"
+                         "Copyright (c) " +
+                         PCK_COPYRIGHT +
+                         "\n"
+                         "Licence: MIT <https://opensource.org/licenses/MIT>\n"
+                         "This is free software: you are free to change and redistribute it.\n"
+                         "There is NO WARRANTY, to the extent permitted by law.\n");
 }
 
 // Every Markdown table pcktrace writes lines up in a terminal: each line of a table has

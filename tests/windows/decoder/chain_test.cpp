@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/platform/command_line.h"
 #include "common/platform/message_box.h"
 #include "common/platform/shell.h"
 #include "common/platform/translations.h"
@@ -32,9 +33,9 @@ void say(const QString& line) {
     std::fflush(stdout);
 }
 
-// The program started as from a terminal, with Qt's own options among its arguments: the
-// windows are made as at every start, then it tells what it took from its command line
-// and closes.
+// The program started as from a terminal, with Qt's own options among its arguments, its
+// command line read with the program's options as at every start: the windows are made,
+// then it tells what it took from its command line and closes.
 PCK_CHILD_PROBE(started_from_a_terminal) {
     std::vector<QByteArray> given = {argv[0]};
     for (const QString& argument : qEnvironmentVariable(probe_arguments).split(QLatin1Char('\n')))
@@ -50,16 +51,21 @@ PCK_CHILD_PROBE(started_from_a_terminal) {
         return platform::IDOK;
     });
     decoder::ProgramState state;
-    return platform::run_application(count, pointers.data(), [&state] {
-        morvelin::TForm1* form1 = morvelin::create_windows(state).Form1;
-        form1->take_command_line();
-        say(QStringLiteral("status: ") + form1->status_panel(3)->text());
-        say(QStringLiteral("received: ") +
-            (state.received_word
-                 ? QString::fromStdString(decoder::combination_text(state.received_word->symbols))
-                 : QStringLiteral("none")));
-        QTimer::singleShot(0, form1, [form1] { form1->close(); });
-    });
+    const platform::ProgramCommandLine command_line{"morvelin", "", decoder::command_line_options(),
+                                                    decoder::rejected_start};
+    return platform::run_application(
+        count, pointers.data(), command_line, [&state](const QStringList& own_options) {
+            morvelin::TForm1* form1 = morvelin::create_windows(state).Form1;
+            form1->take_command_line(own_options);
+            say(QStringLiteral("language: ") +
+                QString::fromLatin1(platform::language_code(platform::current_language())));
+            say(QStringLiteral("status: ") + form1->status_panel(3)->text());
+            say(QStringLiteral("received: ") +
+                (state.received_word ? QString::fromStdString(
+                                           decoder::combination_text(state.received_word->symbols))
+                                     : QStringLiteral("none")));
+            QTimer::singleShot(0, form1, [form1] { form1->close(); });
+        });
 }
 
 pck_test::ChildResult start_from_a_terminal(const QStringList& arguments) {
@@ -91,6 +97,72 @@ TEST(ChainStart, TheCommandLineReachesTheWindowPastQtsOwnOptions) {
     EXPECT_TRUE(bad.output.contains("| Ошибка\n")) << bad.output.toStdString();
     EXPECT_TRUE(bad.output.contains("status: Выберите ПЦК\n")) << bad.output.toStdString();
     EXPECT_TRUE(bad.output.contains("received: none\n")) << bad.output.toStdString();
+}
+
+TEST(ChainStart, TheLanguageAndTheCombinationAreReadTogether) {
+    // arguments                                        language  received
+    const struct {
+        QStringList arguments;
+        const char* language;
+        const char* received;
+    } cases[] = {
+        {{"--lang", "en"}, "en", "none"},
+        {{"--lang=en"}, "en", "none"},
+        {{"--lang", "ru"}, "ru", "none"},
+        {{"--received", "1011000", "--lang", "en"}, "en", "1011000"},
+        {{"--lang", "en", "--received=1011000", "--from-encoder"}, "en", "1011000"},
+        {{"--received", "1011000", "-lang", "ru", "--code", "7,4"}, "ru", "1011000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const pck_test::ChildResult child = start_from_a_terminal(c.arguments);
+        const std::string output = child.output.toStdString();
+        ASSERT_TRUE(child.finished) << output;
+        EXPECT_EQ(child.exit_code, 0) << output;
+        EXPECT_FALSE(child.output.contains("box:")) << output;
+        EXPECT_TRUE(child.output.contains(QStringLiteral("language: %1\n").arg(c.language)))
+            << output;
+        EXPECT_TRUE(child.output.contains(QStringLiteral("received: %1\n").arg(c.received)))
+            << output;
+    }
+}
+
+TEST(ChainStart, AnArgumentNoOptionTakesIsNamedAndNoCombinationIsTaken) {
+    // arguments                                    named in the box         its reason
+    const struct {
+        QStringList arguments;
+        const char* named;
+        const char* reason;
+    } cases[] = {
+        {{"--received", "1011000", "--bogus"}, "«--bogus»", "такого параметра нет"},
+        {{"--lnag", "en"}, "«--lnag»", "такого параметра нет"},
+        {{"--received", "1011000", "1011000x"}, "«1011000x»", "это не параметр"},
+        {{"--received", "1011000", "--code"}, "«--code»", "после него нужно значение"},
+        {{"--received", "1011000", "--from-encoder=yes"},
+         "«--from-encoder=yes»",
+         "пишется без значения"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const pck_test::ChildResult child = start_from_a_terminal(c.arguments);
+        const std::string output = child.output.toStdString();
+        ASSERT_TRUE(child.finished) << output;
+        EXPECT_EQ(child.exit_code, 0) << output;
+        EXPECT_EQ(child.output.count("box:"), 1) << output;
+        // The box's lines read as one.
+        const QString box = QString(child.output).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        EXPECT_TRUE(box.contains(QString::fromUtf8(c.named))) << output;
+        EXPECT_TRUE(box.contains(QString::fromUtf8(c.reason))) << output;
+        EXPECT_TRUE(box.contains("Программа запускается без переданной комбинации.")) << output;
+        EXPECT_TRUE(child.output.contains("received: none\n")) << output;
+    }
+    // The options a refused one is told about are all the program has.
+    const pck_test::ChildResult unknown = start_from_a_terminal({"--bogus"});
+    EXPECT_TRUE(QString(unknown.output)
+                    .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                    .contains("--received, --code, --polynomial, --from-encoder, --lang, --help, "
+                              "--version"))
+        << unknown.output.toStdString();
 }
 
 class Chain : public MorvelinWindow {

@@ -4,6 +4,7 @@
 #include "tests/windows/decoder/morvelin_fixture.h"
 
 #include "common/platform/help_viewer.h"
+#include "tests/support/languages.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -261,6 +262,27 @@ TEST_F(MorvelinWindow, YesToHandOverStartsTheEncoderAndCloses) {
     choose(dut.N7);
     EXPECT_EQ(started, std::vector<QString>({QStringLiteral("tessaril")}));
     EXPECT_FALSE(dut.isVisible());
+}
+
+TEST_F(MorvelinWindow, TheEncoderTrainerStartsInTheLanguageOfThisRun) {
+    const pck_test::LanguageGuard russian_afterwards;
+    std::vector<QStringList> handed;
+    const platform::SiblingStarterWithArguments before =
+        platform::set_sibling_starter_with_arguments(
+            [&handed](const QString&, const QStringList& arguments) {
+                handed.push_back(arguments);
+                return true;
+            });
+    for (const platform::Language language :
+         {platform::Language::english, platform::Language::russian}) {
+        platform::set_language(language);
+        dut.show();
+        boxes.answer(platform::IDYES);
+        choose(dut.N7);
+        EXPECT_FALSE(dut.isVisible());
+    }
+    platform::set_sibling_starter_with_arguments(before);
+    EXPECT_EQ(handed, (std::vector<QStringList>{{"--lang", "en"}, {"--lang", "ru"}}));
 }
 
 TEST_F(MorvelinWindow, WithoutTheEncoderTheHandOverSaysSoAndTheProgramStays) {

@@ -288,7 +288,8 @@ TEST_F(HelpItems, HandOverAfterARunPassesItsCodeWord) {
         ASSERT_TRUE(pck_test::trigger(dut->N6));
         ASSERT_EQ(handed.size(), 1u);
         EXPECT_EQ(handed[0].first, QStringLiteral("morvelin"));
-        EXPECT_EQ(handed[0].second, c.arguments);
+        // After the language of this run.
+        EXPECT_EQ(handed[0].second, QStringList({"--lang", "ru"}) + c.arguments);
         EXPECT_FALSE(dut->isVisible());
     }
     platform::set_sibling_starter_with_arguments(before);

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 // A student who does anything in any order: menu items (the mode too), presses and moves
 // anywhere on the picture and on the jumper spots, keys in any field (predictions too), any
-// visible button ("Шаг назад" and "Показать" too), message boxes answered at random. After every
-// action the window and the circuits must still make sense. The seed is printed with every failure;
-// PCK_RANDOM_SEED replays one seed.
+// visible button ("Шаг назад" and "Показать" too), message boxes answered at random. Now and
+// then the student goes the whole road to the end of a run, so that every seed, replayed alone,
+// assembles and ends runs. After every action the window and the circuits must still make sense.
+// The seed is printed with every failure; PCK_RANDOM_SEED replays one seed.
 
 #include <QByteArray>
 
 #include <cstdlib>
 #include <random>
 #include <sstream>
+#include <string>
 
 #include "encoder/model/simulation.h"
 #include "tests/windows/encoder/tessaril_fixture.h"
@@ -123,6 +125,34 @@ class RandomStudent : public TessarilWindow {
         }
     }
 
+    // The whole road as the status bar asks for it, from wherever the student is: demonstration,
+    // a circuit, an admissible assembly, symbols, and every clock up to the closing message.
+    void finish_a_run(std::ostream& log) {
+        const int scheme = 1 + pick(6);
+        const int row = 1 + pick(4);
+        log << "the whole road: scheme " << scheme << ", row " << row;
+        on_the_road = true;
+        dut->show();
+        pck_test::trigger(dut->demonstration_item);
+        choose(scheme);
+        pck_test::trigger(dut->N2);
+        assemble_row(row);
+        dut->Button1->click();
+        pck_test::trigger(dut->N3);
+        std::string symbols;
+        for (std::size_t i = input_row().size(); i > 0; --i) {
+            symbols += pick(2) == 0 ? '0' : '1';
+        }
+        log << ", symbols " << symbols;
+        type_symbols(symbols);
+        dut->Button2->click();
+        pck_test::trigger(dut->N4);
+        while (dut->Button3->isVisible()) {
+            dut->Button3->click();
+        }
+        on_the_road = false;
+    }
+
     void check_invariants() {
         for (int n = 1; n <= 6; ++n) {
             const encoder::schems& s = *state.scheme(n);
@@ -181,6 +211,7 @@ class RandomStudent : public TessarilWindow {
     }
 
     std::mt19937 random;
+    bool on_the_road = false;
 };
 
 TEST_F(RandomStudent, ThousandsOfRandomActionsKeepTheWindowConsistent) {
@@ -200,6 +231,10 @@ TEST_F(RandomStudent, ThousandsOfRandomActionsKeepTheWindowConsistent) {
             box.text.contains(QStringLiteral("верно!"))) {
             ++accepted;
         }
+        // On the whole road the student reads every message and goes on.
+        if (on_the_road) {
+            return platform::IDOK;
+        }
         // The boxes do not block the window: now and then the student does something
         // else before answering.
         if (!in_box && pick(5) == 0) {
@@ -213,11 +248,19 @@ TEST_F(RandomStudent, ThousandsOfRandomActionsKeepTheWindowConsistent) {
         }
         return pick(10) == 0 ? 0 : platform::IDOK;
     });
+    int all_runs_ended = 0;
+    int all_accepted = 0;
     for (unsigned seed : seeds) {
         random.seed(seed);
+        runs_ended = 0;
+        accepted = 0;
         for (int i = 0; i < 1500; ++i) {
             std::ostringstream log;
-            act(log);
+            if (i % 500 == 499) {
+                finish_a_run(log);
+            } else {
+                act(log);
+            }
             SCOPED_TRACE("seed " + std::to_string(seed) + " (PCK_RANDOM_SEED), action " +
                          std::to_string(i) + ": " + log.str());
             check_invariants();
@@ -225,12 +268,14 @@ TEST_F(RandomStudent, ThousandsOfRandomActionsKeepTheWindowConsistent) {
                 return;
             }
         }
+        // Each seed got somewhere: the whole roads at least were accepted and ended.
+        EXPECT_GE(accepted, 3) << "seed " << seed;
+        EXPECT_GE(runs_ended, 3) << "seed " << seed;
+        all_runs_ended += runs_ended;
+        all_accepted += accepted;
     }
-    // The random student got somewhere: assemblies were accepted, also by chance.
-    EXPECT_GT(accepted, 0);
-    EXPECT_GT(runs_ended, 0);
-    RecordProperty("runs_ended", runs_ended);
-    RecordProperty("accepted", accepted);
+    RecordProperty("runs_ended", all_runs_ended);
+    RecordProperty("accepted", all_accepted);
 }
 
 }  // namespace

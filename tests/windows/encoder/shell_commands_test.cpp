@@ -8,6 +8,7 @@
 #include "common/platform/help_viewer.h"
 #include "common/windows/splash_window.h"
 #include "encoder/artwork/pictures.h"
+#include "tests/support/languages.h"
 #include "tests/windows/encoder/tessaril_fixture.h"
 
 namespace tessaril_test {
@@ -49,6 +50,27 @@ TEST_F(ShellCommands, YesToHandOverStartsTheDecoderTrainerAndCloses) {
     ASSERT_TRUE(pck_test::trigger(dut->N6));
     EXPECT_EQ(started, std::vector<QString>({QStringLiteral("morvelin")}));
     EXPECT_FALSE(dut->isVisible());
+}
+
+TEST_F(ShellCommands, TheDecoderTrainerStartsInTheLanguageOfThisRun) {
+    const pck_test::LanguageGuard russian_afterwards;
+    std::vector<QStringList> handed;
+    const platform::SiblingStarterWithArguments before =
+        platform::set_sibling_starter_with_arguments(
+            [&handed](const QString&, const QStringList& arguments) {
+                handed.push_back(arguments);
+                return true;
+            });
+    for (const platform::Language language :
+         {platform::Language::english, platform::Language::russian}) {
+        platform::set_language(language);
+        dut->show();
+        boxes.answer(platform::IDYES);
+        ASSERT_TRUE(pck_test::trigger(dut->N6));
+        EXPECT_FALSE(dut->isVisible());
+    }
+    platform::set_sibling_starter_with_arguments(before);
+    EXPECT_EQ(handed, (std::vector<QStringList>{{"--lang", "en"}, {"--lang", "ru"}}));
 }
 
 TEST_F(ShellCommands, WithoutTheDecoderTrainerTheHandOverSaysSoAndTheRunGoesOn) {
