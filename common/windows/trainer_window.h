@@ -36,15 +36,6 @@ class TForm3;
 class TrainerWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // The texts both trainers give their items and the menus "Выбор", "Режим", "Помощь".
-    static QString caption(workflow::Command command);
-    static QString choice_caption();
-    // The rows of the menus "Режим" and "Помощь" (its items named as given).
-    static std::vector<MenuRow> mode_rows();
-    static std::vector<MenuRow> help_rows(const char* menu, const char* menu_object,
-                                          const char* hint, const char* solution, const char* help,
-                                          const char* about);
-
     // The about window that "О программе..." shows; created after this window.
     void set_about_window(TForm3* about) { about_window_ = about; }
 
