@@ -13,6 +13,8 @@
 
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -29,7 +31,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMessageBox;
 class QPushButton;
 class TForm3;
 
@@ -171,8 +172,8 @@ class TrainerWindow : public QMainWindow {
     QLabel* prompt_panel_ = nullptr;
     QLabel* result_panel_ = nullptr;
     RunMode mode_ = RunMode::demonstration;
-    // The boxes the last view holds, and those on the screen (nullptr: answered by a test's
-    // answerer, or being answered).
+    // The boxes the last view holds, and those on the screen (null: answered by a test's
+    // answerer, being answered, or deleted with the program's other windows at its end).
     std::vector<workflow::Box> wanted_;
-    std::map<int, QMessageBox*> open_;
+    std::map<int, QPointer<QMessageBox>> open_;
 };

@@ -203,6 +203,16 @@ TEST_F(HelpItems, TheHintPressedByAScreenReaderAnswersAtOnceWithItsBoxOpen) {
     choose(2);
     pck_test::run_events(0);
     EXPECT_TRUE(real.open().empty());
+
+    // A box deleted with the program's other windows as it ends leaves nothing behind that
+    // the main window would close again.
+    ASSERT_TRUE(pck_test::trigger(dut->N51));
+    ASSERT_EQ(real.open().size(), 1u);
+    delete real.open().front();
+    ASSERT_TRUE(pck_test::trigger(dut->N51));
+    ASSERT_EQ(real.open().size(), 1u);
+    delete real.open().front();
+    dut->close();
 }
 
 // What the program puts on the picture itself reaches screen readers as a click does: the
