@@ -285,9 +285,9 @@ int run_application(int argc, char** argv, const ProgramCommandLine& program,
         if (!given.accepted()) {
             // Once the windows stand, so that the box stands clear of the main window; it
             // does not hold the start up.
-            open_message_box({refused_argument_text(program, given), refused_argument_caption(),
-                              Buttons::ok},
-                             {});
+            open_message_box(
+                {refused_argument_text(program, given), refused_argument_caption(), Buttons::ok},
+                {});
         }
         GuardedApplication::exec();
     } catch (...) {
