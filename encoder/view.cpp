@@ -76,9 +76,11 @@ void TForm1::apply(const encoder::View& view, const encoder::Outcome& o) {
     if (view.fields_named)
         name_fields(*view.fields_named);
     // Whatever the program changed itself (a solution, a clock taken back, a reset) reaches
-    // screen readers as a click does.
-    for (int i = 1; i <= 6; ++i)
-        describe_picture(i);
+    // screen readers as a click does: on the picture on view, and on the one it replaces.
+    // A hidden picture is described when it comes on view again.
+    describe_picture(n);
+    if (before.picture != n)
+        describe_picture(before.picture);
     move_focus(o.effects, image(n), first_input_field(view), Button3);
     // Last: a box answered at once acts again and shows the next view.
     show_boxes(view);
