@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The main window built: menu, pictures, fields, buttons, lamp timer and status bar; its
-// start-up stage and the items that are not the decoder work itself (help, about, the
-// hand-over to the encoder trainer, exit).
+// The main window built: menu, pictures, fields, buttons, lamp timer and status bar, and
+// its start-up.
 
 #include "decoder/form1.h"
 
@@ -22,14 +21,12 @@
 #include "common/model/field_rules.h"
 #include "common/platform/fonts.h"
 #include "common/platform/keyboard.h"
-#include "common/platform/menus.h"
-#include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
-#include "common/platform/shell.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "common/platform/zoom.h"
 #include "common/windows/about_window.h"
+#include "common/windows/fields.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/cell_fields.h"
 #include "decoder/form2.h"
@@ -41,26 +38,65 @@ namespace morvelin {
 
 namespace {
 
+using workflow::Command;
+
 // Client area below the menu bar: the bevel line, then the 800 x 542 circuit picture.
 constexpr int client_width = 800;
-constexpr int status_height = 19;
 
 constexpr const char* field_style =
     "QLineEdit { border: 1px solid #7a7a7a; padding: 0px; margin: 0px;"
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #f4f4f4; color: #000000; }";
 
+// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, П, К, Х on the bar). The
+// polynomials X11..X14 are reached with the arrows: their texts share every letter and
+// digit that could be a key.
+std::vector<MenuRow> menu_table() {
+    std::vector<MenuRow> rows = {
+        MenuRow::bar_menu("N1", nullptr, Command::choose_code, TForm1::tr("П&ЦК")),
+        MenuRow::item("N74", Command::choose_code, 74, QStringLiteral("( 7, &4 )")),
+        MenuRow::item("N73", Command::choose_code, 73, QStringLiteral("( 7, &3 )")),
+        MenuRow::bar_menu("N2", nullptr, Command::choose_decoder, MenuTable::choice_caption()),
+        MenuRow::item("N9", Command::choose_decoder, 1, TForm1::tr("Декодер &%1").arg(1)),
+        MenuRow::item("N21", Command::choose_decoder, 2, TForm1::tr("Декодер &%1").arg(2)),
+        MenuRow::bar_menu("N3", nullptr, Command::open_polynomials, {}, true)};
+    const char* const polynomials[] = {"X11", "X12", "X13", "X14"};
+    for (int p = 1; p <= decoder::polynomial_count; ++p) {
+        rows.push_back(MenuRow::item(polynomials[p - 1], Command::choose_polynomial, p,
+                                     platform::model_text(decoder::polynomial_item_text(p))));
+    }
+    rows.push_back(MenuRow::bar_item("N4", Command::input));
+    rows.push_back(MenuRow::bar_item("N5", Command::run));
+    for (const MenuRow& row : MenuTable::mode_rows())
+        rows.push_back(row);
+    for (const MenuRow& row : MenuTable::help_rows("N6", nullptr, "N61", "N62", "N11", "N12"))
+        rows.push_back(row);
+    rows.push_back(MenuRow::bar_item("N7", Command::hand_over, TForm1::tr("&Кодер")));
+    rows.push_back(MenuRow::bar_item("N8", Command::exit));
+    return rows;
+}
+
 }  // namespace
 
 TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
-      state_(state) {
+    : TrainerWindow(QStringLiteral("tessaril"), parent),
+      state_(state),
+      workflow_(state, platform::model_piece) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(tr("Программа моделирования работы декодеров ПЦК"));
     setFont(platform::sans_serif_font(11));
-    build_menu();
+    build_menu(menu_table());
+    MainMenu_N1 = menu("N1");
+    MainMenu_N2 = menu("N2");
+    MainMenu_N3 = menu("N3");
+    MainMenu_N6 = menu("N6");
+    QAction** const named[] = {&N1, &N2,  &N3,  &N4,  &N5,  &N6,  &N7,  &N8,  &N74, &N73,
+                               &N9, &N21, &X11, &X12, &X13, &X14, &N11, &N12, &N61, &N62};
+    const char* const names[] = {"N1",  "N2",  "N3",  "N4",  "N5",  "N6",  "N7",
+                                 "N8",  "N74", "N73", "N9",  "N21", "X11", "X12",
+                                 "X13", "X14", "N11", "N12", "N61", "N62"};
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        *named[i] = action(names[i]);
     // The client area is laid out in absolute coordinates: every edit field sits on its
     // register cell of the picture, which starts one pixel below the top of the client.
     auto* client = new QWidget(this);
@@ -71,10 +107,16 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
                           QString::fromLatin1(wrong_field_style));
     setCentralWidget(client);
     build_client(client);
-    build_status_bar();
-    build_help_items();
+    // Code, decoder, polynomial and prompt. The first three are as wide as the window was
+    // drawn for, or wider for their longest texts.
+    build_status_bar({{"StatusPanel0", 70, platform::model_text(decoder::code_text(74))},
+                      {"StatusPanel1", 70,
+                       QString::fromStdString(
+                           fill_text(platform::model_piece(decoder::decoder_panel_text), {"2"}))},
+                      {"StatusPanel2", 140, QString::fromUtf8(decoder::polynomial_text(4))}},
+                     "StatusPanel3", "StatusPanelResult");
+    StatusBar1 = statusBar();
     build_channel_button(client);
-    build_self_check();
     // Neither resizable nor maximisable: the controls sit at fixed picture coordinates.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The keyboard road: Enter presses the button of the stage, and a stage opened from
@@ -84,70 +126,6 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     FormCreate();
     // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
     platform::follow_zoom(this, true);
-}
-
-void TForm1::build_menu() {
-    auto* bar = new platform::MenuBar(this);
-    setMenuBar(bar);
-    auto connected = [this](QAction* action, const QString& name, void (TForm1::*handler)()) {
-        action->setObjectName(name);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        return action;
-    };
-    auto item = [&connected](platform::Menu* menu, const char* name, const QString& caption,
-                             void (TForm1::*handler)()) {
-        return connected(menu->add_item(caption), QString::fromLatin1(name), handler);
-    };
-    auto bar_item = [&connected, bar](const char* name, const QString& caption,
-                                      void (TForm1::*handler)()) {
-        return connected(bar->add_item(caption), QString::fromLatin1(name), handler);
-    };
-    auto bar_menu = [bar](const char* name, const QString& caption) {
-        platform::Menu* menu = bar->add_menu(caption);
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(name));
-        return menu;
-    };
-
-    // Access keys: the letter after '&' (Ц, В, Н, О, М, П, К, Х on the bar).
-    platform::Menu* codes = bar_menu("N1", tr("П&ЦК"));
-    MainMenu_N1 = codes;
-    N1 = MainMenu_N1->menuAction();
-    N74 = item(codes, "N74", QStringLiteral("( 7, &4 )"), &TForm1::N74Click);
-    N73 = item(codes, "N73", QStringLiteral("( 7, &3 )"), &TForm1::N73Click);
-
-    platform::Menu* decoders = bar_menu("N2", tr("&Выбор"));
-    MainMenu_N2 = decoders;
-    N2 = MainMenu_N2->menuAction();
-    N9 = item(decoders, "N9", tr("Декодер &%1").arg(1), &TForm1::N9Click);
-    N21 = item(decoders, "N21", tr("Декодер &%1").arg(2), &TForm1::N21Click);
-
-    MainMenu_N3 = bar_menu("N3", tr("&Настройка"));
-    N3 = MainMenu_N3->menuAction();
-    connect(MainMenu_N3, &QMenu::aboutToShow, this, [this] { N3Click(); });
-    // X11..X14: the polynomials 1..4 (reached with the arrows: their texts share every
-    // letter and digit that could be a key).
-    QAction** const polynomial_items[] = {&X11, &X12, &X13, &X14};
-    void (TForm1::*const polynomial_handlers[])() = {&TForm1::X11Click, &TForm1::X12Click,
-                                                     &TForm1::X13Click, &TForm1::X14Click};
-    for (int p = 1; p <= decoder::polynomial_count; ++p) {
-        *polynomial_items[p - 1] = connected(
-            MainMenu_N3->addAction(platform::model_text(decoder::polynomial_item_text(p))),
-            QStringLiteral("X1%1").arg(p), polynomial_handlers[p - 1]);
-    }
-
-    N4 = bar_item("N4", tr("Вв&од"), &TForm1::N4Click);
-    N5 = bar_item("N5", tr("&Моделирование"), &TForm1::N5Click);
-
-    platform::Menu* help = bar_menu("N6", tr("&Помощь"));
-    MainMenu_N6 = help;
-    N6 = MainMenu_N6->menuAction();
-    N11 = item(help, "N11", tr("&Справка"), &TForm1::N11Click);
-    N11->setShortcut(QKeySequence(Qt::Key_F1));
-    N12 = item(help, "N12", tr("&О программе..."), &TForm1::N12Click);
-
-    N7 = bar_item("N7", tr("&Кодер"), &TForm1::N7Click);
-    N8 = bar_item("N8", tr("Вы&ход"), &TForm1::N8Click);
 }
 
 void TForm1::build_client(QWidget* client) {
@@ -193,31 +171,33 @@ void TForm1::build_client(QWidget* client) {
         field->setFrame(false);
         field->setAlignment(Qt::AlignCenter);
         field->setTextMargins(0, 0, 0, 0);
-        // Only the received combination is typed; every register field just shows a cell.
-        const bool input = n <= 7;
-        field->setEnabled(input);
+        // The received combination is typed, and in self-check the registers take a
+        // prediction by the same key rule; until then every register field shows a cell.
+        field->setEnabled(n <= 7);
         field->setAccessibleName(QString::fromStdString(field_name(n)));
-        if (input) {
-            connect(field, &platform::KeyEdit::key_up, this,
-                    [this, n](int virtual_key) { edit_key_up(n, virtual_key); });
-        }
+        connect(field, &platform::KeyEdit::key_up, this,
+                [this, n](int virtual_key) { edit_key_up(n, virtual_key); });
         *named[n - 1] = field;
         edits_[static_cast<std::size_t>(n)] = field;
     }
 
-    auto button = [this, client](const char* name, const QString& caption, int x, int width,
-                                 void (TForm1::*handler)()) {
+    auto button = [this, client](const char* name, Command command, const QString& caption, int x,
+                                 int width, void (TForm1::*handler)()) {
         auto* b = new QPushButton(caption, client);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(x, 496, width, 25);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        add_button(b, command);
         return b;
     };
-    Button1 = button("Button1", tr("Закончить настройку"), 368, 129, &TForm1::Button1Click);
-    Button2 = button("Button2", tr("Закончить ввод"), 368, 129, &TForm1::Button2Click);
-    Button3 = button("Button3", platform::model_text(initial_step_caption), 352, 161,
+    Button1 = button("Button1", Command::finish_setup, MenuTable::caption(Command::finish_setup),
+                     368, 129, &TForm1::Button1Click);
+    Button2 = button("Button2", Command::finish_input, MenuTable::caption(Command::finish_input),
+                     368, 129, &TForm1::Button2Click);
+    Button3 = button("Button3", Command::step, platform::model_text(initial_step_caption), 352, 161,
                      &TForm1::Button3Click);
+    build_run_buttons(Button3);
 
     for (int n = 1; n <= 2; ++n) {
         describe_picture(n);
@@ -229,108 +209,15 @@ void TForm1::build_client(QWidget* client) {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
-void TForm1::build_status_bar() {
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFixedHeight(status_height);
-    auto* panels = new QWidget(StatusBar1);
-    auto* row = new QHBoxLayout(panels);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    // Code, decoder, polynomial and prompt. The first three are as wide as the window was
-    // drawn for, or wider where this platform's font needs more room for their longest
-    // texts: a cut polynomial would leave the student guessing.
-    const int widths[] = {70, 70, 140, 0};
-    const QString longest[] = {platform::model_text(decoder::code_text(74)),
-                               tr("Декодер %1").arg(2),
-                               QString::fromUtf8(decoder::polynomial_text(4)), QString()};
-    for (int i = 0; i < 4; ++i) {
-        auto* panel = new QLabel(panels);
-        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setContentsMargins(2, 0, 2, 0);
-        if (widths[i] > 0) {
-            const int needed = panel->fontMetrics().horizontalAdvance(longest[i]) +
-                               2 * panel->frameWidth() + 4 + 2;
-            panel->setFixedWidth(std::max(widths[i], needed));
-            row->addWidget(panel);
-        } else {
-            row->addWidget(panel, 1);  // the prompt runs on to the right edge
-        }
-        panels_[static_cast<std::size_t>(i)] = panel;
-    }
-    result_panel_ = new QLabel(panels);
-    result_panel_->setObjectName(QStringLiteral("StatusPanelResult"));
-    result_panel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    result_panel_->setContentsMargins(2, 0, 2, 0);
-    result_panel_->hide();
-    row->addWidget(result_panel_);
-    StatusBar1->addWidget(panels, 1);
-    setStatusBar(StatusBar1);
-}
-
-void TForm1::show_fields(const decoder::CellSet& cells) {
-    std::array<bool, field_count + 1> visible{};
-    for (int field : fields_of(cells)) {
-        visible[static_cast<std::size_t>(field)] = true;
-    }
-    for (int n = 1; n <= field_count; ++n) {
-        edit(n)->setVisible(visible[static_cast<std::size_t>(n)]);
-    }
-}
-
-void TForm1::set_status(int panel, const QString& text) {
-    status_panel(panel)->setText(text);
-}
-
-platform::StageActions::Ticket TForm1::begin_stage_action() {
-    result_panel_->clear();
-    result_panel_->hide();
-    return stage_actions_.begin();
+QLineEdit* TForm1::field(int n) const {
+    return edit(n);
 }
 
 void TForm1::FormCreate() {
-    Image1->hide();
-    Image2->hide();
-    N2->setEnabled(false);
-    N3->setEnabled(false);
-    N4->setEnabled(false);
-    N5->setEnabled(false);
-    show_fields({});
-    Button1->hide();
-    Button2->hide();
-    Button3->hide();
-    set_status(3, tr("Выберите ПЦК"));
     // The window frame's top left corner at the screen's: the picture then starts where the
     // student expects the circuit, in the upper left of the screen.
     move(0, 0);
-}
-
-void TForm1::N8Click() {
-    if (platform::message_box(tr("Вы действительно хотите выйти из программы?"),
-                              tr("Предупреждение"), platform::Buttons::yes_no) == platform::IDYES) {
-        close();
-    }
-}
-
-void TForm1::N7Click() {
-    if (platform::message_box(tr("Вы действительно хотите перейти к кодеру?"), tr("Предупреждение"),
-                              platform::Buttons::yes_no) == platform::IDYES) {
-        // This program ends once the encoder trainer has started; a missing one is
-        // reported and the student stays here.
-        platform::hand_over(QStringLiteral("tessaril"), this);
-    }
-}
-
-void TForm1::N11Click() {
-    platform::show_help(QStringLiteral("1.HLP"), QStringLiteral("beg"));
-}
-
-void TForm1::N12Click() {
-    if (about_ != nullptr) {
-        about_->Show();
-    }
+    apply(workflow_.view(), {});
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -342,7 +229,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
             w->hide();
         }
     }
-    event->accept();
+    TrainerWindow::closeEvent(event);
 }
 
 }  // namespace morvelin

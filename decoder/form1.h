@@ -7,23 +7,19 @@
 // cells, the three stage buttons, the lamp timer and the status bar with code, decoder,
 // polynomial and the hint for the next action.
 //
-// The controls keep the names of the window's resource and are public, as the stages and
-// the tests reach them directly. The circuits and selections live in the program state the
-// window is given; every handler decides through the decoder model and shows the answer.
-// The handlers are spread over one file per stage: form1.cpp (construction, start-up and
-// the shell items), selection.cpp, setup.cpp, input.cpp, simulation.cpp and refresh.cpp.
+// The controls keep the names of the window's resource and are public, as the tests reach
+// them directly. Every handler hands the student's action to the workflow
+// (decoder/model/workflow.h) and shows its answer in apply(); nothing here decides a stage.
 
-#include <QMainWindow>
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <random>
+#include <string>
+#include <vector>
 
-#include "common/windows/self_check_controls.h"
-
-#include "common/platform/stage_actions.h"
+#include "common/windows/trainer_window.h"
+#include "decoder/model/workflow.h"
 
 class QAction;
 class QFrame;
@@ -40,16 +36,11 @@ class KeyEdit;
 class PictureWidget;
 }  // namespace platform
 
-namespace decoder {
-struct CellSet;
-struct ProgramState;
-}  // namespace decoder
-
 namespace morvelin {
 
 class TForm2;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public TrainerWindow {
     Q_OBJECT
   public:
     // The state must outlive the window.
@@ -61,9 +52,12 @@ class TForm1 : public QMainWindow {
         setup_result_ = setup_result;
         about_ = about;
         splash_ = splash;
+        set_about_window(about);
     }
 
     decoder::ProgramState& state() { return state_; }
+    // The stages, for whoever watches the work (decoder::Workflow::add_observer, add_rule).
+    decoder::Workflow& workflow() { return workflow_; }
 
     // Picture of decoder n (Image1, Image2), nullptr outside 1..2.
     platform::PictureWidget* image(int n) const {
@@ -75,35 +69,32 @@ class TForm1 : public QMainWindow {
                                                              : nullptr;
     }
     // Panel 0..3 of StatusBar1.
-    QLabel* status_panel(int n) const { return panels_.at(static_cast<std::size_t>(n)); }
-    // The panel right of the prompt that keeps the delivered symbols of a finished run
-    // readable until another stage begins; hidden while empty.
-    QLabel* result_panel() const { return result_panel_; }
+    QLabel* status_panel(int n) const { return panel(static_cast<std::size_t>(n)); }
 
     // Handlers, named after control and event.
     void FormCreate();
-    void N8Click();   // "Выход"
-    void N7Click();   // "Кодер": hand-over to the encoder trainer
-    void N11Click();  // "Справка"
-    void N12Click();  // "О программе..."
-    void N74Click();
-    void N73Click();
-    void N9Click();
-    void N21Click();
-    void N3Click();  // the menu "Настройка" opens
-    void X11Click();
-    void X12Click();
-    void X13Click();
-    void X14Click();
-    void Button1Click();  // "Закончить настройку"
-    void N4Click();       // "Ввод"
-    void Button2Click();  // "Закончить ввод"
-    void N5Click();       // "Моделирование"
-    void Button3Click();  // one clock
-    void Timer1Timer();   // blinking of the error lamp
-    void N61Click();      // "Подсказка"
-    void N62Click();      // "Показать решение"
-    void Button4Click();  // "Внести ошибку"
+    void N8Click() { act_command(workflow::Command::exit); }       // "Выход"
+    void N7Click() { act_command(workflow::Command::hand_over); }  // "Кодер"
+    void N11Click() { act_command(workflow::Command::help); }      // "Справка"
+    void N12Click() { act_command(workflow::Command::about); }     // "О программе..."
+    void N74Click() { act_command(workflow::Command::choose_code, 74); }
+    void N73Click() { act_command(workflow::Command::choose_code, 73); }
+    void N9Click() { act_command(workflow::Command::choose_decoder, 1); }
+    void N21Click() { act_command(workflow::Command::choose_decoder, 2); }
+    void N3Click() { act_command(workflow::Command::open_polynomials); }  // "Настройка" opens
+    void X11Click() { act_command(workflow::Command::choose_polynomial, 1); }
+    void X12Click() { act_command(workflow::Command::choose_polynomial, 2); }
+    void X13Click() { act_command(workflow::Command::choose_polynomial, 3); }
+    void X14Click() { act_command(workflow::Command::choose_polynomial, 4); }
+    void Button1Click() { act_command(workflow::Command::finish_setup); }  // "Закончить настройку"
+    void N4Click() { act_command(workflow::Command::input); }      // "Ввод"
+    void Button2Click();                                           // "Закончить ввод"
+    void N5Click() { act_command(workflow::Command::run); }        // "Моделирование"
+    void Button3Click();                                           // one clock
+    void Timer1Timer();                                            // the error lamp
+    void N61Click() { act_command(workflow::Command::hint); }      // "Подсказка"
+    void N62Click() { act_command(workflow::Command::solution); }  // "Показать решение"
+    void Button4Click();                                           // "Внести ошибку"
     // The program's own options as its command line gave them: a combination handed over at
     // start, filled in at every "Ввод"; a refused argument is named in a box and the start
     // goes on as usual.
@@ -115,20 +106,12 @@ class TForm1 : public QMainWindow {
     // switch that stands `index`-th in the keyboard's order, and the picture shows its new
     // state.
     void image_key_press(int n, int index);
-    // The key-up handlers of Edit1..Edit7 are one routine applied to field number `field`.
+    // The key-up handlers of the fields are one routine applied to field number `field`.
     void edit_key_up(int field, int virtual_key);
 
     // Display refresh of decoder n: its cells into the fields, its keys, switches and lamp
     // into its picture; nothing for any other n. The only writer of cells into the fields.
     void refresh_scheme(int n);
-
-    // Self-check and step back (self_check.cpp). The mode the menu "Режим" is set to; a
-    // step takes the mode that is set when it opens.
-    RunMode run_mode() const { return self_check_->mode(); }
-    void step_back_button_click();  // "Шаг назад"
-    void show_button_click();       // "Показать"
-    // Whether field n is marked as wrongly predicted.
-    bool field_marked(int n) const;
 
     // Controls, in the order of the window's resource.
     QFrame* Bevel1 = nullptr;
@@ -192,76 +175,44 @@ class TForm1 : public QMainWindow {
     QAction* N12 = nullptr;
     QAction* N61 = nullptr;  // "Подсказка", first item of "Помощь"
     QAction* N62 = nullptr;  // "Показать решение"
-    // The menu "Режим" with "Демонстрация" and "Самопроверка", and the buttons
-    // "Шаг назад" and "Показать" beside the step button.
-    QMenu* mode_menu = nullptr;
-    QAction* demonstration_item = nullptr;
-    QAction* self_check_item = nullptr;
-    QPushButton* step_back_button = nullptr;
-    QPushButton* show_button = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    QLineEdit* field(int n) const override;
+    void act_command(workflow::Command command, int value = 0) override;
+    void answer_box(int box, int answer) override;
 
   private:
-    void build_menu();
     void build_client(QWidget* client);
-    void build_status_bar();
-    void build_help_items();
     void build_channel_button(QWidget* client);
-    // "Ввод": the seven fields open, holding "0" or the combination handed over at start,
-    // and the status prompt for it.
-    void open_received_fields();
-    void choose_code(int code);
-    void choose_decoder(int n);
-    void choose_polynomial(int polynomial);
+    // The action taken, and its answer shown: the one way from a handler to the screen.
+    void act(const decoder::Action& action);
+    // Shows the view: the one place that sets what the stage shows.
+    void apply(const decoder::View& view, const decoder::Outcome& outcome);
+    // The decoder chosen now: its fields moved onto its cells, the Tab order along them.
+    void place_fields(int n);
     // Every jumper and switch of decoder n as set, without hover marks.
     void redraw_setup(int n);
-    // The same for the selected decoder while its picture still follows the mouse: for a
-    // picture that stops following it.
-    void settle_setup_picture();
     // Draws the selected decoder's lamp at this redraw into `canvas` and starts or stops the
     // blink timer by the model's answer.
     void show_lamp(platform::Canvas& canvas);
-    void end_of_run();
-    // Shows the fields that stand on the given cells and hides every other one.
-    void show_fields(const decoder::CellSet& cells);
     // Tells the picture of decoder n what it shows, for screen readers and the keyboard:
     // the description of its jumpers, switches, keys and lamp, and its jumpers and switches
     // in the keyboard's order.
     void describe_picture(int n);
-    void set_status(int panel, const QString& text);
-    // Self-check and step back (self_check.cpp).
-    void build_self_check();
-    // Opens the coming clock, self-checked or not as the menu says. `verdict` is the status
-    // after a right prediction, empty otherwise.
-    void open_step(const QString& verdict);
-    // A clock has been applied: the circuit shown, the caption counted on, then the next
-    // step or the end of the run.
-    void show_clock(const QString& verdict);
-    // Has the prediction in the open fields checked: true when it was right and the clock
-    // is applied; otherwise the wrong fields are marked.
-    bool check_step();
-    // The run's own controls gone and its record with them.
-    void leave_run();
-    // An action that moves the window to another stage (platform::StageActions); it also
-    // takes the result of the last run out of the status bar.
-    platform::StageActions::Ticket begin_stage_action();
+    // The texts of Edit1..Edit7, received symbol 1 first.
+    std::vector<std::string> received_texts() const;
 
     decoder::ProgramState& state_;
+    decoder::Workflow workflow_;
+    // The view shown last: what a new view is compared with.
+    decoder::View shown_;
     TForm2* setup_result_ = nullptr;
     TForm3* about_ = nullptr;
     QWidget* splash_ = nullptr;
     std::array<platform::KeyEdit*, 24> edits_{};
-    std::array<QLabel*, 4> panels_{};
     // Which symbols the channel makes wrong.
     std::mt19937 channel_random_;
-    std::unique_ptr<SelfCheckControls> self_check_;
-    // Counts the clocks applied and taken back: the end of a run whose closing message was
-    // answered after the student took a clock back is no end any more.
-    std::uint64_t run_actions_ = 0;
-    QLabel* result_panel_ = nullptr;
-    platform::StageActions stage_actions_;
 };
 
 }  // namespace morvelin

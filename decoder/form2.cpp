@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "common/platform/canvas/colours.h"
 #include "common/platform/fonts.h"
+#include "common/platform/message_box.h"
+#include "common/platform/shell.h"
 #include "common/platform/translations.h"
 #include "common/platform/zoom.h"
 #include "decoder/model/setup.h"
@@ -106,6 +109,20 @@ void TForm2::reject() {
 void TForm2::show_verdicts(bool jumpers_right, bool switches_right) {
     show_verdict(Label5, jumpers_right);
     show_verdict(Label6, switches_right);
+}
+
+void TForm2::present(bool jumpers_right, bool switches_right) {
+    show_verdicts(jumpers_right, switches_right);
+    platform::bring_to_front(this);
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    // Each time it opens (not when it is only brought to the front), and before it is on
+    // the screen.
+    if (!event->spontaneous()) {
+        platform::place_clear_of_main_window(this);
+    }
+    QDialog::showEvent(event);
 }
 
 void TForm2::Button1Click() {

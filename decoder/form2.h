@@ -21,12 +21,20 @@ class TForm2 : public QDialog {
     // Writes the two verdicts into Label5 and Label6: "верно" in navy, or "неверно!" in
     // red, bold and underlined, so that the wrong half of the setup catches the eye.
     void show_verdicts(bool jumpers_right, bool switches_right);
+    // The verdicts shown and the dialog brought to the front. It opens clear of the main
+    // window's picture, so that the student corrects the setup with the verdicts in view;
+    // a dialog already open stays where the student has it.
+    void present(bool jumpers_right, bool switches_right);
 
     // OK: hides the dialog.
     void Button1Click();
     // Esc: as OK.
     void reject() override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  public:
     QLabel* Label2 = nullptr;        // "Перемычки многочлена g(x) - "
     QLabel* Label3 = nullptr;        // "Переключатели синдрома    - "
     QLabel* Label5 = nullptr;        // verdict for the jumpers

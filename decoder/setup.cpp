@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Setting the decoder up: presses on the picture put jumpers into the gaps of the
-// polynomial or take them out and turn the syndrome switches, the pointer marks the gaps
-// under it, and "Закончить настройку" has the setup checked, with the verdicts in the
-// setup-result dialog.
+// Setting the decoder up on its picture: a press puts jumpers into the gaps of the
+// polynomial or takes them out and turns the syndrome switches (the workflow's press), the
+// pointer marks the gaps under it, and the jumpers and switches are drawn as set.
 
 #include <QPushButton>
 #include <QString>
 
 #include "common/artwork/primitives.h"
-#include "common/platform/message_box.h"
 #include "common/platform/picture_widget.h"
-#include "common/platform/shell.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/artwork/shapes.h"
 #include "decoder/form1.h"
-#include "decoder/form2.h"
 #include "decoder/model/setup.h"
 #include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
@@ -24,23 +20,24 @@ namespace morvelin {
 
 void TForm1::image_mouse_down(int n, int x, int y) {
     decoder::schems* s = state_.scheme(n);
-    if (s == nullptr) {
+    if (s == nullptr || n != state_.selected_decoder) {
         return;
     }
+    const decoder::Outcome result =
+        workflow_.act(make_action<decoder::Action>(workflow::Command::press, x, y));
     platform::Canvas& canvas = image(n)->canvas();
-    const decoder::PressResult result = decoder::press_picture(state_, n, x, y);
     // A jumper taken out is painted away by the next mouse move, which redraws every gap.
-    for (int j : result.toggled_jumpers) {
+    for (int j : result.jumpers) {
         const jumper& spot = s->jumpers[j];
         if (spot.placed == 1) {
             artwork::draw_jumper(canvas, spot, decoder::jumper_shape, platform::clBlue);
         }
     }
     // The line of the old position stays until the next mouse move erases all switches.
-    for (int row : result.advanced_switches) {
+    for (int row : result.switches) {
         decoder::draw_switch(canvas, s->switches[row]);
     }
-    describe_picture(n);
+    apply(workflow_.view(), result);
 }
 
 void TForm1::image_key_press(int n, int index) {
@@ -85,44 +82,9 @@ void TForm1::redraw_setup(int n) {
         artwork::draw_jumper(canvas, spot, decoder::jumper_shape,
                              spot.placed == 1 ? platform::clBlue : platform::clAqua);
     }
-    if (const decoder::schems* selected = state_.selected()) {
-        decoder::erase_switches(image(state_.selected_decoder)->canvas(), *selected);
-    }
+    decoder::erase_switches(canvas, *s);
     for (const decoder::syndrome_switch& sw : s->switches) {
         decoder::draw_switch(canvas, sw);
-    }
-}
-
-void TForm1::settle_setup_picture() {
-    // Once the picture stops following the mouse, no hover mark and no line of a switch's
-    // earlier position may stay on it: the student would read them as part of the setup.
-    platform::PictureWidget* p = image(state_.selected_decoder);
-    if (p != nullptr && p->isEnabled()) {
-        redraw_setup(state_.selected_decoder);
-    }
-}
-
-void TForm1::Button1Click() {
-    const decoder::SetupVerdict verdict = decoder::judge_setup(state_);
-    if (setup_result_ != nullptr) {
-        setup_result_->show_verdicts(verdict.jumpers, verdict.switches);
-        // Opened clear of the picture, so that the student corrects the setup with the
-        // verdicts in view; a dialog already open stays where the student has it.
-        if (!setup_result_->isVisible()) {
-            platform::place_clear_of_main_window(setup_result_);
-        }
-        platform::bring_to_front(setup_result_);
-    }
-    if (verdict.accepted()) {
-        begin_stage_action();
-        settle_setup_picture();
-        Button1->hide();
-        N4->setEnabled(true);
-        // A combination loaded before the polynomial was chosen again runs on this setup.
-        N5->setEnabled(decoder::run_allowed(state_));
-        Image1->setEnabled(false);
-        Image2->setEnabled(false);
-        set_status(3, tr("Переходите к вводу кодовой комбинации"));
     }
 }
 

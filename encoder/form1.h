@@ -5,22 +5,16 @@
 // circuit pictures, the edit fields that stand on the register cells, the three stage
 // buttons and the status bar with the hint for the next action.
 //
-// The controls keep the names of the window's resource and are public, as the stages and
-// the tests reach them directly. The circuits and counts live in the program state the
-// window is given; every handler decides through the encoder model and shows the answer.
-
-#include <QMainWindow>
+// The controls keep the names of the window's resource and are public, as the tests reach
+// them directly. Every handler hands the student's action to the workflow
+// (encoder/model/workflow.h) and shows its answer in apply(); nothing here decides a stage.
 
 #include <array>
-#include <cstdint>
-#include <memory>
-#include <optional>
+#include <vector>
 
-#include "common/platform/stage_actions.h"
-
-#include "common/windows/self_check_controls.h"
-#include "encoder/model/shown_cells.h"
+#include "common/windows/trainer_window.h"
 #include "encoder/model/state.h"
+#include "encoder/model/workflow.h"
 
 class QAction;
 class QFrame;
@@ -28,7 +22,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QStatusBar;
-class TForm3;
 
 namespace platform {
 class KeyEdit;
@@ -37,17 +30,16 @@ class PictureWidget;
 
 namespace tessaril {
 
-class TForm1 : public QMainWindow {
+class TForm1 : public TrainerWindow {
     Q_OBJECT
   public:
     // The state must outlive the window.
     explicit TForm1(encoder::ProgramState& state, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The about window that "О программе..." shows; created after this window.
-    void set_about_window(TForm3* about) { about_window_ = about; }
-
     encoder::ProgramState& state() { return state_; }
+    // The stages, for whoever watches the work (encoder::Workflow::add_observer, add_rule).
+    encoder::Workflow& workflow() { return workflow_; }
 
     // Picture of scheme n (Image1..Image6), nullptr outside 1..6.
     platform::PictureWidget* image(int n) const;
@@ -55,29 +47,25 @@ class TForm1 : public QMainWindow {
     platform::KeyEdit* edit(int n) const;
     // Text of the status bar's prompt panel.
     QString status_text() const;
-    void set_status_text(const QString& text);
-    // The panel right of the prompt that keeps the code word of a finished run readable
-    // until another stage begins; hidden while empty.
-    QLabel* result_panel() const { return result_panel_; }
 
     // Handlers, named after control and event.
     void FormCreate();
-    void N11Click();
-    void N12Click();
-    void N21Click();
-    void N22Click();
-    void N31Click();
-    void N32Click();
-    void N2Click();
-    void N3Click();
-    void N4Click();
-    void N6Click();
-    void N7Click();
-    void N8Click();
-    void N9Click();
-    void N51Click();  // "Подсказка"
-    void N52Click();  // "Показать решение"
-    void Button1Click();
+    void N11Click() { act_command(workflow::Command::choose, 1); }
+    void N12Click() { act_command(workflow::Command::choose, 2); }
+    void N21Click() { act_command(workflow::Command::choose, 3); }
+    void N22Click() { act_command(workflow::Command::choose, 4); }
+    void N31Click() { act_command(workflow::Command::choose, 5); }
+    void N32Click() { act_command(workflow::Command::choose, 6); }
+    void N2Click() { act_command(workflow::Command::setup); }
+    void N3Click() { act_command(workflow::Command::input); }
+    void N4Click() { act_command(workflow::Command::run); }
+    void N6Click() { act_command(workflow::Command::hand_over); }
+    void N7Click() { act_command(workflow::Command::exit); }
+    void N8Click() { act_command(workflow::Command::help); }
+    void N9Click() { act_command(workflow::Command::about); }
+    void N51Click() { act_command(workflow::Command::hint); }      // "Подсказка"
+    void N52Click() { act_command(workflow::Command::solution); }  // "Показать решение"
+    void Button1Click() { act_command(workflow::Command::finish_setup); }
     void Button2Click();
     void Button3Click();
     // The mouse handlers of Image1..Image6 are one routine applied to scheme n.
@@ -86,22 +74,12 @@ class TForm1 : public QMainWindow {
     // Space or Enter on the picture of scheme n: the press of the mouse on the spot that
     // stands `index`-th in the keyboard's order, and the picture shows the spot's new state.
     void image_key_press(int n, int index);
-    // The key-up handlers of the eight input fields (Edit5..Edit8, Edit16..Edit19) are one
-    // routine applied to field number `field`.
+    // The key-up handlers of the fields are one routine applied to field number `field`.
     void edit_key_up(int field, int virtual_key);
 
     // Display refresh of scheme n: its cells into the fields that stand on them, its keys
     // into its picture; nothing for any other n. The one writer of cell values to the screen.
     void refresh_scheme(int n);
-    void reset_controls();
-
-    // Self-check and step back (self_check.cpp). The mode the menu "Режим" is set to; a
-    // step takes the mode that is set when it opens.
-    RunMode run_mode() const { return self_check_->mode(); }
-    void step_back_button_click();  // "Шаг назад"
-    void show_button_click();       // "Показать"
-    // Whether field n is marked as wrongly predicted.
-    bool field_marked(int n) const;
 
     // Controls, in the order of the window's resource.
     QMenu* N1 = nullptr;  // "Выбор"
@@ -152,65 +130,39 @@ class TForm1 : public QMainWindow {
     platform::KeyEdit* Edit17 = nullptr;
     platform::KeyEdit* Edit18 = nullptr;
     platform::KeyEdit* Edit19 = nullptr;
-    // The menu "Режим" with "Демонстрация" and "Самопроверка", and the buttons
-    // "Шаг назад" and "Показать" beside the step button.
-    QMenu* mode_menu = nullptr;
-    QAction* demonstration_item = nullptr;
-    QAction* self_check_item = nullptr;
-    QPushButton* step_back_button = nullptr;
-    QPushButton* show_button = nullptr;
+
+  protected:
+    QLineEdit* field(int n) const override;
+    void act_command(workflow::Command command, int value = 0) override;
+    void answer_box(int box, int answer) override;
 
   private:
-    void build_menu();
     void build_client();
     void build_pictures(QWidget* client);
-    void build_help_items();
-    void select_scheme(int n);
+    // The action taken, and its answer shown: the one way from a handler to the screen.
+    void act(const encoder::Action& action);
+    // Shows the view: the one place that sets what the stage shows.
+    void apply(const encoder::View& view, const encoder::Outcome& outcome);
+    // The circuit chosen now: its fields moved onto its cells, the Tab order along them.
+    void place_fields(int n);
     // Every jumper of scheme n as it is set (blue) or not (the picture's gap), without the
     // hover marks: for a picture that stops following the mouse.
     void draw_jumpers(int n);
-    void settle_setup_picture(int n);
-    // Shows the fields that stand on the given cells of the selected scheme and hides every
-    // other field; an empty set hides them all.
-    void show_fields(const encoder::CellSet& cells);
-    // Self-check and step back (self_check.cpp).
-    void build_self_check();
-    // Opens the coming clock, self-checked or not as the menu says. `verdict` is the status
-    // after a right prediction, empty otherwise.
-    void open_step(const QString& verdict);
-    // A clock has been applied: the circuit shown, the caption counted on, then the next
-    // step or the end of the run.
-    void show_clock(const QString& verdict);
-    // Has the prediction in the open fields checked: true when it was right and the clock
-    // is applied; otherwise the wrong fields are marked.
-    bool check_step();
-    // The run's own controls gone and its record with them.
-    void leave_run();
     // What screen readers call each field of the selected scheme in `stage`.
     void name_fields(encoder::Stage stage);
     // Tells the picture of scheme n what it shows, for screen readers and the keyboard: the
     // description of its jumpers and keys, and its spots in the keyboard's order.
     void describe_picture(int n);
-    // The field the student types the first symbol into: the leftmost one shown.
-    platform::KeyEdit* first_input_field() const;
-    // An action that moves the window to another stage (platform::StageActions); it also
-    // takes the result of the last run out of the status bar.
-    platform::StageActions::Ticket begin_stage_action();
-    bool still_current(platform::StageActions::Ticket action) const {
-        return stage_actions_.current(action);
-    }
+    // The field the student types the first symbol into: the leftmost one open.
+    platform::KeyEdit* first_input_field(const encoder::View& view) const;
 
     encoder::ProgramState& state_;
-    TForm3* about_window_ = nullptr;
-    QLabel* status_panel_ = nullptr;
-    QLabel* result_panel_ = nullptr;
+    encoder::Workflow workflow_;
+    // The view shown last: what a new view is compared with (the picture that stops taking
+    // the mouse, the circuit whose fields to place).
+    encoder::View shown_;
     std::array<platform::PictureWidget*, 7> images_{};
     std::array<platform::KeyEdit*, 20> edits_{};
-    platform::StageActions stage_actions_;
-    // The check whose message box is open, if any: a second press of "Закончить настройку"
-    // meanwhile asks for the same check and gets no second box.
-    std::optional<platform::StageActions::Ticket> open_check_;
-    std::unique_ptr<SelfCheckControls> self_check_;
 };
 
 }  // namespace tessaril

@@ -48,17 +48,4 @@ void TForm1::refresh_scheme(int n) {
     describe_picture(n);
 }
 
-void TForm1::reset_controls() {
-    Button1->hide();
-    Button2->hide();
-    Button3->hide();
-    leave_run();
-    N2->setEnabled(true);
-    N3->setEnabled(false);
-    N4->setEnabled(false);
-    show_fields({});
-    refresh_scheme(state_.scheme_no);
-    set_status_text(tr("Переходите к настройке"));
-}
-
 }  // namespace tessaril

@@ -2,48 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
-    <name>HelpItems</name>
-    <message>
-        <source>Подсказка</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <source>Показать решение</source>
-        <translation>Show Solution</translation>
-    </message>
-    <message>
-        <source>Показать правильную настройку? Текущая настройка будет заменена.</source>
-        <translation>Show the right setup? The current setup will be replaced.</translation>
-    </message>
-    <message>
-        <source>Предупреждение</source>
-        <translation>Warning</translation>
-    </message>
-</context>
-<context>
-    <name>SelfCheckControls</name>
-    <message>
-        <source>Режим</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>Демонстрация</source>
-        <translation>Demonstration</translation>
-    </message>
-    <message>
-        <source>Самопроверка</source>
-        <translation>Self-Check</translation>
-    </message>
-    <message>
-        <source>Шаг назад</source>
-        <translation>Step Back</translation>
-    </message>
-    <message>
-        <source>Показать</source>
-        <translation>Show</translation>
-    </message>
-</context>
-<context>
     <name>SplashWindow</name>
     <message>
         <source>Привет участникам соревнований</source>
@@ -99,6 +57,77 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TrainerWindow</name>
+    <message>
+        <source>&amp;Настройка</source>
+        <translation>&amp;Setup</translation>
+    </message>
+    <message>
+        <source>Вв&amp;од</source>
+        <translation>&amp;Input</translation>
+    </message>
+    <message>
+        <source>&amp;Моделирование</source>
+        <translation>Si&amp;mulation</translation>
+    </message>
+    <message>
+        <source>Демонстрация</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Самопроверка</source>
+        <translation>Self-Check</translation>
+    </message>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Показать решение</source>
+        <translation>Show Solution</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help Topics</translation>
+    </message>
+    <message>
+        <source>&amp;О программе...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Вы&amp;ход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Закончить настройку</source>
+        <translation>Finish Setup</translation>
+    </message>
+    <message>
+        <source>Закончить ввод</source>
+        <translation>Finish Input</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step Back</translation>
+    </message>
+    <message>
+        <source>Показать</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>&amp;Выбор</source>
+        <translation>&amp;Choose</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>&amp;Помощь</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -1387,28 +1416,21 @@ The circuit for the (7,3) code
         <source>Задержка %1</source>
         <translation>Delay %1</translation>
     </message>
-</context>
-<context>
-    <name>morvelin::TForm1</name>
     <message>
-        <source>Программа моделирования работы декодеров ПЦК</source>
-        <translation>Simulation of Cyclic Code Decoders</translation>
+        <source>Переходите к настройке</source>
+        <translation>Go on to the setup</translation>
     </message>
     <message>
-        <source>Декодер %1</source>
-        <translation>Decoder %1</translation>
+        <source>Переходите к моделированию</source>
+        <translation>Go on to the simulation</translation>
     </message>
     <message>
-        <source>Закончить настройку</source>
-        <translation>Finish Setup</translation>
+        <source>Моделирование работы схемы</source>
+        <translation>Simulating the circuit</translation>
     </message>
     <message>
-        <source>Закончить ввод</source>
-        <translation>Finish Input</translation>
-    </message>
-    <message>
-        <source>Выберите ПЦК</source>
-        <translation>Choose the code</translation>
+        <source>Моделирование закончено</source>
+        <translation>Simulation finished</translation>
     </message>
     <message>
         <source>Вы действительно хотите выйти из программы?</source>
@@ -1419,28 +1441,24 @@ The circuit for the (7,3) code
         <translation>Warning</translation>
     </message>
     <message>
-        <source>Вы действительно хотите перейти к кодеру?</source>
-        <translation>Do you really want to go over to the encoder?</translation>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
     </message>
     <message>
-        <source>Введите кодовую комбинацию</source>
-        <translation>Enter the received word</translation>
+        <source>Показать правильную настройку? Текущая настройка будет заменена.</source>
+        <translation>Show the right setup? The current setup will be replaced.</translation>
     </message>
     <message>
-        <source>Переходите к моделированию</source>
-        <translation>Go on to the simulation</translation>
-    </message>
-    <message>
-        <source>Выберите декодер или переходите к настройке</source>
-        <translation>Choose the decoder or go on to the setup</translation>
+        <source>Выберите ПЦК</source>
+        <translation>Choose the code</translation>
     </message>
     <message>
         <source>Выберите декодер</source>
         <translation>Choose the decoder</translation>
     </message>
     <message>
-        <source>Переходите к настройке</source>
-        <translation>Go on to the setup</translation>
+        <source>Выберите декодер или переходите к настройке</source>
+        <translation>Choose the decoder or go on to the setup</translation>
     </message>
     <message>
         <source>Выберите порождающий многочлен</source>
@@ -1455,12 +1473,39 @@ The circuit for the (7,3) code
         <translation>Go on to the input of the received word</translation>
     </message>
     <message>
-        <source>Моделирование работы схемы</source>
-        <translation>Simulating the circuit</translation>
+        <source>Введите кодовую комбинацию</source>
+        <translation>Enter the received word</translation>
     </message>
     <message>
-        <source>Моделирование закончено</source>
-        <translation>Simulation finished</translation>
+        <source>Вы действительно хотите перейти к кодеру?</source>
+        <translation>Do you really want to go over to the encoder?</translation>
+    </message>
+    <message>
+        <source>Выберите тип кодера</source>
+        <translation>Choose the encoder type</translation>
+    </message>
+    <message>
+        <source>Настройте схему и переходите к вводу информационных символов</source>
+        <translation>Set up the circuit, then go on to the input of the information symbols</translation>
+    </message>
+    <message>
+        <source>Переходите к вводу информационных символов</source>
+        <translation>Go on to the input of the information symbols</translation>
+    </message>
+    <message>
+        <source>Введите информационные символы</source>
+        <translation>Enter the information symbols</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите перейти к декодеру?</source>
+        <translation>Do you really want to go over to the decoder?</translation>
+    </message>
+</context>
+<context>
+    <name>morvelin::TForm1</name>
+    <message>
+        <source>Программа моделирования работы декодеров ПЦК</source>
+        <translation>Simulation of Cyclic Code Decoders</translation>
     </message>
     <message>
         <source>Внести ошибку</source>
@@ -1471,44 +1516,12 @@ The circuit for the (7,3) code
         <translation>C&amp;ode</translation>
     </message>
     <message>
-        <source>&amp;Выбор</source>
-        <translation>&amp;Choose</translation>
-    </message>
-    <message>
         <source>Декодер &amp;%1</source>
         <translation>Decoder &amp;%1</translation>
     </message>
     <message>
-        <source>&amp;Настройка</source>
-        <translation>&amp;Setup</translation>
-    </message>
-    <message>
-        <source>Вв&amp;од</source>
-        <translation>&amp;Input</translation>
-    </message>
-    <message>
-        <source>&amp;Моделирование</source>
-        <translation>Si&amp;mulation</translation>
-    </message>
-    <message>
-        <source>&amp;Помощь</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>&amp;Справка</source>
-        <translation>&amp;Help Topics</translation>
-    </message>
-    <message>
-        <source>&amp;О программе...</source>
-        <translation>&amp;About...</translation>
-    </message>
-    <message>
         <source>&amp;Кодер</source>
         <translation>&amp;Encoder</translation>
-    </message>
-    <message>
-        <source>Вы&amp;ход</source>
-        <translation>E&amp;xit</translation>
     </message>
 </context>
 <context>
@@ -1791,92 +1804,8 @@ The circuit for the (7,3) code
         <translation>Simulation of Cyclic Code Encoders</translation>
     </message>
     <message>
-        <source>Закончить настройку</source>
-        <translation>Finish Setup</translation>
-    </message>
-    <message>
-        <source>Закончить ввод</source>
-        <translation>Finish Input</translation>
-    </message>
-    <message>
-        <source>Выберите тип кодера</source>
-        <translation>Choose the encoder type</translation>
-    </message>
-    <message>
-        <source>Вы действительно хотите выйти из программы?</source>
-        <translation>Do you really want to quit the program?</translation>
-    </message>
-    <message>
-        <source>Предупреждение</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Вы действительно хотите перейти к декодеру?</source>
-        <translation>Do you really want to go over to the decoder?</translation>
-    </message>
-    <message>
-        <source>Введите информационные символы</source>
-        <translation>Enter the information symbols</translation>
-    </message>
-    <message>
-        <source>Переходите к моделированию</source>
-        <translation>Go on to the simulation</translation>
-    </message>
-    <message>
-        <source>Переходите к настройке</source>
-        <translation>Go on to the setup</translation>
-    </message>
-    <message>
-        <source>Настройте схему и переходите к вводу информационных символов</source>
-        <translation>Set up the circuit, then go on to the input of the information symbols</translation>
-    </message>
-    <message>
-        <source>Переходите к вводу информационных символов</source>
-        <translation>Go on to the input of the information symbols</translation>
-    </message>
-    <message>
-        <source>Моделирование работы схемы</source>
-        <translation>Simulating the circuit</translation>
-    </message>
-    <message>
-        <source>Моделирование закончено</source>
-        <translation>Simulation finished</translation>
-    </message>
-    <message>
-        <source>&amp;Выбор</source>
-        <translation>&amp;Choose</translation>
-    </message>
-    <message>
-        <source>&amp;Настройка</source>
-        <translation>&amp;Setup</translation>
-    </message>
-    <message>
-        <source>Вв&amp;од</source>
-        <translation>&amp;Input</translation>
-    </message>
-    <message>
-        <source>&amp;Моделирование</source>
-        <translation>Si&amp;mulation</translation>
-    </message>
-    <message>
-        <source>&amp;Помощь</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>&amp;Справка</source>
-        <translation>&amp;Help Topics</translation>
-    </message>
-    <message>
-        <source>&amp;О программе...</source>
-        <translation>&amp;About...</translation>
-    </message>
-    <message>
         <source>&amp;Декодер</source>
         <translation>&amp;Decoder</translation>
-    </message>
-    <message>
-        <source>Вы&amp;ход</source>
-        <translation>E&amp;xit</translation>
     </message>
 </context>
 </TS>

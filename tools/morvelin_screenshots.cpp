@@ -251,7 +251,14 @@ class Tour {
             }
         });
         watcher.start();
+        // The box does not block: the click returns with it open, and the watcher answers
+        // it once the lamp has been drawn lit.
         dut_.Button3->click();
+        QElapsedTimer waited;
+        waited.start();
+        while (watcher.isActive() && waited.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
         if (!grabbed) {
             std::fprintf(stderr, "morvelin_screenshots: the closing message never showed\n");
             failed_ = true;

@@ -413,15 +413,16 @@ void HelpViewer::print_to(QPrinter& printer) {
 }
 
 void HelpViewer::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(tr("Печать справки"));
+    // The dialog does not block the program; the printer lives as long as the dialog.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    auto* dialog = new QPrintDialog(printer.get(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(tr("Печать справки"));
     if (browser_->textCursor().hasSelection()) {
-        dialog.setOption(QAbstractPrintDialog::PrintSelection);
+        dialog->setOption(QAbstractPrintDialog::PrintSelection);
     }
-    if (dialog.exec() == QDialog::Accepted) {
-        print_to(printer);
-    }
+    connect(dialog, &QDialog::accepted, this, [this, printer] { print_to(*printer); });
+    dialog->open();
 }
 
 QStringList help_search_dirs() {

@@ -5,7 +5,6 @@
 #include "common/platform/zoom.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -26,82 +25,93 @@ MessageBoxAnswerer& answerer() {
     return instance;
 }
 
-int show_real_box(const QString& text, const QString& caption, Buttons buttons) {
-    // Without an owner and without modality: the main window stays usable while the box is
-    // open, as a box of the system without owner window leaves it. A local event loop keeps
-    // timers (the splash progress, the error lamp) ticking until the box is answered.
-    QMessageBox box;
-    box.setWindowTitle(caption);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
-    box.setIcon(QMessageBox::NoIcon);
-    box.setWindowModality(Qt::NonModal);
-    box.setAttribute(Qt::WA_QuitOnClose, false);
+QMessageBox* show_real_box(const MessageBoxRequest& request, BoxAnswered answered,
+                           BoxModality modality) {
+    // Without an owner: the main window stays usable while the box is open, as a box of the
+    // system without owner window leaves it, unless the program cannot go on.
+    auto* box = new QMessageBox;
+    box->setWindowTitle(request.caption);
+    box->setText(request.text);
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(QMessageBox::NoIcon);
+    box->setWindowModality(modality == BoxModality::application ? Qt::ApplicationModal
+                                                                : Qt::NonModal);
+    box->setAttribute(Qt::WA_QuitOnClose, false);
     // As large as the program's windows are zoomed.
     if (zoom_factor() != 1.0) {
-        box.setFont(zoomed_font(box.font(), zoom_factor()));
+        box->setFont(zoomed_font(box->font(), zoom_factor()));
     }
 
     QAbstractButton* ok = nullptr;
     QAbstractButton* yes = nullptr;
     QAbstractButton* no = nullptr;
-    if (buttons == Buttons::yes_no) {
-        yes = box.addButton(QCoreApplication::translate("platform::MessageBox", "Да"),
-                            QMessageBox::YesRole);
-        no = box.addButton(QCoreApplication::translate("platform::MessageBox", "Нет"),
-                           QMessageBox::NoRole);
+    if (request.buttons == Buttons::yes_no) {
+        yes = box->addButton(QCoreApplication::translate("platform::MessageBox", "Да"),
+                             QMessageBox::YesRole);
+        no = box->addButton(QCoreApplication::translate("platform::MessageBox", "Нет"),
+                            QMessageBox::NoRole);
         // The first letter of each answer answers, with or without Alt (Д and Н in Russian);
         // Enter is the yes, Esc the no.
         yes->setShortcut(QKeySequence(Qt::ALT | Qt::Key(yes->text().at(0).toUpper().unicode())));
         no->setShortcut(QKeySequence(Qt::ALT | Qt::Key(no->text().at(0).toUpper().unicode())));
-        box.setDefaultButton(qobject_cast<QPushButton*>(yes));
-        box.setEscapeButton(no);
+        box->setDefaultButton(qobject_cast<QPushButton*>(yes));
+        box->setEscapeButton(no);
     } else {
-        ok = box.addButton(QCoreApplication::translate("platform::MessageBox", "OK"),
-                           QMessageBox::AcceptRole);
-        box.setDefaultButton(qobject_cast<QPushButton*>(ok));
-        box.setEscapeButton(ok);
+        ok = box->addButton(QCoreApplication::translate("platform::MessageBox", "OK"),
+                            QMessageBox::AcceptRole);
+        box->setDefaultButton(qobject_cast<QPushButton*>(ok));
+        box->setEscapeButton(ok);
     }
-
-    QEventLoop loop;
-    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
-    box.adjustSize();
-    place_clear_of_main_window(&box);
-    bring_to_front(&box);
-    // Leaves early only when the application is told to quit: no answer then.
-    if (box.isVisible()) {
-        loop.exec();
-    }
-    QAbstractButton* const clicked = box.clickedButton();
-    box.hide();
-
-    if (clicked == nullptr) {
-        return 0;
-    }
-    if (clicked == yes) {
-        return IDYES;
-    }
-    if (clicked == no) {
-        return IDNO;
-    }
-    if (clicked == ok) {
-        return IDOK;
-    }
-    return 0;
+    // The answer, when the student gives it; the box goes with it.
+    QObject::connect(box, &QDialog::finished, box,
+                     [box, ok, yes, no, answered = std::move(answered)](int) {
+                         QAbstractButton* const clicked = box->clickedButton();
+                         box->deleteLater();
+                         const int answer = clicked == nullptr ? 0
+                                            : clicked == yes   ? IDYES
+                                            : clicked == no    ? IDNO
+                                            : clicked == ok    ? IDOK
+                                                               : 0;
+                         if (answered) {
+                             answered(answer);
+                         }
+                     });
+    box->adjustSize();
+    place_clear_of_main_window(box);
+    bring_to_front(box);
+    return box;
 }
 
 }  // namespace
 
-int message_box(const QString& text, const QString& caption, Buttons buttons) {
+QMessageBox* open_message_box(const MessageBoxRequest& request, BoxAnswered answered,
+                              BoxModality modality) {
     if (answerer()) {
         // A copy: the answerer may replace itself while it runs.
         const MessageBoxAnswerer current = answerer();
-        return current(MessageBoxRequest{text, caption, buttons});
+        const int answer = current(request);
+        if (answered) {
+            answered(answer);
+        }
+        return nullptr;
     }
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        return 0;
+        if (answered) {
+            answered(0);
+        }
+        return nullptr;
     }
-    return show_real_box(text, caption, buttons);
+    return show_real_box(request, std::move(answered), modality);
+}
+
+void close_message_box(QMessageBox* box) {
+    if (box == nullptr) {
+        return;
+    }
+    // No answer: the question no longer applies.
+    QObject::disconnect(box, &QDialog::finished, nullptr, nullptr);
+    box->hide();
+    box->deleteLater();
 }
 
 namespace {

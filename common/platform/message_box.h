@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Message boxes in the role of the system's modal box without an owner window: the main
-// window stays usable and timers keep ticking while a box is open (it runs a local event
-// loop). Windows show boxes only through here, so a test can install an answerer that
-// records every box and answers it without any real dialog. A box opens clear of the main
-// window where the screen has room for it, so that it hides nothing the student reads.
+// Message boxes in the role of the system's box without an owner window: a box opens and
+// the call returns at once; the main window stays usable and timers keep ticking while it
+// is open, and its answer comes to a callback when the student gives it. No local event
+// loop runs anywhere. Windows show boxes only through here, so a test can install an
+// answerer that records every box and answers it without any real dialog. A box opens
+// clear of the main window where the screen has room for it, so that it hides nothing the
+// student reads.
 
 #include <QPoint>
 #include <QRect>
@@ -13,6 +15,7 @@
 
 #include <functional>
 
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -30,10 +33,25 @@ struct MessageBoxRequest {
     Buttons buttons = Buttons::ok;
 };
 
-int message_box(const QString& text, const QString& caption, Buttons buttons);
+// Called once with a box's answer: IDOK, IDYES or IDNO, or 0 when no box could be shown.
+using BoxAnswered = std::function<void(int answer)>;
 
-// With an answerer installed, message_box() calls it instead of showing a box and returns
-// its answer. An empty function restores the real boxes.
+// Whether a box keeps the student from the program's other windows until it is answered:
+// only for a failure the program cannot go on from.
+enum class BoxModality { none, application };
+
+// Opens a box and returns at once; `answered` (which may be empty) gets its answer. Returns
+// the box on the screen, for close_message_box() once its question no longer applies;
+// nullptr when the answer has come already (a test's answerer, or no box could be shown).
+QMessageBox* open_message_box(const MessageBoxRequest& request, BoxAnswered answered,
+                              BoxModality modality = BoxModality::none);
+// Closes a box of open_message_box() without an answer: its callback is not called.
+void close_message_box(QMessageBox* box);
+
+// With an answerer installed, open_message_box() calls it instead of showing a box and hands
+// its answer to the callback before it returns. The answerer may let events run before it
+// answers (the student acting while the box is open). An empty function restores the real
+// boxes.
 using MessageBoxAnswerer = std::function<int(const MessageBoxRequest&)>;
 void set_message_box_answerer(MessageBoxAnswerer answerer);
 // The answerer installed now (empty: real boxes), so that a test can restore it.

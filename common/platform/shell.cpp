@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,8 +184,9 @@ bool hand_over(const QString& program_name, const QStringList& arguments, QWidge
     const SiblingStart start = start_for_hand_over(program_name, given);
     if (start.outcome != SiblingStart::Outcome::started) {
         // Closing now would leave the student with neither program.
-        message_box(not_started_text(program_name, start),
-                    QCoreApplication::translate("platform::Shell", "Ошибка"), Buttons::ok);
+        open_message_box({not_started_text(program_name, start),
+                          QCoreApplication::translate("platform::Shell", "Ошибка"), Buttons::ok},
+                         {});
         return false;
     }
     if (main_window != nullptr) {
@@ -195,29 +197,38 @@ bool hand_over(const QString& program_name, const QStringList& arguments, QWidge
 
 namespace {
 
-// Shows what went wrong the way the program's other messages are shown, then ends the
-// event loop: the program does not run on in a state nobody planned for.
-void report_exception(const QString& what) {
+// Shows what went wrong the way the program's other messages are shown, and ends the event
+// loop once it is answered: the program does not run on in a state nobody planned for, and
+// until then the box keeps the student from its other windows. Returns whether the box
+// is still open.
+bool report_exception(const QString& what) {
     static bool reporting = false;
-    if (!reporting) {
-        reporting = true;
-        const QString caption = QCoreApplication::applicationName();
-        message_box(what.isEmpty()
-                        ? QCoreApplication::translate("platform::Shell", "Неизвестная ошибка")
-                        : what,
-                    caption, Buttons::ok);
-        reporting = false;
+    if (reporting) {
+        return true;
     }
-    QCoreApplication::exit(0);
+    reporting = true;
+    const auto answered = std::make_shared<bool>(false);
+    const QString caption = QCoreApplication::applicationName();
+    open_message_box(
+        {what.isEmpty() ? QCoreApplication::translate("platform::Shell", "Неизвестная ошибка")
+                        : what,
+         caption, Buttons::ok},
+        [answered](int) {
+            *answered = true;
+            reporting = false;
+            QCoreApplication::exit(0);
+        },
+        BoxModality::application);
+    return !*answered;
 }
 
-void report_current_exception() {
+bool report_current_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        report_exception(QString::fromUtf8(e.what()));
+        return report_exception(QString::fromUtf8(e.what()));
     } catch (...) {
-        report_exception(QString());
+        return report_exception(QString());
     }
 }
 
@@ -267,18 +278,26 @@ int run_application(int argc, char** argv, const ProgramCommandLine& program,
     const GivenArguments given = read_arguments(program, QCoreApplication::arguments().mid(1));
     apply_language_choice(given.languages, program.program);
     exit_after_first_paint_if_asked(app);
+    bool failed = false;
     try {
         create_windows(given.own);
         window_system.started();
         if (!given.accepted()) {
-            // Once the windows stand, so that the box stands clear of the main window.
-            message_box(refused_argument_text(program, given), refused_argument_caption(),
-                        Buttons::ok);
+            // Once the windows stand, so that the box stands clear of the main window; it
+            // does not hold the start up.
+            open_message_box(
+                {refused_argument_text(program, given), refused_argument_caption(), Buttons::ok},
+                {});
         }
         GuardedApplication::exec();
     } catch (...) {
         window_system.started();
-        report_current_exception();
+        failed = report_current_exception();
+    }
+    // A failure at the start, or one the event loop let through: the loop runs on only for
+    // the box that says why, until it is answered.
+    if (failed) {
+        GuardedApplication::exec();
     }
     delete_windows_left();
     return 0;

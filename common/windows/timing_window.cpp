@@ -187,8 +187,9 @@ void TimingWindow::write_chosen(const QString& path, bool svg_filter) {
         chosen += svg_filter ? QStringLiteral(".svg") : QStringLiteral(".png");
     QString error;
     if (!save_to(chosen, &error)) {
-        message_box(tr("Временная диаграмма не сохранена.\n%1").arg(error), tr("Ошибка"),
-                    Buttons::ok);
+        open_message_box(
+            {tr("Временная диаграмма не сохранена.\n%1").arg(error), tr("Ошибка"), Buttons::ok},
+            {});
     }
 }
 
@@ -210,8 +211,9 @@ bool TimingWindow::save_to(const QString& path, QString* error) const {
 
 void TimingWindow::print() {
     print_timing_diagram(this, table(), [this](const QString& failure) {
-        message_box(tr("Временная диаграмма не напечатана.\n%1").arg(failure), tr("Ошибка"),
-                    Buttons::ok);
+        open_message_box(
+            {tr("Временная диаграмма не напечатана.\n%1").arg(failure), tr("Ошибка"), Buttons::ok},
+            {});
     });
 }
 

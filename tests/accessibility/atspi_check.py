@@ -267,6 +267,11 @@ def encoder(path):
         picture = program.picture("Схема кодера 1 с параллельным вводом")
         check(picture.get_description().startswith("Перемычки не установлены"),
               "the encoder's picture describes its state: " + picture.get_description())
+        # The press of "Подсказка" is answered at once (a box that waited for its OK would
+        # keep the press unanswered past the bus's time limit), its box open beside the
+        # window.
+        program.menu_item("Помощь", "Подсказка")
+        program.answer("Перемычки ещё не поставлены")
 
         events.clear()
         program.menu_item("Настройка")

@@ -60,7 +60,10 @@ QStringList box_buttons(platform::Buttons buttons) {
             box->buttons().constLast()->click();
         }
     });
-    platform::message_box(QStringLiteral("?"), QStringLiteral("c"), buttons);
+    bool answered = false;
+    platform::open_message_box({QStringLiteral("?"), QStringLiteral("c"), buttons},
+                               [&answered](int) { answered = true; });
+    EXPECT_TRUE(pck_test::wait_until([&answered] { return answered; }));
     seen.sort();
     return seen;
 }

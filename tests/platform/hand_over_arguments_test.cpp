@@ -16,7 +16,6 @@
 
 #include "common/platform/random_seed.h"
 #include "common/platform/shell.h"
-#include "common/platform/visibility.h"
 #include "tests/support/ui_helpers.h"
 
 namespace {
@@ -112,19 +111,6 @@ TEST(RandomSeed, OnlyAWholeNumberInRangeFixesIt) {
     } else {
         qputenv("PCK_RANDOM_SEED", saved);
     }
-}
-
-TEST(Visibility, AFollowerHearsEveryShowAndHideOfItsWidget) {
-    QWidget window;  // never shown: the follower works on hidden windows as well
-    auto* leader = new QPushButton(&window);
-    std::vector<bool> heard;
-    platform::on_visibility_change(leader, [&heard](bool shown) { heard.push_back(shown); });
-    leader->hide();
-    leader->show();
-    leader->setVisible(false);
-    leader->setVisible(false);  // no change: nothing to hear
-    leader->setVisible(true);
-    EXPECT_EQ(heard, (std::vector<bool>{false, true, false, true}));
 }
 
 }  // namespace

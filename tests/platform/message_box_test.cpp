@@ -7,10 +7,13 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 #include "tests/support/scripted_boxes.h"
 #include "tests/support/ui_helpers.h"
@@ -19,15 +22,29 @@ namespace {
 
 using platform::Buttons;
 
+// Opens a box and returns its answer once it has come; -1 while none has. With a test's
+// answerer the answer is there when open_message_box returns; a real box is answered by
+// the student (here: a timer), and events run meanwhile until it is.
+int ask(const QString& text, const QString& caption, Buttons buttons) {
+    auto answer = std::make_shared<int>(-1);
+    QMessageBox* box =
+        platform::open_message_box({text, caption, buttons}, [answer](int a) { *answer = a; });
+    if (box != nullptr) {
+        EXPECT_EQ(*answer, -1) << "a real box is answered later, never within the call";
+        pck_test::wait_until([answer] { return *answer != -1; });
+    }
+    return *answer;
+}
+
 TEST(ScriptedBoxes, RecordsEveryBoxAndAnswersFromTheScript) {
     pck_test::ScriptedBoxes boxes;
     boxes.answer(platform::IDYES).answer(platform::IDNO);
 
-    EXPECT_EQ(platform::message_box("Первый?", "Предупреждение", Buttons::yes_no), platform::IDYES);
-    EXPECT_EQ(platform::message_box("Второй?", "Предупреждение", Buttons::yes_no), platform::IDNO);
+    EXPECT_EQ(ask("Первый?", "Предупреждение", Buttons::yes_no), platform::IDYES);
+    EXPECT_EQ(ask("Второй?", "Предупреждение", Buttons::yes_no), platform::IDNO);
     // Script used up: the defaults, OK for an OK box and No for a question.
-    EXPECT_EQ(platform::message_box("Сообщение", "Внимание", Buttons::ok), platform::IDOK);
-    EXPECT_EQ(platform::message_box("Третий?", "Предупреждение", Buttons::yes_no), platform::IDNO);
+    EXPECT_EQ(ask("Сообщение", "Внимание", Buttons::ok), platform::IDOK);
+    EXPECT_EQ(ask("Третий?", "Предупреждение", Buttons::yes_no), platform::IDNO);
 
     ASSERT_EQ(boxes.count(), 4);
     EXPECT_EQ(boxes.texts(), (QStringList{"Первый?", "Второй?", "Сообщение", "Третий?"}));
@@ -41,15 +58,15 @@ TEST(ScriptedBoxes, RecordsEveryBoxAndAnswersFromTheScript) {
 TEST(ScriptedBoxes, DefaultAndCallbackForms) {
     pck_test::ScriptedBoxes boxes;
     boxes.set_default(platform::IDYES);
-    EXPECT_EQ(platform::message_box("a", "c", Buttons::yes_no), platform::IDYES);
+    EXPECT_EQ(ask("a", "c", Buttons::yes_no), platform::IDYES);
 
     boxes.on_box([&boxes](const platform::MessageBoxRequest& request) {
         // The box is on record before it is answered.
         EXPECT_EQ(boxes.last().text, request.text);
         return request.text == "да?" ? platform::IDYES : platform::IDNO;
     });
-    EXPECT_EQ(platform::message_box("да?", "c", Buttons::yes_no), platform::IDYES);
-    EXPECT_EQ(platform::message_box("нет?", "c", Buttons::yes_no), platform::IDNO);
+    EXPECT_EQ(ask("да?", "c", Buttons::yes_no), platform::IDYES);
+    EXPECT_EQ(ask("нет?", "c", Buttons::yes_no), platform::IDNO);
     EXPECT_EQ(boxes.count(), 3);
 }
 
@@ -61,7 +78,7 @@ TEST(ScriptedBoxes, TimersTickWhileAScriptedBoxIsOpen) {
     timer.setInterval(1);
     QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
     timer.start();
-    EXPECT_EQ(platform::message_box("m", "c", Buttons::ok), platform::IDOK);
+    EXPECT_EQ(ask("m", "c", Buttons::ok), platform::IDOK);
     // The timer was due long before the answer came; it fired while the box was "open".
     EXPECT_GE(ticks, 1);
 }
@@ -69,11 +86,9 @@ TEST(ScriptedBoxes, TimersTickWhileAScriptedBoxIsOpen) {
 TEST(ScriptedBoxes, BoxAskedForWhileAnotherIsOpenIsAnsweredInTurn) {
     pck_test::ScriptedBoxes boxes;
     int inner_answer = -1;
-    QTimer::singleShot(0, [&inner_answer] {
-        inner_answer = platform::message_box("inner", "c", Buttons::yes_no);
-    });
+    QTimer::singleShot(0, [&inner_answer] { inner_answer = ask("inner", "c", Buttons::yes_no); });
     boxes.answer(platform::IDOK, 50).answer(platform::IDYES);
-    EXPECT_EQ(platform::message_box("outer", "c", Buttons::ok), platform::IDOK);
+    EXPECT_EQ(ask("outer", "c", Buttons::ok), platform::IDOK);
     EXPECT_EQ(inner_answer, platform::IDYES);
     EXPECT_EQ(boxes.texts(), (QStringList{"outer", "inner"}));
 }
@@ -83,10 +98,10 @@ TEST(ScriptedBoxes, DestructorRestoresThePreviousAnswerer) {
     outer.set_default(platform::IDYES);
     {
         pck_test::ScriptedBoxes inner;
-        EXPECT_EQ(platform::message_box("q", "c", Buttons::yes_no), platform::IDNO);
+        EXPECT_EQ(ask("q", "c", Buttons::yes_no), platform::IDNO);
         EXPECT_EQ(inner.count(), 1);
     }
-    EXPECT_EQ(platform::message_box("q", "c", Buttons::yes_no), platform::IDYES);
+    EXPECT_EQ(ask("q", "c", Buttons::yes_no), platform::IDYES);
     EXPECT_EQ(outer.count(), 1);
 }
 
@@ -142,8 +157,8 @@ TEST(RealMessageBox, TimersKeepFiringAndTheMainWindowStaysUsable) {
     });
     timer.start();
 
-    const int answer = platform::message_box("Вы действительно хотите выйти из программы?",
-                                             "Предупреждение", Buttons::yes_no);
+    const int answer =
+        ask("Вы действительно хотите выйти из программы?", "Предупреждение", Buttons::yes_no);
     timer.stop();
 
     EXPECT_EQ(answer, platform::IDYES);
@@ -163,7 +178,7 @@ TEST(RealMessageBox, OkBoxAndEscapeOnAQuestion) {
         ASSERT_EQ(box->buttons().size(), 1);
         box->buttons().front()->click();
     });
-    EXPECT_EQ(platform::message_box("Моделирование закончено!", "", Buttons::ok), platform::IDOK);
+    EXPECT_EQ(ask("Моделирование закончено!", "", Buttons::ok), platform::IDOK);
 
     // Escape on a question is the cautious answer.
     QTimer::singleShot(0, [] {
@@ -171,8 +186,7 @@ TEST(RealMessageBox, OkBoxAndEscapeOnAQuestion) {
         ASSERT_NE(box, nullptr);
         pck_test::type_key(box, Qt::Key_Escape);
     });
-    EXPECT_EQ(platform::message_box("Вы действительно хотите перейти к кодеру?", "Предупреждение",
-                                    Buttons::yes_no),
+    EXPECT_EQ(ask("Вы действительно хотите перейти к кодеру?", "Предупреждение", Buttons::yes_no),
               platform::IDNO);
     EXPECT_EQ(pck_test::visible_windows(), QStringList());
 }
@@ -209,10 +223,9 @@ TEST(RealMessageBox, LettersAndEnterAnswerAQuestion) {
                                     QString(c.letter), c.modifiers);
             }
         });
-        EXPECT_EQ(
-            platform::message_box(QStringLiteral("Вы действительно хотите выйти из программы?"),
-                                  QStringLiteral("Предупреждение"), Buttons::yes_no),
-            c.answer);
+        EXPECT_EQ(ask(QStringLiteral("Вы действительно хотите выйти из программы?"),
+                      QStringLiteral("Предупреждение"), Buttons::yes_no),
+                  c.answer);
     }
     EXPECT_EQ(pck_test::visible_windows(), QStringList());
 }
@@ -267,8 +280,7 @@ TEST(RealMessageBox, OpensClearOfTheMainWindow) {
         box_frame = box->frameGeometry();
         box->buttons().front()->click();
     });
-    EXPECT_EQ(platform::message_box("Моделирование закончено!", "Сообщение", Buttons::ok),
-              platform::IDOK);
+    EXPECT_EQ(ask("Моделирование закончено!", "Сообщение", Buttons::ok), platform::IDOK);
     platform::set_placement_screen(previous);
     main_window.hide();
 
@@ -276,6 +288,23 @@ TEST(RealMessageBox, OpensClearOfTheMainWindow) {
     EXPECT_FALSE(box_frame.intersects(main_window.frameGeometry()));
     EXPECT_GT(box_frame.top(), main_window.frameGeometry().bottom());
     EXPECT_TRUE(screen.contains(box_frame));
+}
+
+// The call returns with the box open; a box whose question no longer applies is closed by
+// the program, and its callback never hears of it.
+TEST(RealMessageBox, OpensWithoutWaitingAndClosesUnansweredWhenAsked) {
+    int answers = 0;
+    QMessageBox* box = platform::open_message_box({"Подсказка", "Подсказка", Buttons::ok},
+                                                  [&answers](int) { ++answers; });
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(open_box(), box);
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    const QPointer<QMessageBox> alive(box);
+    platform::close_message_box(box);
+    EXPECT_TRUE(pck_test::wait_until([&alive] { return alive.isNull(); }));
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(pck_test::visible_windows(), QStringList());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/scripted_boxes.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
 #include <utility>
 
 #include "tests/support/ui_helpers.h"
@@ -64,6 +67,28 @@ int ScriptedBoxes::respond(const platform::MessageBoxRequest& request) {
         run_events(wait_ms);
     }
     return answer;
+}
+
+RealBoxes::RealBoxes() : previous_(platform::message_box_answerer()) {
+    platform::set_message_box_answerer({});
+}
+
+RealBoxes::~RealBoxes() {
+    for (QMessageBox* box : open()) {
+        box->close();
+    }
+    run_events(0);
+    platform::set_message_box_answerer(std::move(previous_));
+}
+
+std::vector<QMessageBox*> RealBoxes::open() {
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+            boxes.push_back(box);
+        }
+    }
+    return boxes;
 }
 
 }  // namespace pck_test

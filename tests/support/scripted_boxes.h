@@ -14,6 +14,9 @@
 //     EXPECT_EQ(boxes.last().caption, "Предупреждение");
 //     EXPECT_EQ(boxes.last().buttons, platform::Buttons::yes_no);
 //
+// The answer reaches the box's callback before open_message_box() returns, so a window's
+// handler has done all it does with the answer by then, as the tests assert.
+//
 // Order of answering: a callback set with on_box() decides every box; otherwise the queued
 // answers are used one per box, front first; once the queue is empty the default answers
 // (set_default(), else IDOK for an OK box and IDNO for a Yes/No box). A box is recorded
@@ -31,6 +34,8 @@
 #include <vector>
 
 #include "common/platform/message_box.h"
+
+class QMessageBox;
 
 namespace pck_test {
 
@@ -77,6 +82,22 @@ class ScriptedBoxes {
     int default_answer_ = 0;
     int default_wait_ms_ = 0;
     std::function<int(const platform::MessageBoxRequest&)> callback_;
+};
+
+// While it lives, the boxes are real ones on the screen (the answerer installed before is
+// set aside and put back at its end), for a test of what the student meets of them.
+class RealBoxes {
+  public:
+    RealBoxes();
+    ~RealBoxes();
+    RealBoxes(const RealBoxes&) = delete;
+    RealBoxes& operator=(const RealBoxes&) = delete;
+
+    // The boxes on the screen now.
+    static std::vector<QMessageBox*> open();
+
+  private:
+    platform::MessageBoxAnswerer previous_;
 };
 
 }  // namespace pck_test

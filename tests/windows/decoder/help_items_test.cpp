@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // "Подсказка" and "Показать решение" in the menu "Помощь" of the decoder trainer.
 
+#include <QAccessible>
 #include <QMenu>
 
+#include "decoder/model/accessible_texts.h"
 #include "decoder/model/explain.h"
 #include "tests/windows/decoder/morvelin_fixture.h"
 
@@ -99,6 +101,36 @@ TEST_F(HelpItems, TheSolutionIsNotPlacedOnASetupLeftMeanwhile) {
     for (int j = 0; j < 7; ++j) {
         EXPECT_EQ(scheme().jumpers[j].placed, 0);
     }
+}
+
+// The jumpers and switches of a solution reach screen readers as clicks on them do.
+TEST_F(HelpItems, ScreenReadersHearTheSolutionPutIn) {
+    select(1, 3);
+    auto heard_as_it_is = [this] {
+        QAccessibleInterface* p = QAccessible::queryAccessibleInterface(picture());
+        EXPECT_EQ(p->text(QAccessible::Description).toStdString(),
+                  decoder::picture_description(state, state.selected_decoder));
+        const std::vector<decoder::SetupStop> stops =
+            decoder::setup_stops(state, state.selected_decoder);
+        ASSERT_EQ(p->childCount(), static_cast<int>(stops.size()));
+        for (int i = 0; i < p->childCount(); ++i) {
+            const decoder::SetupStop& stop = stops[static_cast<std::size_t>(i)];
+            QAccessibleInterface* child = p->child(i);
+            if (stop.kind == decoder::SetupStop::Kind::jumper) {
+                EXPECT_EQ(bool(child->state().checked), scheme().jumpers[stop.index].placed == 1)
+                    << "jumper " << stop.index;
+            } else {
+                EXPECT_EQ(child->text(QAccessible::Description),
+                          QString::fromUtf8(decoder::switch_state(scheme().switches[stop.index])))
+                    << "switch " << stop.index;
+            }
+        }
+    };
+    heard_as_it_is();
+    boxes.answer(platform::IDYES);
+    ASSERT_TRUE(pck_test::trigger(dut.N62));
+    ASSERT_TRUE(decoder::check_setup(state).accepted());
+    heard_as_it_is();
 }
 
 }  // namespace

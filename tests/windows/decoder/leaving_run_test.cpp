@@ -248,5 +248,40 @@ TEST_F(LeavingRun, TheDeliveredSymbolsStayReadableUntilAnotherStageBegins) {
     EXPECT_EQ(dut.result_panel()->text(), QString());
 }
 
+// The delivered symbols of a run are its result only while it has ended: a clock taken back
+// under the closing message takes them out of the status bar, and they come back with the
+// end of the run.
+TEST_F(LeavingRun, TheDeliveredSymbolsGoWithTheClockTakenBack) {
+    start_worked_run();
+    for (int i = 0; i < 13; ++i) {
+        dut.Button3->click();
+    }
+    const QString result = QStringLiteral("Информационные символы: 1011");
+    QString under_box;
+    QString after_back = QStringLiteral("?");
+    bool shown_after_back = true;
+    boxes.on_box([&](const platform::MessageBoxRequest&) {
+        if (after_back == QStringLiteral("?")) {
+            under_box = dut.result_panel()->text();
+            dut.step_back_button->click();
+            after_back = dut.result_panel()->text();
+            shown_after_back = dut.result_panel()->isVisible();
+        }
+        return platform::IDOK;
+    });
+    dut.Button3->click();
+    EXPECT_EQ(under_box, result);
+    EXPECT_EQ(after_back, QString());
+    EXPECT_FALSE(shown_after_back);
+    // The OK of the box left behind ends nothing: the run goes on one clock before its end.
+    EXPECT_TRUE(dut.Button3->isVisible());
+    EXPECT_FALSE(dut.result_panel()->isVisible());
+    EXPECT_EQ(panel(3), QStringLiteral("Моделирование работы схемы"));
+    dut.Button3->click();
+    EXPECT_EQ(boxes.count(), 2);
+    EXPECT_EQ(dut.result_panel()->text(), result);
+    EXPECT_EQ(panel(3), QStringLiteral("Моделирование закончено"));
+}
+
 }  // namespace
 }  // namespace morvelin_test

@@ -2,9 +2,14 @@
 // "Подсказка" and "Показать решение" in the menu "Помощь", and the code word a finished run
 // hands to the decoder trainer.
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "common/platform/canvas/colours.h"
+#include "encoder/model/accessible_texts.h"
 #include "encoder/model/explain.h"
 #include "tests/windows/encoder/tessaril_fixture.h"
 
@@ -159,6 +164,92 @@ TEST_F(HelpItems, TheSolutionShownWhileACheckIsOpenKeepsTheSetupGoing) {
     EXPECT_TRUE(picture()->isEnabled());
     EXPECT_TRUE(dut->Button1->isVisible());
     EXPECT_FALSE(dut->N3->isEnabled());
+}
+
+// A screen reader's press of "Подсказка" comes back at once, the box open beside the
+// window, which goes on working: the box is no event loop the press would wait in.
+TEST_F(HelpItems, TheHintPressedByAScreenReaderAnswersAtOnceWithItsBoxOpen) {
+    choose(1);
+    pck_test::RealBoxes real;
+    // Were the press to wait for the box, the box would be closed from here.
+    bool waited = false;
+    QTimer give_up;
+    give_up.setSingleShot(true);
+    QObject::connect(&give_up, &QTimer::timeout, [&waited] {
+        waited = true;
+        for (QMessageBox* box : pck_test::RealBoxes::open()) {
+            box->close();
+        }
+    });
+    give_up.start(3000);
+    QAccessibleInterface* help = QAccessible::queryAccessibleInterface(dut->N5);
+    ASSERT_NE(help, nullptr);
+    QAccessibleInterface* hint = nullptr;
+    for (int i = 0; i < help->childCount(); ++i) {
+        if (help->child(i)->text(QAccessible::Name) == QStringLiteral("Подсказка")) {
+            hint = help->child(i);
+        }
+    }
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(hint->actionInterface(), nullptr);
+    hint->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    give_up.stop();
+    EXPECT_FALSE(waited);
+    ASSERT_EQ(real.open().size(), 1u);
+    EXPECT_TRUE(
+        real.open().front()->text().startsWith(QStringLiteral("Перемычки ещё не поставлены.")));
+    EXPECT_EQ(real.open().front()->windowModality(), Qt::NonModal);
+    // Another circuit: the hint on the first no longer applies and closes.
+    choose(2);
+    pck_test::run_events(0);
+    EXPECT_TRUE(real.open().empty());
+
+    // A box deleted with the program's other windows as it ends leaves nothing behind that
+    // the main window would close again.
+    ASSERT_TRUE(pck_test::trigger(dut->N51));
+    ASSERT_EQ(real.open().size(), 1u);
+    delete real.open().front();
+    ASSERT_TRUE(pck_test::trigger(dut->N51));
+    ASSERT_EQ(real.open().size(), 1u);
+    delete real.open().front();
+    dut->close();
+}
+
+// What the program puts on the picture itself reaches screen readers as a click does: the
+// spots of a solution, the keys of a clock taken back.
+TEST_F(HelpItems, ScreenReadersHearWhatTheProgramPutsOnThePicture) {
+    choose(1);
+    ASSERT_TRUE(pck_test::trigger(dut->N2));
+    assemble({1, 0, 0, 0, 0, 0, 0});
+    auto heard_as_it_is = [this] {
+        QAccessibleInterface* p = QAccessible::queryAccessibleInterface(picture());
+        EXPECT_EQ(p->text(QAccessible::Description).toStdString(),
+                  encoder::picture_description(scheme()));
+        const std::vector<int> order = encoder::spots_in_reading_order(scheme());
+        ASSERT_EQ(p->childCount(), static_cast<int>(order.size()));
+        for (int i = 0; i < p->childCount(); ++i) {
+            EXPECT_EQ(bool(p->child(i)->state().checked),
+                      scheme().jumpers[order[static_cast<std::size_t>(i)]].placed == 1)
+                << "spot " << order[static_cast<std::size_t>(i)];
+        }
+    };
+    heard_as_it_is();
+    boxes.answer(platform::IDYES);
+    ASSERT_TRUE(pck_test::trigger(dut->N52));
+    ASSERT_EQ(encoder::matching_row(scheme()), 1);
+    heard_as_it_is();
+
+    dut->Button1->click();
+    ASSERT_TRUE(pck_test::trigger(dut->N3));
+    type_symbols("1001");
+    dut->Button2->click();
+    ASSERT_TRUE(pck_test::trigger(dut->N4));
+    for (int s = 0; s < 4; ++s) {
+        dut->Button3->click();
+    }
+    heard_as_it_is();  // Кл1, Кл2 open from the fifth clock on
+    dut->step_back_button->click();
+    heard_as_it_is();
 }
 
 TEST_F(HelpItems, HandOverAfterARunPassesItsCodeWord) {

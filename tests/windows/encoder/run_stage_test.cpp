@@ -48,7 +48,9 @@ TEST_F(RunStage, TheClosingMessageOpensClearOfThePicture) {
             }
         }
     });
+    // The box does not block: the click returns with it open, and the student answers it.
     dut->Button3->click();
+    EXPECT_TRUE(pck_test::wait_until([&box_text] { return !box_text.isEmpty(); }));
     platform::set_message_box_answerer(scripted);
     platform::set_placement_screen(previous_screen);
 
@@ -98,5 +100,39 @@ TEST_F(RunStage, TheCodeWordStaysReadableUntilAnotherStageBegins) {
     EXPECT_FALSE(dut->result_panel()->isVisible());
     EXPECT_EQ(dut->result_panel()->text(), QString());
 }
+// The real closing message goes with the clock taken back under it: no box says the run is
+// finished while it goes on, the code word leaves the status bar with it, and the last
+// clock done again asks one box, not a second one on top of the first.
+TEST_F(RunStage, TheClosingMessageGoesWithTheClockTakenBack) {
+    open_run(1, 1, "1001");
+    for (int s = 0; s < 6; ++s) {
+        dut->Button3->click();
+    }
+    const QString result = QStringLiteral("Кодовая комбинация: 0111001");
+    pck_test::RealBoxes real;
+    dut->Button3->click();  // returns with the box open
+    ASSERT_EQ(real.open().size(), 1u);
+    EXPECT_EQ(real.open().front()->text(), QStringLiteral("Моделирование закончено!"));
+    EXPECT_EQ(dut->result_panel()->text(), result);
+
+    dut->step_back_button->click();
+    pck_test::run_events(0);
+    EXPECT_TRUE(real.open().empty());
+    EXPECT_FALSE(dut->result_panel()->isVisible());
+    EXPECT_EQ(dut->result_panel()->text(), QString());
+    EXPECT_TRUE(dut->Button3->isVisible());
+    EXPECT_EQ(dut->Button3->text(), QStringLiteral("Шаг моделирования - 6 "));
+    EXPECT_EQ(dut->status_text(), QStringLiteral("Моделирование работы схемы"));
+
+    dut->Button3->click();
+    ASSERT_EQ(real.open().size(), 1u);
+    real.open().front()->buttons().front()->click();
+    pck_test::run_events(0);
+    EXPECT_TRUE(real.open().empty());
+    EXPECT_EQ(dut->status_text(), QStringLiteral("Моделирование закончено"));
+    EXPECT_TRUE(visible_edits().empty());
+    EXPECT_EQ(dut->result_panel()->text(), result);
+}
+
 }  // namespace
 }  // namespace tessaril_test

@@ -261,24 +261,32 @@ TEST_F(SelfCheck, StepBackToTheLoadedStateAndForwardAgainGivesEveryRow) {
     EXPECT_EQ(dut->status_text(), QStringLiteral("Моделирование закончено"));
 }
 
-// A change of mode during a run applies from the next step on: the step that is open
-// keeps its mode.
-TEST_F(SelfCheck, AModeChangeDuringARunAppliesFromTheNextStep) {
+// A change of mode during a run applies at once, to the step that is open too: an open
+// prediction closes (its fields show the cells again) and the next press just steps,
+// unscored; a demonstration step becomes a prediction.
+TEST_F(SelfCheck, AModeChangeDuringARunAppliesAtOnce) {
     const WorkedTable& t = scheme1_74();
     open_table_run(t);
     ASSERT_TRUE(pck_test::trigger(dut->self_check_item));
-    EXPECT_TRUE(open_fields().empty());
-    dut->Button3->click();  // still a demonstration clock
+    EXPECT_EQ(open_fields(), visible_edits());
+    EXPECT_EQ(dut->status_text(), QStringLiteral("Самопроверка: введите состояние после такта"));
+    predict(t.rows[1]);
+    dut->Button3->click();
     expect_row(t.rows[1], 1);
+    EXPECT_EQ(dut->status_text(), QStringLiteral("Верно"));
     EXPECT_EQ(open_fields(), visible_edits());
 
+    // The prediction of clock 2 half typed, and wrong: "Демонстрация" closes it at once.
+    type_into(9, QStringLiteral("1"));
     ASSERT_TRUE(pck_test::trigger(dut->demonstration_item));
-    EXPECT_EQ(open_fields(), visible_edits());  // this step is still self-checked
-    predict(t.rows[2]);
+    EXPECT_TRUE(open_fields().empty());
+    expect_row(t.rows[1], 1);  // the fields show the cells again
+    EXPECT_EQ(dut->status_text(), QStringLiteral("Моделирование работы схемы"));
     dut->Button3->click();
     expect_row(t.rows[2], 2);
+    EXPECT_TRUE(marked().empty());
+    EXPECT_FALSE(dut->show_button->isVisible());
     EXPECT_EQ(dut->status_text(), QStringLiteral("Моделирование работы схемы"));
-    EXPECT_TRUE(open_fields().empty());
 
     // The run had a self-checked clock: its end gives the score, the watched clocks missed.
     const int clocks = static_cast<int>(t.rows.size()) - 1;
@@ -288,6 +296,30 @@ TEST_F(SelfCheck, AModeChangeDuringARunAppliesFromTheNextStep) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text,
               end_text + QStringLiteral("\nСамопроверка: верно 1 из %1 тактов").arg(clocks));
+}
+
+// "Показать" on the last clock: the closing message opens over the run's prompt, not over
+// the verdict on the prediction it answered.
+TEST_F(SelfCheck, TheLastClockShownLeavesNoVerdictUnderTheClosingMessage) {
+    const WorkedTable& t = scheme1_74();
+    ASSERT_TRUE(pck_test::trigger(dut->self_check_item));
+    open_table_run(t);
+    const int clocks = static_cast<int>(t.rows.size()) - 1;
+    for (int n = 1; n < clocks; ++n) {
+        predict(t.rows[static_cast<std::size_t>(n)]);
+        dut->Button3->click();
+    }
+    dut->Button3->click();  // the loaded cells typed for the last clock: wrong
+    ASSERT_TRUE(dut->show_button->isVisible());
+    ASSERT_TRUE(dut->status_text().startsWith(QStringLiteral("Неверно")));
+    QString under_box;
+    boxes.on_box([&](const platform::MessageBoxRequest&) {
+        under_box = dut->status_text();
+        return platform::IDOK;
+    });
+    dut->show_button->click();
+    EXPECT_EQ(under_box, QStringLiteral("Моделирование работы схемы"));
+    EXPECT_EQ(dut->status_text(), QStringLiteral("Моделирование закончено"));
 }
 
 // Leaving a self-checked run for another stage takes its controls away, and the next run

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The main window both trainers specialise: the menu bar built from one table, the status
+// bar with its prompt and the result of the last run, the buttons "Шаг назад" and
+// "Показать" beside the step button, the boxes of the workflow's questions, and the shell
+// items (help, about, hand-over, exit).
+//
+// A program's window turns every click into an action of its workflow and shows what the
+// workflow answers in one place, its apply(); this class applies the part both views have
+// alike (apply_common) and carries out the one-off effects both know (perform_common). A
+// box is opened when the view first holds it and closed when the view no longer does; its
+// answer goes back to the program as Command::answer.
+
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/model/workflow.h"
+#include "common/windows/menu_table.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class TForm3;
+
+class TrainerWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The about window that "О программе..." shows; created after this window.
+    void set_about_window(TForm3* about) { about_window_ = about; }
+
+    // The mode the menu "Режим" shows, as the workflow has it.
+    RunMode run_mode() const { return mode_; }
+    // "Шаг назад", "Показать".
+    void step_back_button_click() { act_command(workflow::Command::step_back); }
+    void show_button_click() { act_command(workflow::Command::show); }
+    // Whether field n is marked as wrongly predicted.
+    bool field_marked(int n) const;
+    // The panel right of the prompt that keeps the result of a finished run readable until
+    // another stage begins; hidden while empty.
+    QLabel* result_panel() const { return result_panel_; }
+
+    // The menu "Режим" with "Демонстрация" and "Самопроверка", and the buttons
+    // "Шаг назад" and "Показать" beside the step button.
+    QMenu* mode_menu = nullptr;
+    QAction* demonstration_item = nullptr;
+    QAction* self_check_item = nullptr;
+    QPushButton* step_back_button = nullptr;
+    QPushButton* show_button = nullptr;
+
+  protected:
+    // `sibling`: the program "Декодер" / "Кодер" hands over to.
+    TrainerWindow(const QString& sibling, QWidget* parent = nullptr);
+    ~TrainerWindow() override;
+
+    // The menu bar from the table, each item acting through act_command(); the actions and
+    // menus are found by their names afterwards.
+    void build_menu(const std::vector<MenuRow>& rows);
+    QAction* action(const char* name) const { return menus_.action(name); }
+    QMenu* menu(const char* name) const { return menus_.menu(name); }
+    // The status bar: panels of the given least widths (each as wide as the longest of its
+    // texts needs), then the prompt, which takes the rest, and the result panel.
+    struct Panel {
+        const char* name;
+        int width;
+        QString longest;
+    };
+    QLabel* build_status_bar(const std::vector<Panel>& leading, const char* prompt_name,
+                             const char* result_name);
+    QLabel* panel(std::size_t n) const { return panels_.at(n); }
+    // "Шаг назад" left of the step button and "Показать" right of it, in its row.
+    void build_run_buttons(QPushButton* step_button);
+    // A button that shows and acts as the view says for its command.
+    void add_button(QPushButton* button, workflow::Command command);
+
+    // The field numbered n, for the marks of a prediction; nullptr outside the window's.
+    virtual QLineEdit* field(int n) const = 0;
+    // The action of a menu item or a button without anything to read from the window.
+    virtual void act_command(workflow::Command command, int value = 0) = 0;
+    // A box answered.
+    virtual void answer_box(int box, int answer) = 0;
+
+    template <class Action>
+    static Action make_action(workflow::Command command, int value = 0, int value2 = 0) {
+        Action a;
+        a.command = command;
+        a.value = value;
+        a.value2 = value2;
+        return a;
+    }
+    // A key released in `field`: the workflow's key rule gives the field its text, and after
+    // a symbol the focus moves on to the next field. Returns what the workflow answered.
+    template <class Action, class Workflow>
+    auto take_key(Workflow& flow, QLineEdit* field, int virtual_key) {
+        Action key = make_action<Action>(workflow::Command::type, virtual_key);
+        key.texts = {field_text(field)};
+        const auto o = flow.act(key);
+        if (o.accepted)
+            show_typed(field, o.texts.front(), o.focus_next);
+        return o;
+    }
+
+    // Whether the picture on view in `before` stops taking the mouse in `now` (another
+    // picture on view, or the setup over): the hover marks on it must go.
+    static bool leaves_mouse(const workflow::TrainerView& before, const workflow::TrainerView& now);
+    // The circuit as the view shows it: picture n (pictures[n - 1]) on view and taking the
+    // mouse as the view says, and field n (fields[n - 1]) shown, open and marked as the
+    // lists of field numbers say; `entry` tells the fields the symbols are typed into.
+    void show_circuit(const workflow::TrainerView& view, const std::vector<QWidget*>& pictures,
+                      const std::vector<QLineEdit*>& fields, const std::vector<int>& shown,
+                      const std::vector<int>& editable, const std::vector<int>& wrong,
+                      const std::function<bool(int)>& entry);
+    // The focus where the work of a stage opened from the keyboard begins: the picture, the
+    // first input field, the step button, as the effects ask.
+    static void move_focus(const std::vector<workflow::Effect>& effects, QWidget* picture,
+                           QWidget* input, QWidget* step);
+
+    // The step button's action: in self-check with the state the student predicts, that is
+    // `now` with every cell of an open field (numbers `open`) as the field reads;
+    // `cell_of(state, n)` is the cell field n stands on (nullptr for none).
+    template <class Action, class RunState, class CellOf>
+    Action step_action(bool predicting, RunState now, const std::vector<int>& open,
+                       CellOf cell_of) const {
+        auto step = make_action<Action>(workflow::Command::step);
+        if (predicting) {
+            for (int n : open) {
+                if (cell* c = cell_of(now, n))
+                    *c = predicted_cell(field_text(field(n)));
+            }
+            step.prediction = now;
+        }
+        return step;
+    }
+
+    // What both views hold: items, buttons, title, prompt, result and step caption.
+    void apply_common(const workflow::TrainerView& view);
+    // The boxes the view holds opened, and those it no longer holds closed. Last of all in
+    // an apply: an answer may come at once (a test's answerer) and act again.
+    void show_boxes(const workflow::TrainerView& view);
+    // Help, about, hand-over and exit; the arguments go to the sibling.
+    template <class Outcome>
+    void perform_common(const Outcome& o) {
+        perform_common(o.effects, o.arguments);
+    }
+    void perform_common(const std::vector<workflow::Effect>& effects,
+                        const std::vector<std::string>& arguments);
+
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    static std::string field_text(const QLineEdit* field);
+    static void show_typed(QLineEdit* field, const std::string& text, bool focus_next);
+    void box_answered(int id, int answer);
+
+    QString sibling_;
+    QString own_title_;
+    TForm3* about_window_ = nullptr;
+    MenuTable menus_;
+    std::vector<std::pair<QPushButton*, workflow::Command>> buttons_;
+    std::vector<QLabel*> panels_;
+    QLabel* prompt_panel_ = nullptr;
+    QLabel* result_panel_ = nullptr;
+    RunMode mode_ = RunMode::demonstration;
+    // The boxes the last view holds, and those on the screen (null: answered by a test's
+    // answerer, being answered, or deleted with the program's other windows at its end).
+    std::vector<workflow::Box> wanted_;
+    std::map<int, QPointer<QMessageBox>> open_;
+};
