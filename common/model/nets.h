@@ -12,9 +12,11 @@
 // decoder/model/circuit.h); the artwork draws every wire of a picture from its nets, so
 // the wires and the nets are one and the same.
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/model/picture_places.h"
