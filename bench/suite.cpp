@@ -6,6 +6,7 @@
 //     with its peak resident memory; the three programs take turns, round after round, in
 //     a rotating order, and each round gives one ratio to the bare window;
 //   - the window benchmarks of both trainers (tessaril_bench, morvelin_bench);
+//   - the signals layer, the values on the wires painted over a picture (signals_bench);
 //   - pcktrace, a whole process for every admissible encoder run, every admissible decoder
 //     run, and the sweep of every admissible decoder setup.
 //
@@ -240,30 +241,30 @@ void add_start_up_rows(const std::vector<Program>& programs, std::vector<Row>& r
     }
 }
 
-// ---- the window benchmarks ----
+// ---- the window benchmarks and the signals layer ----
 
-// Runs one window benchmark binary and turns each of its benchmarks into a row.
-void add_window_rows(const std::string& program, const std::string& path, std::vector<Row>& rows) {
-    std::fprintf(stderr, "%s: window benchmarks\n", program.c_str());
+// A figure a benchmark binary reports: its benchmark's name, the row's words, what it
+// counts (the counter `counter`, in `unit`) and the target.
+struct Figure {
+    const char* name;
+    const char* what;
+    const char* counter;
+    const char* unit;
+    const char* target;
+};
+
+// Runs one benchmark binary and turns each of its figures into a row.
+void add_benchmark_rows(const std::string& label, const std::string& path,
+                        const std::vector<Figure>& figures, std::vector<Row>& rows) {
+    std::fprintf(stderr, "%s: benchmarks\n", label.c_str());
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QString::fromStdString(path), {QStringLiteral("--benchmark_format=json")});
     const bool finished = child.waitForFinished(-1);
     const QJsonDocument json = QJsonDocument::fromJson(child.readAllStandardOutput());
-    const struct {
-        const char* name;
-        const char* what;
-        const char* unit;
-        const char* target;
-    } figures[] = {
-        {"step_and_repaint", "step + repaint, every step of every admissible run (ms)", "steps",
-         "median ≤ 1 ms"},
-        {"jumper_click_and_repaint", "jumper click + repaint, every gap of every circuit (ms)",
-         "clicks", ""},
-    };
-    for (const auto& f : figures) {
+    for (const Figure& f : figures) {
         Row row;
-        row.what = program + ": " + f.what;
+        row.what = label + ": " + f.what;
         row.target = f.target;
         row.median = "failed";
         for (const QJsonValue& b : json.object().value(QStringLiteral("benchmarks")).toArray()) {
@@ -276,7 +277,7 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
                     "failed: " + o.value(QStringLiteral("error_message")).toString().toStdString();
                 break;
             }
-            row.count = std::to_string(o.value(QStringLiteral("presses")).toInt()) + " " + f.unit;
+            row.count = std::to_string(o.value(QLatin1String(f.counter)).toInt()) + " " + f.unit;
             row.median = fixed(o.value(QStringLiteral("median_ms")).toDouble(), 3);
             row.p99 = fixed(o.value(QStringLiteral("p99_ms")).toDouble(), 3);
             row.max = fixed(o.value(QStringLiteral("max_ms")).toDouble(), 3);
@@ -287,6 +288,28 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
         }
         rows.push_back(row);
     }
+}
+
+void add_window_rows(const std::string& program, const std::string& path, std::vector<Row>& rows) {
+    add_benchmark_rows(
+        program, path,
+        {{"step_and_repaint", "step + repaint, every step of every admissible run (ms)", "presses",
+          "steps", "median ≤ 1 ms"},
+         {"jumper_click_and_repaint", "jumper click + repaint, every gap of every circuit (ms)",
+          "presses", "clicks", ""}},
+        rows);
+}
+
+// The values on the wires painted over a picture, one state of a run per paint.
+void add_signals_rows(const std::string& path, std::vector<Row>& rows) {
+    add_benchmark_rows(
+        "signals on the wires", path,
+        {{"signals_layer_300_ratio_2",
+          "one state painted at 300 % zoom, device pixel ratio 2, every state of every "
+          "admissible run of both trainers (ms)",
+          "paints", "paints", "median well under 1 ms"},
+         {"signals_layer_100_ratio_1", "the same at 100 %, ratio 1 (ms)", "paints", "paints", ""}},
+        rows);
 }
 
 // ---- pcktrace ----
@@ -403,6 +426,7 @@ int main(int argc, char** argv) {
     add_start_up_rows(programs, rows);
     add_window_rows("tessaril", PCK_BENCH_TESSARIL_WINDOWS, rows);
     add_window_rows("morvelin", PCK_BENCH_MORVELIN_WINDOWS, rows);
+    add_signals_rows(PCK_BENCH_SIGNALS, rows);
     add_pcktrace_rows(PCK_BENCH_PCKTRACE, rows);
 
     char date[32];

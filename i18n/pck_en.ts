@@ -1500,6 +1500,430 @@ The circuit for the (7,3) code
         <source>Вы действительно хотите перейти к декодеру?</source>
         <translation>Do you really want to go over to the decoder?</translation>
     </message>
+    <message>
+        <source>вход</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>вход за Кл1</source>
+        <translation>input behind key 1</translation>
+    </message>
+    <message>
+        <source>обход ячейки 1</source>
+        <translation>bypass of cell 1</translation>
+    </message>
+    <message>
+        <source>вход РПК</source>
+        <translation>input of the buffer register</translation>
+    </message>
+    <message>
+        <source>выход ячейки 1 РС</source>
+        <translation>output of syndrome register cell 1</translation>
+    </message>
+    <message>
+        <source>выход ячейки 2 РС</source>
+        <translation>output of syndrome register cell 2</translation>
+    </message>
+    <message>
+        <source>выход ячейки 3 РС</source>
+        <translation>output of syndrome register cell 3</translation>
+    </message>
+    <message>
+        <source>выход ячейки 4 РС</source>
+        <translation>output of syndrome register cell 4</translation>
+    </message>
+    <message>
+        <source>выход ячейки 1 РС через инвертор</source>
+        <translation>output of syndrome register cell 1, inverted</translation>
+    </message>
+    <message>
+        <source>выход ячейки 2 РС через инвертор</source>
+        <translation>output of syndrome register cell 2, inverted</translation>
+    </message>
+    <message>
+        <source>выход ячейки 3 РС через инвертор</source>
+        <translation>output of syndrome register cell 3, inverted</translation>
+    </message>
+    <message>
+        <source>выход ячейки 4 РС через инвертор</source>
+        <translation>output of syndrome register cell 4, inverted</translation>
+    </message>
+    <message>
+        <source>строка 1 КЛС</source>
+        <translation>syndrome logic row 1</translation>
+    </message>
+    <message>
+        <source>строка 2 КЛС</source>
+        <translation>syndrome logic row 2</translation>
+    </message>
+    <message>
+        <source>строка 3 КЛС</source>
+        <translation>syndrome logic row 3</translation>
+    </message>
+    <message>
+        <source>строка 4 КЛС</source>
+        <translation>syndrome logic row 4</translation>
+    </message>
+    <message>
+        <source>сигнал e</source>
+        <translation>signal e</translation>
+    </message>
+    <message>
+        <source>сигнал e за Кл2</source>
+        <translation>signal e behind key 2</translation>
+    </message>
+    <message>
+        <source>вход РС</source>
+        <translation>input of the syndrome register</translation>
+    </message>
+    <message>
+        <source>вход РС в сумматор ячейки 1</source>
+        <translation>syndrome register input to the adder of cell 1</translation>
+    </message>
+    <message>
+        <source>отвод g0 в сумматор ячейки 1</source>
+        <translation>tap g0 to the adder of cell 1</translation>
+    </message>
+    <message>
+        <source>отвод g1 в сумматор ячейки 2</source>
+        <translation>tap g1 to the adder of cell 2</translation>
+    </message>
+    <message>
+        <source>отвод g2 в сумматор ячейки 3</source>
+        <translation>tap g2 to the adder of cell 3</translation>
+    </message>
+    <message>
+        <source>отвод g3 в сумматор ячейки 4</source>
+        <translation>tap g3 to the adder of cell 4</translation>
+    </message>
+    <message>
+        <source>выход сумматора ячейки 1</source>
+        <translation>output of the adder of cell 1</translation>
+    </message>
+    <message>
+        <source>ячейка 1 в сумматор ячейки 2</source>
+        <translation>cell 1 to the adder of cell 2</translation>
+    </message>
+    <message>
+        <source>обход ячейки 1 в сумматор ячейки 2</source>
+        <translation>bypass of cell 1 to the adder of cell 2</translation>
+    </message>
+    <message>
+        <source>вход сумматора ячейки 2</source>
+        <translation>input of the adder of cell 2</translation>
+    </message>
+    <message>
+        <source>выход сумматора ячейки 2</source>
+        <translation>output of the adder of cell 2</translation>
+    </message>
+    <message>
+        <source>выход сумматора ячейки 3</source>
+        <translation>output of the adder of cell 3</translation>
+    </message>
+    <message>
+        <source>выход сумматора ячейки 4</source>
+        <translation>output of the adder of cell 4</translation>
+    </message>
+    <message>
+        <source>выход РПК (v*)</source>
+        <translation>output of the buffer register (v*)</translation>
+    </message>
+    <message>
+        <source>выход сумматора v* ⊕ e</source>
+        <translation>output of the adder v* ⊕ e</translation>
+    </message>
+    <message>
+        <source>информационные символы за Кл3</source>
+        <translation>information symbols behind key 3</translation>
+    </message>
+    <message>
+        <source>выход «Обнаружение ошибок»</source>
+        <translation>output of “Error detection”</translation>
+    </message>
+    <message>
+        <source>сигнал от БУ</source>
+        <translation>signal from the control unit</translation>
+    </message>
+    <message>
+        <source>выход на лампу и «Сброс РС»</source>
+        <translation>output to the lamp and the syndrome register reset</translation>
+    </message>
+    <message>
+        <source>вход сумматора на входе РС</source>
+        <translation>input of the adder at the syndrome register input</translation>
+    </message>
+    <message>
+        <source>обратная связь</source>
+        <translation>feedback</translation>
+    </message>
+    <message>
+        <source>отвод g0 в ячейку 1</source>
+        <translation>tap g0 to cell 1</translation>
+    </message>
+    <message>
+        <source>выход ячейки 1 РПС</source>
+        <translation>output of check register cell 1</translation>
+    </message>
+    <message>
+        <source>выход ячейки 2 РПС</source>
+        <translation>output of check register cell 2</translation>
+    </message>
+    <message>
+        <source>выход ячейки 3 РПС</source>
+        <translation>output of check register cell 3</translation>
+    </message>
+    <message>
+        <source>выход ячейки 4 РПС</source>
+        <translation>output of check register cell 4</translation>
+    </message>
+    <message>
+        <source>обратная связь за Кл1</source>
+        <translation>feedback behind key 1</translation>
+    </message>
+    <message>
+        <source>обратная связь в ячейку 1 РПС</source>
+        <translation>feedback to check register cell 1</translation>
+    </message>
+    <message>
+        <source>обратная связь в сумматор ячейки 2</source>
+        <translation>feedback to the adder of cell 2</translation>
+    </message>
+    <message>
+        <source>обратная связь в сумматор ячейки 3</source>
+        <translation>feedback to the adder of cell 3</translation>
+    </message>
+    <message>
+        <source>обратная связь в сумматор ячейки 4</source>
+        <translation>feedback to the adder of cell 4</translation>
+    </message>
+    <message>
+        <source>выход ячейки 1 РИС</source>
+        <translation>output of information register cell 1</translation>
+    </message>
+    <message>
+        <source>выход ячейки 2 РИС</source>
+        <translation>output of information register cell 2</translation>
+    </message>
+    <message>
+        <source>выход ячейки 3 РИС</source>
+        <translation>output of information register cell 3</translation>
+    </message>
+    <message>
+        <source>выход ячейки 4 РИС</source>
+        <translation>output of information register cell 4</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячейки 1 РИС</source>
+        <translation>parallel input of information register cell 1</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячеек 2 РИС и РПС</source>
+        <translation>parallel input of information and check register cells 2</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячеек 3 РИС и РПС</source>
+        <translation>parallel input of information and check register cells 3</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячеек 4 РИС и РПС</source>
+        <translation>parallel input of information and check register cells 4</translation>
+    </message>
+    <message>
+        <source>ячейка 1 РИС в ячейку 2 РИС</source>
+        <translation>information register cell 1 to cell 2</translation>
+    </message>
+    <message>
+        <source>ячейка 1 РПС в сумматор ячейки 2</source>
+        <translation>check register cell 1 to the adder of cell 2</translation>
+    </message>
+    <message>
+        <source>ячейка 1 РИС в сумматор ячейки 2 РПС</source>
+        <translation>information register cell 1 to the adder of check register cell 2</translation>
+    </message>
+    <message>
+        <source>выход РПС за Кл3</source>
+        <translation>check register output behind key 3</translation>
+    </message>
+    <message>
+        <source>выход РИС за Кл2</source>
+        <translation>information register output behind key 2</translation>
+    </message>
+    <message>
+        <source>выход кодера</source>
+        <translation>encoder output</translation>
+    </message>
+    <message>
+        <source>входная шина</source>
+        <translation>input line</translation>
+    </message>
+    <message>
+        <source>обратная связь в сумматор ячейки 1</source>
+        <translation>feedback to the adder of cell 1</translation>
+    </message>
+    <message>
+        <source>входная шина в сумматор ячейки 1</source>
+        <translation>input line to the adder of cell 1</translation>
+    </message>
+    <message>
+        <source>входная шина в сумматор ячейки 2</source>
+        <translation>input line to the adder of cell 2</translation>
+    </message>
+    <message>
+        <source>входная шина в ячейку 1 регистра задержки</source>
+        <translation>input line to delay register cell 1</translation>
+    </message>
+    <message>
+        <source>выход ячейки 1 регистра задержки</source>
+        <translation>output of delay register cell 1</translation>
+    </message>
+    <message>
+        <source>ячейка 1 в ячейку 2 регистра задержки</source>
+        <translation>delay register cell 1 to cell 2</translation>
+    </message>
+    <message>
+        <source>входная шина в ячейку 2 регистра задержки</source>
+        <translation>input line to delay register cell 2</translation>
+    </message>
+    <message>
+        <source>вход ячейки 2 регистра задержки</source>
+        <translation>input of delay register cell 2</translation>
+    </message>
+    <message>
+        <source>выход ячейки 2 регистра задержки</source>
+        <translation>output of delay register cell 2</translation>
+    </message>
+    <message>
+        <source>выход ячейки 3 регистра задержки</source>
+        <translation>output of delay register cell 3</translation>
+    </message>
+    <message>
+        <source>выход ячейки 4 регистра задержки</source>
+        <translation>output of delay register cell 4</translation>
+    </message>
+    <message>
+        <source>выход регистра задержки за Кл2</source>
+        <translation>delay register output behind key 2</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячейки 2 РИС</source>
+        <translation>parallel input of information register cell 2</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячейки 3 РИС</source>
+        <translation>parallel input of information register cell 3</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячейки 4 РИС</source>
+        <translation>parallel input of information register cell 4</translation>
+    </message>
+    <message>
+        <source>выход сумматора обратной связи</source>
+        <translation>output of the feedback adder</translation>
+    </message>
+    <message>
+        <source>обратная связь за Кл2</source>
+        <translation>feedback behind key 2</translation>
+    </message>
+    <message>
+        <source>выход РИС за Кл1</source>
+        <translation>information register output behind key 1</translation>
+    </message>
+    <message>
+        <source>последовательный вход</source>
+        <translation>serial input</translation>
+    </message>
+    <message>
+        <source>выход ячейки 1</source>
+        <translation>output of cell 1</translation>
+    </message>
+    <message>
+        <source>выход ячейки 2</source>
+        <translation>output of cell 2</translation>
+    </message>
+    <message>
+        <source>выход ячейки 3</source>
+        <translation>output of cell 3</translation>
+    </message>
+    <message>
+        <source>выход ячейки 4</source>
+        <translation>output of cell 4</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячейки 1</source>
+        <translation>parallel input of cell 1</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячейки 2</source>
+        <translation>parallel input of cell 2</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячейки 3</source>
+        <translation>parallel input of cell 3</translation>
+    </message>
+    <message>
+        <source>параллельный вход ячейки 4</source>
+        <translation>parallel input of cell 4</translation>
+    </message>
+    <message>
+        <source>отвод ячейки 1 в левый сумматор</source>
+        <translation>tap of cell 1 to the left-hand adder</translation>
+    </message>
+    <message>
+        <source>отвод ячейки 2 в средний сумматор</source>
+        <translation>tap of cell 2 to the middle adder</translation>
+    </message>
+    <message>
+        <source>отвод ячейки 3 в правый сумматор</source>
+        <translation>tap of cell 3 to the right-hand adder</translation>
+    </message>
+    <message>
+        <source>отвод ячейки 4 в правый сумматор</source>
+        <translation>tap of cell 4 to the right-hand adder</translation>
+    </message>
+    <message>
+        <source>выход правого сумматора</source>
+        <translation>output of the right-hand adder</translation>
+    </message>
+    <message>
+        <source>выход среднего сумматора</source>
+        <translation>output of the middle adder</translation>
+    </message>
+    <message>
+        <source>выход левого сумматора</source>
+        <translation>output of the left-hand adder</translation>
+    </message>
+    <message>
+        <source>входная шина в ячейку 1</source>
+        <translation>input line to cell 1</translation>
+    </message>
+    <message>
+        <source>ячейка 1 в ячейку 2</source>
+        <translation>cell 1 to cell 2</translation>
+    </message>
+    <message>
+        <source>входная шина в ячейку 2</source>
+        <translation>input line to cell 2</translation>
+    </message>
+    <message>
+        <source>вход ячейки 2</source>
+        <translation>input of cell 2</translation>
+    </message>
+    <message>
+        <source>сумма за Кл2</source>
+        <translation>sum behind key 2</translation>
+    </message>
+    <message>
+        <source>входной узел</source>
+        <translation>input node</translation>
+    </message>
+    <message>
+        <source>входной узел в ячейку 1</source>
+        <translation>input node to cell 1</translation>
+    </message>
+    <message>
+        <source>входной узел в ячейку 2</source>
+        <translation>input node to cell 2</translation>
+    </message>
 </context>
 <context>
     <name>morvelin::TForm1</name>

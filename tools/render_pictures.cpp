@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // render_pictures OUTDIR [--placed] [--fields]
 // render_pictures OUTDIR --print
+// render_pictures OUTDIR --signals [--scale S]
 //
 // Writes every picture of both trainers as PNG into OUTDIR, each as the window shows it
 // right after its scheme is chosen at start-up: encoder_1.png .. encoder_6.png (keys in
@@ -17,6 +18,12 @@
 // N, decoder_D_polynomial_P.png with the jumpers and switches of the admissible setup of
 // decoder D for polynomial P.
 //
+// With --signals it writes every circuit assembled and in the middle of a run, with the
+// values on its wires painted over it as the window's layer paints them, at S device pixels
+// per picture pixel (1 by default): encoder_N_signals_K.png after clock K of scheme N
+// (admissible row 1, input 1001), decoder_D_signals_K.png after clock K of decoder D
+// (polynomial 1 with 1001001, polynomial 3 with 0011001), K = 0 before the first clock.
+//
 // The build draws the help's pictures and the print pictures with it; a developer uses it
 // to look at the pictures, and the tests read them.
 
@@ -24,24 +31,34 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "common/artwork/primitives.h"
+#include "common/artwork/signals.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/artwork/shapes.h"
+#include "decoder/artwork/signals.h"
+#include "decoder/model/input.h"
 #include "decoder/model/lamp.h"
 #include "decoder/model/setup.h"
+#include "decoder/model/simulation.h"
 #include "decoder/model/state.h"
 #include "encoder/artwork/pictures.h"
 #include "encoder/artwork/shapes.h"
+#include "encoder/artwork/signals.h"
+#include "encoder/model/input.h"
 #include "encoder/model/setup.h"
+#include "encoder/model/simulation.h"
 #include "encoder/model/state.h"
 
 namespace {
@@ -54,6 +71,8 @@ struct Options {
     bool placed = false;
     bool fields = false;
     bool print = false;
+    bool with_signals = false;
+    double scale = 1.0;
 };
 
 // How one circuit picture is drawn: the screen's options, the rendering, and the jumpers
@@ -261,6 +280,99 @@ bool render_decoder(const QDir& dir, const Options& options) {
     return ok;
 }
 
+// The picture of the run's state with its signals: keys as the run set them, the jumpers
+// placed, the values painted over the picture as the window paints its layer.
+QImage with_signals(const platform::Canvas& picture, double scale,
+                    const std::function<void(QPainter&)>& paint) {
+    QImage image = artwork::to_image(picture);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paint(painter);
+    painter.end();
+    return image;
+}
+
+bool render_signals(const QDir& dir, double scale) {
+    bool ok = true;
+    for (int n = 1; n <= 6; ++n) {
+        encoder::ProgramState state;
+        state.scheme_no = n;
+        encoder::schems& s = *state.selected();
+        const std::vector<int> row = encoder::admissible_row(n, 1);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            s.jumpers[i].placed = row[i];
+        const encoder::CodeSize code = encoder::begin_input(state);
+        encoder::load_symbols(s, encoder::fields_with_symbols(n, code, {1, 0, 0, 1}));
+        encoder::start_run(state);
+        const int last = s.step_count;
+        for (int clock = 0; clock <= last; ++clock) {
+            if (clock > 0)
+                encoder::run_step(state);
+            if (clock != 1 && clock != last / 2 + 1)
+                continue;
+            platform::Canvas canvas = encoder::make_scheme_picture(n, {scale, true});
+            for (int k = 0; k < s.key_count(); ++k)
+                artwork::draw_key(canvas, *s.keys[k], encoder::key_shape);
+            for (int i = 0; i < s.jumper_count(); ++i) {
+                if (s.jumpers[i].placed == 1)
+                    artwork::draw_jumper(canvas, s.jumpers[i], encoder::jumper_shape,
+                                         platform::clBlue);
+            }
+            const QImage image = with_signals(
+                canvas, scale, [&](QPainter& p) { encoder::paint_signals(p, s, scale); });
+            ok = save(image, dir, QStringLiteral("encoder_%1_signals_%2.png").arg(n).arg(clock)) &&
+                 ok;
+        }
+    }
+    const struct {
+        int polynomial;
+        const char* received;
+    } runs[] = {{1, "1001001"}, {3, "0011001"}};
+    for (int d = 1; d <= 2; ++d) {
+        decoder::ProgramState state;
+        state.selected_decoder = d;
+        state.selected_polynomial = runs[d - 1].polynomial;
+        state.selected_code = state.selected_polynomial <= 2 ? 74 : 73;
+        decoder::schems& s = *state.selected();
+        const decoder::AdmissibleSetup& setup =
+            *decoder::admissible_setup(d, state.selected_polynomial);
+        for (int i = 0; i < setup.jumper_count; ++i)
+            s.jumpers[i].placed = setup.jumpers[static_cast<std::size_t>(i)];
+        for (std::size_t i = 0; i < 4; ++i)
+            s.switches[i].position = setup.switches[i];
+        decoder::begin_input(state);
+        decoder::ReceivedTexts texts;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = std::string(1, runs[d - 1].received[i]);
+        decoder::load_received(s, texts);
+        decoder::start_run(s);
+        for (int clock = 0; clock <= 14; ++clock) {
+            if (clock > 0)
+                decoder::decode_step(state);
+            if (clock != 3 && clock != 8)
+                continue;
+            platform::Canvas canvas = decoder::make_scheme_picture(d, {scale, true});
+            decoder::draw_lamp(canvas, decoder::LampView{d, decoder::LampLook::dark, false});
+            for (kluch* k : s.keys)
+                artwork::draw_key(canvas, *k, decoder::key_shape);
+            for (const decoder::syndrome_switch& sw : s.switches)
+                decoder::draw_switch(canvas, sw);
+            const std::vector<CircuitSpot>& spots = s.circuit().spots;
+            for (std::size_t i = 0; i < spots.size(); ++i) {
+                if (s.jumpers[i].placed == 1)
+                    artwork::draw_jumper(canvas, spots[i].gap(), decoder::jumper_shape,
+                                         platform::clBlue);
+            }
+            const QImage image = with_signals(canvas, scale, [&](QPainter& p) {
+                decoder::paint_signals(p, s, state.selected_code, scale);
+            });
+            ok = save(image, dir, QStringLiteral("decoder_%1_signals_%2.png").arg(d).arg(clock)) &&
+                 ok;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -277,16 +389,25 @@ int main(int argc, char** argv) {
             options.fields = true;
         } else if (std::strcmp(argv[i], "--print") == 0) {
             options.print = true;
+        } else if (std::strcmp(argv[i], "--signals") == 0) {
+            options.with_signals = true;
+        } else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+            options.scale = std::atof(argv[++i]);
+            bad = bad || !(options.scale >= 1.0 && options.scale <= 8.0);
         } else if (out == nullptr && argv[i][0] != '-') {
             out = argv[i];
         } else {
             bad = true;
         }
     }
-    if (out == nullptr || bad || (options.print && (options.placed || options.fields))) {
+    const bool plain_options = options.placed || options.fields || options.print;
+    if (out == nullptr || bad || (options.print && (options.placed || options.fields)) ||
+        (options.with_signals && plain_options) ||
+        (options.scale != 1.0 && !options.with_signals)) {
         std::fprintf(stderr,
                      "usage: render_pictures OUTDIR [--placed] [--fields]\n"
-                     "       render_pictures OUTDIR --print\n");
+                     "       render_pictures OUTDIR --print\n"
+                     "       render_pictures OUTDIR --signals [--scale S]   (S from 1 to 8)\n");
         return 2;
     }
     QDir dir(QString::fromLocal8Bit(out));
@@ -294,6 +415,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_pictures: cannot create %s\n", out);
         return 1;
     }
+    if (options.with_signals)
+        return render_signals(dir, options.scale) ? 0 : 1;
     const bool encoder_ok = render_encoder(dir, options);
     const bool decoder_ok = render_decoder(dir, options);
     return encoder_ok && decoder_ok ? 0 : 1;

@@ -3,6 +3,7 @@
 
 #include "decoder/model/explain.h"
 #include "decoder/model/input.h"
+#include "decoder/model/net_values.h"
 #include "decoder/model/simulation.h"
 
 namespace trace {
@@ -89,10 +90,14 @@ DecoderRun DecoderBench::run(const decoder::Combination& received) {
     decoder::schems& s = *state_.selected();
     decoder::load_received(s, texts);
     decoder::start_run(s);
+    run.nets.push_back(decoder::net_values(state_));
+    run.net_keys.push_back(state_of(s, 0, 0).keys);
     while (!decoder::run_finished(s)) {
         const int step = s.step;
         const int e = decoder::decode_step(state_);
         run.states.push_back(state_of(s, step, e));
+        run.nets.push_back(decoder::net_values(state_));
+        run.net_keys.push_back(run.states.back().keys);
     }
     for (int i = 0; i < information_count(); ++i)
         run.delivered.push_back(s.output_cells[i] == 1 ? 1 : 0);
@@ -175,6 +180,43 @@ std::vector<TableRow> DecoderBench::csv_rows(const DecoderRun& run) const {
             add_cells(row, r);
         add_keys(row, state.keys);
         row.push_back(&state == &run.states.back() ? lamp_text(run.lamp) : "");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TableRow DecoderBench::nets_markdown_header(const DecoderRun& run) const {
+    TableRow header = {"net"};
+    for (std::size_t i = 0; i < run.nets.size(); ++i)
+        header.push_back(i == 0 ? "loaded" : std::to_string(i));
+    return header;
+}
+
+std::vector<TableRow> DecoderBench::nets_markdown_rows(const DecoderRun& run) const {
+    std::vector<TableRow> rows = key_rows(run.net_keys);
+    for (const TableRow& row : net_rows(state_.selected()->circuit().nets, run.nets))
+        rows.push_back(row);
+    return rows;
+}
+
+TableRow DecoderBench::nets_csv_header() const {
+    TableRow header = context_header();
+    add_symbol_names(header, "r", 1, 7);
+    header.push_back("step");
+    add_key_names(header, 3);
+    add_net_ids(header, state_.selected()->circuit().nets);
+    return header;
+}
+
+std::vector<TableRow> DecoderBench::nets_csv_rows(const DecoderRun& run) const {
+    TableRow context_row = context();
+    add_symbols(context_row, symbols_of(run.received), 7);
+    std::vector<TableRow> rows;
+    for (std::size_t i = 0; i < run.nets.size(); ++i) {
+        TableRow row = context_row;
+        row.push_back(std::to_string(i));
+        add_keys(row, i < run.net_keys.size() ? run.net_keys[i] : std::vector<int>(3, 0));
+        add_net_values(row, run.nets[i]);
         rows.push_back(row);
     }
     return rows;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/nets.h"
 #include "decoder/model/codes.h"
 #include "decoder/model/setup.h"
 #include "decoder/model/state.h"
@@ -33,6 +34,10 @@ struct DecoderRun {
     std::vector<StepState> states;    // after clocks 1..14
     std::vector<int> delivered;       // output cells 0..k-1 after the last clock
     bool lamp = false;                // blinking after the run
+    // The value on every net of the decoder before clock 1 and after each clock: what the
+    // next clock takes in from that wire; and the keys in those states.
+    std::vector<std::vector<Signal>> nets;
+    std::vector<std::vector<int>> net_keys;
 };
 
 // One row of the sweep: a code word, the symbols made wrong and what the decoder made of it.
@@ -69,6 +74,15 @@ class DecoderBench {
     // clock, e, one column per register cell and key, and the lamp in the row of clock 14.
     TableRow csv_header() const;
     std::vector<TableRow> csv_rows(const DecoderRun& run) const;
+
+    // The nets' table in Markdown: one column per state (loaded, 1 .. 14); a row per key (C
+    // closed, O open), then one per net (its name), each value 1, 0 or · for none. As CSV:
+    // the run's context as csv_rows has it, the clock (0 before the first), the keys, then
+    // one column per net named by its id.
+    TableRow nets_markdown_header(const DecoderRun& run) const;
+    std::vector<TableRow> nets_markdown_rows(const DecoderRun& run) const;
+    TableRow nets_csv_header() const;
+    std::vector<TableRow> nets_csv_rows(const DecoderRun& run) const;
 
     // The sweep in Markdown (code word, errors, received, delivered, correct, lamp as
     // strings) and as CSV (one column per symbol, the error positions as numbers 1..7).

@@ -16,6 +16,7 @@ namespace {
 const char* const decoder_usage =
     "Usage: pcktrace decoder --decoder D --polynomial P (--received SEVEN | --sweep [--summary])\n"
     "                        [--jumpers BITS] [--switches POS] [--format md|csv] [--any]\n"
+    "                        [--nets]\n"
     "       pcktrace decoder --decoder D --polynomial P [--jumpers BITS] [--switches POS]\n"
     "                        --explain\n"
     "\n"
@@ -38,6 +39,14 @@ const char* const decoder_usage =
     "                    (default: the admissible setup)\n"
     "  --format F        md (default) or csv\n"
     "  --any             trace a rejected setup too (the verdicts still go to stderr)\n"
+    "  --nets            with --received, instead of the registers: the value on every wire\n"
+    "                    of the decoder's picture before clock 1 and after each clock, which\n"
+    "                    is what the next clock takes in from it: 1, 0, or · for none (a wire\n"
+    "                    cut off by an open key or jumper gap, or from an empty cell); md: a\n"
+    "                    row per wire, named in the circuit's words, and a column per state\n"
+    "                    (loaded, 1 .. 14); csv: the columns decoder .. r7 as for a run, then\n"
+    "                    step (0 before clock 1) and one column per wire named by its ASCII\n"
+    "                    id (empty for none)\n"
     "  --explain         instead of a run: the trainer's hint on the setup (the polynomial\n"
     "                    the jumpers realise against P, the syndrome the switches\n"
     "                    recognise and whether it is the right one), on standard output\n"
@@ -65,6 +74,7 @@ const std::vector<trace::OptionRule> decoder_options = {
     {"--format", true, "md or csv"},
     {"--any", false, ""},
     {"--explain", false, ""},
+    {"--nets", false, ""},
 };
 
 int bad_argument(std::ostream& err, const std::string& line) {
@@ -126,10 +136,10 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
     const bool sweeping = options.has("--sweep");
     const bool explaining = options.has("--explain");
     if (explaining && (sweeping || options.has("--received") || options.has("--format") ||
-                       options.has("--any"))) {
+                       options.has("--any") || options.has("--nets"))) {
         return bad_argument(err,
                             "--explain explains the setup only: it takes no --received, "
-                            "--sweep, --format or --any");
+                            "--sweep, --format, --any or --nets");
     }
     if (!explaining && sweeping == options.has("--received")) {
         return bad_argument(err,
@@ -144,6 +154,8 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
     }
     if (options.has("--summary") && !sweeping)
         return bad_argument(err, "--summary goes with --sweep only");
+    if (options.has("--nets") && sweeping)
+        return bad_argument(err, "--nets goes with --received only: it traces one run");
     std::string error;
     const bool csv = trace::parse_choice(options, "--format", {"md", "csv"}, error) == "csv";
     if (!error.empty())
@@ -195,14 +207,23 @@ int decoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
     const std::vector<int> symbols = digits_of(options.value("--received"));
     std::copy(symbols.begin(), symbols.end(), received.begin());
     const trace::DecoderRun run = bench.run(received);
+    const bool nets = options.has("--nets");
     if (csv) {
-        trace::write_csv(out, bench.csv_header(), bench.csv_rows(run));
+        if (nets) {
+            trace::write_csv(out, bench.nets_csv_header(), bench.nets_csv_rows(run));
+        } else {
+            trace::write_csv(out, bench.csv_header(), bench.csv_rows(run));
+        }
         return 0;
     }
     if (bench.verdict().accepted())
         write_lines(out, bench.verdict_lines());
-    trace::write_markdown(out, trace::DecoderBench::markdown_header(),
-                          trace::DecoderBench::markdown_rows(run));
+    if (nets) {
+        trace::write_markdown(out, bench.nets_markdown_header(run), bench.nets_markdown_rows(run));
+    } else {
+        trace::write_markdown(out, trace::DecoderBench::markdown_header(),
+                              trace::DecoderBench::markdown_rows(run));
+    }
     out << "lamp: " << trace::lamp_text(run.lamp) << '\n';
     return 0;
 }

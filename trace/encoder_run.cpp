@@ -2,6 +2,7 @@
 #include "trace/encoder_run.h"
 
 #include "encoder/model/explain.h"
+#include "encoder/model/net_values.h"
 #include "encoder/model/simulation.h"
 #include "encoder/model/state.h"
 
@@ -67,10 +68,12 @@ EncoderRun run_encoder(int scheme_no, const std::vector<int>& jumpers,
     encoder::begin_input(state);
     encoder::load_symbols(s, encoder::fields_with_symbols(scheme_no, run.code, input));
     run.states.push_back(state_of(s, 0));
+    run.nets.push_back(encoder::net_values(s));
     encoder::start_run(state);
     while (!encoder::run_finished(s)) {
         encoder::run_step(state);
         run.states.push_back(state_of(s, s.step - 1));
+        run.nets.push_back(encoder::net_values(s));
     }
     return run;
 }
@@ -119,9 +122,25 @@ std::vector<TableRow> markdown_rows(const EncoderRun& run) {
     return rows;
 }
 
-TableRow csv_header(const EncoderRun& run) {
+namespace {
+
+TableRow csv_context_header() {
     TableRow header = {"scheme", "accepted", "n", "k", "polynomial"};
     add_symbol_names(header, "u", 0, 4);
+    return header;
+}
+
+TableRow csv_context(const EncoderRun& run) {
+    TableRow context = {std::to_string(run.scheme_no), yes_no(run.verdict.accepted()), "7",
+                        std::to_string(run.code.k), polynomial_text(run)};
+    add_symbols(context, run.input, 4);
+    return context;
+}
+
+}  // namespace
+
+TableRow csv_header(const EncoderRun& run) {
+    TableRow header = csv_context_header();
     header.push_back("step");
     add_key_names(header, run.states.front().keys.size());
     for (const Register& r : run.states.front().registers)
@@ -130,9 +149,7 @@ TableRow csv_header(const EncoderRun& run) {
 }
 
 std::vector<TableRow> csv_rows(const EncoderRun& run) {
-    TableRow context = {std::to_string(run.scheme_no), yes_no(run.verdict.accepted()), "7",
-                        std::to_string(run.code.k), polynomial_text(run)};
-    add_symbols(context, run.input, 4);
+    const TableRow context = csv_context(run);
     std::vector<TableRow> rows;
     for (const StepState& state : run.states) {
         TableRow row = context;
@@ -140,6 +157,44 @@ std::vector<TableRow> csv_rows(const EncoderRun& run) {
         add_keys(row, state.keys);
         for (const Register& r : state.registers)
             add_cells(row, r);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TableRow nets_markdown_header(const EncoderRun& run) {
+    TableRow header = {"net"};
+    for (const StepState& state : run.states)
+        header.push_back(state.step == 0 ? "loaded" : std::to_string(state.step));
+    return header;
+}
+
+std::vector<TableRow> nets_markdown_rows(const EncoderRun& run) {
+    std::vector<std::vector<int>> keys;
+    for (const StepState& state : run.states)
+        keys.push_back(state.keys);
+    std::vector<TableRow> rows = key_rows(keys);
+    for (const TableRow& row : net_rows(encoder::circuit(run.scheme_no)->nets, run.nets))
+        rows.push_back(row);
+    return rows;
+}
+
+TableRow nets_csv_header(const EncoderRun& run) {
+    TableRow header = csv_context_header();
+    header.push_back("step");
+    add_key_names(header, run.states.front().keys.size());
+    add_net_ids(header, encoder::circuit(run.scheme_no)->nets);
+    return header;
+}
+
+std::vector<TableRow> nets_csv_rows(const EncoderRun& run) {
+    const TableRow context = csv_context(run);
+    std::vector<TableRow> rows;
+    for (std::size_t i = 0; i < run.states.size() && i < run.nets.size(); ++i) {
+        TableRow row = context;
+        row.push_back(std::to_string(run.states[i].step));
+        add_keys(row, run.states[i].keys);
+        add_net_values(row, run.nets[i]);
         rows.push_back(row);
     }
     return rows;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/nets.h"
 #include "encoder/model/input.h"
 #include "encoder/model/setup.h"
 #include "trace/step_table.h"
@@ -20,6 +21,9 @@ struct EncoderRun {
     std::vector<int> input;    // the information symbols as typed: u0 first, k of them
     encoder::AssemblyVerdict verdict;
     std::vector<StepState> states;  // clock 0 (the loaded state), then after each clock
+    // The value on every net of the circuit in each of those states: what the next clock
+    // takes in from that wire.
+    std::vector<std::vector<Signal>> nets;
 };
 
 // The code that the jumpers of scheme 1..6 decide (flags: one per spot, spot 0 first).
@@ -55,5 +59,15 @@ std::vector<TableRow> markdown_rows(const EncoderRun& run);
 // the clock (0 for the loaded state), one column per key and one per register cell.
 TableRow csv_header(const EncoderRun& run);
 std::vector<TableRow> csv_rows(const EncoderRun& run);
+
+// The nets' table in Markdown: one column per state (loaded, 1, 2, ...); a row per key (C
+// closed, O open, as set for the coming clock), then one per net of the circuit (its name),
+// each value 1, 0 or · for none.
+TableRow nets_markdown_header(const EncoderRun& run);
+std::vector<TableRow> nets_markdown_rows(const EncoderRun& run);
+// The nets' table as CSV: the run's context as csv_rows has it, the clock, the keys, then
+// one column per net named by its id, "1", "0" or empty for none.
+TableRow nets_csv_header(const EncoderRun& run);
+std::vector<TableRow> nets_csv_rows(const EncoderRun& run);
 
 }  // namespace trace

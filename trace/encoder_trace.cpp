@@ -13,7 +13,7 @@ namespace {
 
 const char* const encoder_usage =
     "Usage: pcktrace encoder --scheme N (--row R | --jumpers BITS) --input SYMBOLS\n"
-    "                        [--format md|csv] [--any]\n"
+    "                        [--format md|csv] [--any] [--nets]\n"
     "       pcktrace encoder --scheme N (--row R | --jumpers BITS) --explain\n"
     "\n"
     "Traces one run of encoder scheme N clock by clock.\n"
@@ -30,6 +30,13 @@ const char* const encoder_usage =
     "                   (Кл1.., 1 closed, 0 open) and one per register cell (empty for an\n"
     "                   empty cell)\n"
     "  --any            trace a rejected assembly too (the rejection still goes to stderr)\n"
+    "  --nets           instead of the registers: the value on every wire of the circuit's\n"
+    "                   picture in each state, which is what the next clock takes in from\n"
+    "                   it: 1, 0, or · for none (a wire cut off by an open key or an open\n"
+    "                   jumper gap, from an empty cell, or an input with nothing to enter);\n"
+    "                   md: a row per wire, named in the circuit's words, and a column per\n"
+    "                   state (loaded, 1, 2, ...); csv: the columns scheme .. u3 and step as\n"
+    "                   above, then one per wire named by its ASCII id (empty for none)\n"
     "  --explain        instead of a run: the trainer's hint on the jumpers (the polynomial\n"
     "                   they realise, whether it is admissible and why not), on standard\n"
     "                   output whatever it says; the exit status as for a run\n"
@@ -45,6 +52,7 @@ const std::vector<trace::OptionRule> encoder_options = {
     {"--format", true, "md or csv"},
     {"--any", false, ""},
     {"--explain", false, ""},
+    {"--nets", false, ""},
 };
 
 int bad_argument(std::ostream& err, const std::string& line) {
@@ -102,10 +110,11 @@ int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
     }
 
     if (options.has("--explain")) {
-        if (options.has("--input") || options.has("--format") || options.has("--any")) {
+        if (options.has("--input") || options.has("--format") || options.has("--any") ||
+            options.has("--nets")) {
             return bad_argument(err,
                                 "--explain explains the jumpers only: it takes no --input, "
-                                "--format or --any");
+                                "--format, --any or --nets");
         }
         // Printed whatever it says; the status is a run's: 1 when the check rejects the
         // assembly, so that a script can tell a right one without reading the text.
@@ -133,12 +142,22 @@ int encoder_trace(const std::vector<std::string>& args, std::ostream& out, std::
         if (!options.has("--any"))
             return 1;
     }
+    const bool nets = options.has("--nets");
     if (csv) {
-        trace::write_csv(out, trace::csv_header(run), trace::csv_rows(run));
+        if (nets) {
+            trace::write_csv(out, trace::nets_csv_header(run), trace::nets_csv_rows(run));
+        } else {
+            trace::write_csv(out, trace::csv_header(run), trace::csv_rows(run));
+        }
         return 0;
     }
     if (run.verdict.accepted())
         out << trace::verdict_line(run) << '\n';
-    trace::write_markdown(out, trace::markdown_header(run), trace::markdown_rows(run));
+    if (nets) {
+        trace::write_markdown(out, trace::nets_markdown_header(run),
+                              trace::nets_markdown_rows(run));
+    } else {
+        trace::write_markdown(out, trace::markdown_header(run), trace::markdown_rows(run));
+    }
     return 0;
 }

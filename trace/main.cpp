@@ -21,10 +21,11 @@ namespace {
 const char* const usage =
     "Usage:\n"
     "  pcktrace encoder --scheme N (--row R | --jumpers BITS) --input SYMBOLS\n"
-    "                   [--format md|csv] [--any]\n"
+    "                   [--format md|csv] [--any] [--nets]\n"
     "  pcktrace encoder --scheme N (--row R | --jumpers BITS) --explain\n"
     "  pcktrace decoder --decoder D --polynomial P (--received SEVEN | --sweep [--summary])\n"
     "                   [--jumpers BITS] [--switches POS] [--format md|csv] [--any]\n"
+    "                   [--nets]\n"
     "  pcktrace decoder --decoder D --polynomial P [--jumpers BITS] [--switches POS]\n"
     "                   --explain\n"
     "  pcktrace exercise --count N [--seed S] [--kind encoder|decoder|both]\n"
@@ -38,7 +39,8 @@ const char* const usage =
     "Prints the state of every register cell and key of an encoder or decoder circuit of\n"
     "the trainers tessaril and morvelin after each clock, writes exercise sheets with\n"
     "their answer keys (and a task file per exercise), or grades the protocols of a lab\n"
-    "class. Output goes to standard output, messages to standard error.\n"
+    "class. With --nets a trace gives the value on every wire of the circuit after each\n"
+    "clock instead. Output goes to standard output, messages to standard error.\n"
     "Exit status: 0 done, 1 assembly or setup rejected (--explain prints its hint all the\n"
     "same), 2 bad arguments, 3 a file could not be read or the output could not be written.\n";
 

@@ -56,6 +56,23 @@ void add_keys(TableRow& row, const std::vector<int>& keys) {
         row.push_back(closed == 1 ? "1" : "0");
 }
 
+std::vector<TableRow> key_rows(const std::vector<std::vector<int>>& keys) {
+    std::vector<TableRow> rows;
+    const std::size_t count = keys.empty() ? 0 : keys.front().size();
+    for (std::size_t k = 0; k < count; ++k) {
+        TableRow row = {"Кл" + std::to_string(k + 1)};
+        for (const std::vector<int>& state : keys)
+            row.push_back(k < state.size() && state[k] == 1 ? "C" : "O");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void add_net_values(TableRow& row, const std::vector<Signal>& values) {
+    for (const Signal v : values)
+        row.push_back(v == Signal::none ? "" : signal_text(v));
+}
+
 const char* yes_no(bool value) {
     return value ? "yes" : "no";
 }

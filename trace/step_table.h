@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/model/nets.h"
 #include "common/model/types.h"
 #include "trace/table_format.h"
 
@@ -53,5 +54,32 @@ void add_keys(TableRow& row, const std::vector<int>& keys);
 
 // "yes" or "no".
 const char* yes_no(bool value);
+
+// The keys' rows of a nets' table: "Кл1", "Кл2", ... and then in each state the key as
+// set for the coming clock, C closed or O open (`keys[state][key]`).
+std::vector<TableRow> key_rows(const std::vector<std::vector<int>>& keys);
+
+// The nets' table: one row per net, its name and then its value ("1", "0", "·") in each
+// of the states, `values[state][net]`.
+template <typename Net>
+std::vector<TableRow> net_rows(const std::vector<Net>& nets,
+                               const std::vector<std::vector<Signal>>& values) {
+    std::vector<TableRow> rows;
+    for (std::size_t n = 0; n < nets.size(); ++n) {
+        TableRow row = {nets[n].name};
+        for (const std::vector<Signal>& state : values)
+            row.push_back(signal_text(n < state.size() ? state[n] : Signal::none));
+        rows.push_back(row);
+    }
+    return rows;
+}
+// CSV columns named by the nets' ids, and a row's values: "1", "0" or an empty field for
+// none.
+template <typename Net>
+void add_net_ids(TableRow& header, const std::vector<Net>& nets) {
+    for (const Net& net : nets)
+        header.push_back(net.id);
+}
+void add_net_values(TableRow& row, const std::vector<Signal>& values);
 
 }  // namespace trace

@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace artwork {
@@ -12,21 +14,43 @@ namespace artwork {
 using platform::Colour;
 
 void Sketch::wire(std::initializer_list<Point> points) {
-    if (points.size() == 0)
+    polyline(points.begin(), points.end());
+}
+
+void Sketch::wire(const Polyline& points) {
+    std::vector<Point> at;
+    at.reserve(points.size());
+    for (const PicturePoint& p : points)
+        at.push_back({p.x, p.y});
+    polyline(at.data(), at.data() + at.size());
+}
+
+void Sketch::polyline(const Point* first, const Point* last) {
+    if (first == last)
         return;
     c_.set_pen_colour(wire_colour);
     c_.set_pen_width(1);
     c_.set_pen_style(platform::PenStyle::solid);
-    const Point* p = points.begin();
-    c_.move_to(p->x, p->y);
-    for (++p; p != points.end(); ++p)
+    c_.move_to(first->x, first->y);
+    for (const Point* p = first + 1; p != last; ++p)
         c_.line_to(p->x, p->y);
-    const Point last = *std::prev(points.end());
-    c_.set_pixel(last.x, last.y, wire_colour);
+    const Point end = *std::prev(last);
+    c_.set_pixel(end.x, end.y, wire_colour);
+    starts_.push_back({*first, first + 1 != last ? first[1] : *first});
 }
 
 void Sketch::dot(Point p) {
     circle(p, style_.dot_radius, junction_colour, junction_colour);
+    const auto sign = [](int v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
+    for (const Start& s : starts_) {
+        if (s.at.x != p.x || s.at.y != p.y)
+            continue;
+        const int dx = sign(s.towards.x - p.x);
+        const int dy = sign(s.towards.y - p.y);
+        const int leg = std::max(std::abs(s.towards.x - p.x), std::abs(s.towards.y - p.y));
+        for (int i = 0; i <= std::min(style_.dot_radius, leg); ++i)
+            c_.set_pixel(p.x + dx * i, p.y + dy * i, wire_colour);
+    }
 }
 
 void Sketch::circle(Point centre, int radius, Colour outline, Colour fill) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/artwork/primitives.h"
+#include "common/model/nets.h"
 #include "common/model/types.h"
 #include "common/platform/canvas/canvas.h"
 
@@ -84,7 +85,18 @@ class Sketch {
 
     // A navy polyline through the points, every point painted (the last one too).
     void wire(std::initializer_list<Point> points);
-    // A teal junction dot of connected wires.
+    void wire(const Polyline& points);
+    // Every wire of the nets, as their circuit describes them.
+    template <typename Net>
+    void nets(const std::vector<Net>& nets) {
+        for (const Net& net : nets) {
+            for (const Polyline& w : net.wires)
+                wire(w);
+        }
+    }
+    // A teal junction dot of connected wires. It lies over the wires drawn so far that
+    // arrive at its middle or pass it, and under those that start there: the first pixels
+    // of such a wire, out to the dot's edge, stay navy.
     void dot(Point p);
     // A filled circle with a one-pixel outline, e.g. a switch terminal.
     void circle(Point centre, int radius, platform::Colour outline, platform::Colour fill);
@@ -132,11 +144,19 @@ class Sketch {
     };
 
     void dashed_run(Point start, int step_x, int step_y, int count);
+    void polyline(const Point* first, const Point* last);
+
+    // Where every wire drawn so far starts, and where its first leg heads.
+    struct Start {
+        Point at;
+        Point towards;
+    };
 
     platform::Canvas& c_;
     SketchStyle style_;
     bool draw_labels_;
     std::vector<Label> labels_;
+    std::vector<Start> starts_;
 };
 
 }  // namespace artwork

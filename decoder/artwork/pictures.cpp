@@ -72,12 +72,11 @@ void gate(Sketch& sk, int x1, int y1, int x2, int y2, const QString& symbol, int
 }
 
 // An inverter on a wire at height y, its box starting at x: a box "1" and the inversion
-// circle at its output. Returns the x just right of the circle.
-int inverter(Sketch& sk, int x, int y) {
+// circle at its output, which ends 24 pixels right of x.
+void inverter(Sketch& sk, int x, int y) {
     sk.cell({x, y - 5, x + 18, y + 6});
     sk.text({x + 9, y - 6}, "1", wire_colour, 10, Weight::normal, Align::centre);
     sk.circle({x + 20, y}, 3, element_outline, platform::clAqua);
-    return x + 24;
 }
 
 // A register cell around the box of its field: the field stands inside the cell.
@@ -97,21 +96,18 @@ std::array<Box, 4> syndrome_cells(const Circuit& c) {
 // Everything below the syndrome register that both decoders share in shape: the КЛС block
 // reading the four cells through its rows, inverters and switches into the AND gate whose
 // output is e; the error-detection OR of the cells with the "от БУ" gate and its output
-// "Сброс РС"; the buffer register РПК with "v* ⊕ e", Кл3 and the information symbols.
+// "Сброс РС"; the buffer register РПК with "v* ⊕ e", Кл3 and the information symbols. The
+// wires are the circuit's nets, drawn before; here are the junctions, elements and labels.
 struct LowerPart {
     const Circuit* circuit;
     std::array<int, 4> tap_x;      // where cells 1..4 are tapped, on the register wire
     int register_y;                // height of the register wire at the taps
     std::array<int, 4> line_y;     // cells 1..4: height of their lines towards КЛС and OR
-    std::array<int, 3> descent_x;  // cells 2..4: where their lines turn down to their rows
     std::array<int, 4> or_drop_x;  // cells 1..4: where they turn down to the OR inputs
     int or_left, or_top;           // error-detection OR, 80 pixels tall, inputs 20 apart
     int and2_left;                 // the "от БУ" gate
     int reset_x;                   // where its output turns down to "Сброс РС"
-    int e_turn_x;                  // e leaves the AND gate and turns down here
-    int e_y;                       // the e wire below КЛС
     int v_star_left_x;             // the received symbols come down to РПК here
-    int received_y;                // ...from this height
 };
 
 void draw_lower_part(Sketch& sk, const LowerPart& lp) {
@@ -121,38 +117,20 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
     const int tx = sw[0].terminal_x;
     const int cx = sw[0].common_x;
 
-    // Cell taps and their lines: cell 1 turns straight down to row 4 and right to the OR;
-    // cells 2..4 run left to their rows and are picked off for the OR on the way.
-    const int cell1_x = lp.tap_x[0];
-    sk.dot({cell1_x, lp.register_y});
-    sk.wire({{cell1_x, lp.register_y}, {cell1_x, sw[3].terminal_y[0]}});
-    sk.dot({cell1_x, lp.line_y[0]});
-    sk.wire({{cell1_x, lp.line_y[0]}, {lp.or_drop_x[0], lp.line_y[0]}});
-    for (int c = 1; c < 4; ++c) {
-        const int row = 3 - c;
-        const int x = lp.tap_x[static_cast<std::size_t>(c)];
-        const int y = lp.line_y[static_cast<std::size_t>(c)];
-        const int down = lp.descent_x[static_cast<std::size_t>(c - 1)];
-        sk.dot({x, lp.register_y});
-        sk.wire({{x, lp.register_y},
-                 {x, y},
-                 {down, y},
-                 {down, sw[static_cast<std::size_t>(row)].terminal_y[0]}});
-    }
+    // Cell taps: cell 1 turns straight down to row 4 and right to the OR; cells 2..4 run
+    // left to their rows and are picked off for the OR on the way.
+    sk.dot({lp.tap_x[0], lp.register_y});
+    sk.dot({lp.tap_x[0], lp.line_y[0]});
+    for (int c = 1; c < 4; ++c)
+        sk.dot({lp.tap_x[static_cast<std::size_t>(c)], lp.register_y});
     sk.dot({lp.tap_x[1], lp.line_y[1]});  // cell 2's line runs on to the OR
-    sk.wire({{lp.tap_x[1], lp.line_y[1]}, {lp.or_drop_x[1], lp.line_y[1]}});
 
     // КЛС: each row's bit to terminal 0 directly and to terminal 1 through an inverter.
     const int junction_x = tx - 52;
     for (int r = 0; r < 4; ++r) {
         const auto& s = sw[static_cast<std::size_t>(r)];
-        const int from_x = r == 3 ? cell1_x : lp.descent_x[static_cast<std::size_t>(2 - r)];
-        sk.wire({{from_x, s.terminal_y[0]}, {tx - 3, s.terminal_y[0]}});
         sk.dot({junction_x, s.terminal_y[0]});
-        sk.wire({{junction_x, s.terminal_y[0]}, {junction_x, s.terminal_y[1]}});
-        sk.wire({{junction_x, s.terminal_y[1]}, {tx - 45, s.terminal_y[1]}});
-        const int after = inverter(sk, tx - 44, s.terminal_y[1]);
-        sk.wire({{after, s.terminal_y[1]}, {tx - 3, s.terminal_y[1]}});
+        inverter(sk, tx - 44, s.terminal_y[1]);
         for (int t = 0; t < 3; ++t) {
             if (s.terminal_y[t] != -1)
                 terminal(sk, {tx - 3, s.terminal_y[t]});
@@ -160,7 +138,6 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
         terminal(sk, {cx + 2, s.common_y});
     }
     // Row 4's third terminal: the constant "1" for a three-cell register.
-    sk.wire({{tx - 26, sw[3].terminal_y[2]}, {tx - 3, sw[3].terminal_y[2]}});
     sk.text({tx - 30, sw[3].terminal_y[2] - 7}, "1", platform::clNavy, 12, Weight::bold,
             Align::right);
 
@@ -169,11 +146,8 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
     const int and_right = cx + 37;
     const int and_top = sw[0].terminal_y[0] - 7;
     const int and_bottom = sw[3].terminal_y[2] - 1;
-    for (const auto& s : sw)
-        sk.wire({{cx + 4, s.common_y}, {and_left - 1, s.common_y}});
     gate(sk, and_left, and_top, and_right, and_bottom, "&");
     const int e_out_y = (and_top + and_bottom) / 2;
-    sk.wire({{and_right + 1, e_out_y}, {lp.e_turn_x, e_out_y}, {lp.e_turn_x, lp.e_y}});
     sk.text({and_right + 4, e_out_y - 15}, "e", platform::clNavy, 13, Weight::bold);
     sk.frame({junction_x - 18, and_top - 9, and_right + 10, and_bottom + 10});
     sk.text({junction_x - 22, and_bottom - 6}, "КЛС", frame_colour, 13, Weight::bold, Align::right);
@@ -181,13 +155,8 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
     // Error detection: OR of the cells, gated with "от БУ", output "Сброс РС".
     const int or_right = lp.or_left + 24;
     const int or_bottom = lp.or_top + 80;
-    for (int c = 0; c < 4; ++c) {
-        const int x = lp.or_drop_x[static_cast<std::size_t>(c)];
-        const int y = lp.or_top + 10 + 20 * c;
-        if (c >= 2)
-            sk.dot({x, lp.line_y[static_cast<std::size_t>(c)]});
-        sk.wire({{x, lp.line_y[static_cast<std::size_t>(c)]}, {x, y}, {lp.or_left - 1, y}});
-    }
+    for (int c = 2; c < 4; ++c)
+        sk.dot({lp.or_drop_x[static_cast<std::size_t>(c)], lp.line_y[static_cast<std::size_t>(c)]});
     gate(sk, lp.or_left, lp.or_top, or_right, or_bottom, "1");
     // The words on the pictures are in the language of the run, the names of the parts (РС,
     // БУ, Кл1...) the same in every language. The two lines are one text, so that a
@@ -200,20 +169,14 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
     }
     const int out_y = (lamp.top + lamp.bottom) / 2;  // the lamp stands on this wire
     const int and2_right = lp.and2_left + 24;
-    const int or_out_y = out_y - 7;
-    sk.wire({{or_right + 1, or_out_y}, {lp.and2_left - 1, or_out_y}});
     gate(sk, lp.and2_left, out_y - 14, and2_right, out_y + 14, "&", 12);
     const int bu_x = lp.and2_left - 10;
-    sk.wire({{bu_x, out_y + 45}, {bu_x, out_y + 7}, {lp.and2_left - 1, out_y + 7}});
     sk.arrow({bu_x, out_y + 34}, Dir::up);
     sk.text({bu_x, out_y + 47},
             //: the input of the gate from the control unit, %1 its name
             QCoreApplication::translate("artwork::Circuit", "от %1").arg(QStringLiteral("БУ")),
             platform::clNavy, 11, Weight::normal, Align::centre);
-    const int lamp_x = (lamp.left + lamp.right) / 2;
-    sk.wire({{and2_right + 1, out_y}, {std::max(lamp_x, lp.reset_x), out_y}});
     sk.dot({lp.reset_x, out_y});
-    sk.wire({{lp.reset_x, out_y}, {lp.reset_x, out_y + 40}});
     sk.arrow({lp.reset_x, out_y + 40}, Dir::down);
     sk.text({lp.reset_x, out_y + 43},
             //: the reset signal of the syndrome register, %1 its name
@@ -226,9 +189,6 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
     const kluch k3 = key_at(d, kl3);
     const int v_y = k3.y;
     const int vsum_x = k3.x - 35;  // the adder "v* ⊕ e" just before Кл3
-    sk.wire({{lp.v_star_left_x, lp.received_y},
-             {lp.v_star_left_x, v_y},
-             {vsum_x - adder_radius - 1, v_y}});
     sk.text({lp.v_star_left_x + 16, v_y - 17}, "V *", platform::clNavy, 13, Weight::bold);
     const int buf_top = first_buffer.top;
     const int buf_bottom = first_buffer.bottom - 1;
@@ -239,15 +199,11 @@ void draw_lower_part(Sketch& sk, const LowerPart& lp) {
     sk.text({vsum_x, v_y + adder_radius + 4}, "v* ⊕ e", platform::clNavy, 12, Weight::normal,
             Align::centre);
     // e down into that adder.
-    sk.wire({{lp.e_turn_x, lp.e_y}, {vsum_x, lp.e_y}, {vsum_x, v_y - adder_radius - 1}});
     sk.arrow({vsum_x, v_y - adder_radius - 1}, Dir::down);
 
     // Кл3 and the information symbols.
     sk.key_contacts(k3);
-    sk.wire({{vsum_x + adder_radius + 1, v_y}, {sk.key_pivot_side(k3).x, v_y}});
     sk.text({k3.x + 4, v_y + 7}, "Кл3", platform::clRed, 13, Weight::bold);
-    const Point out = sk.key_end_side(k3);
-    sk.wire({{out.x, v_y}, {792, v_y}});
     sk.arrow({792, v_y}, Dir::right);
     const PictureBox first_out = *d.box_of({CellGroup::output, 0});
     const PictureBox last_out = *d.box_of({CellGroup::output, 3});
@@ -270,91 +226,58 @@ void draw_decoder1(Canvas& canvas, bool labels) {
     const int feedback_y = 78;  // output of cell 4, back over the taps
     const int branch_buffer_x = 76;
     const int branch_bypass_x = 89;
-    const int bypass_y = 90;
 
+    sk.nets(d.nets);
     // Input through Кл1.
-    sk.wire({{2, in_y}, {sk.key_pivot_side(k1).x, in_y}});
     sk.arrow({sk.key_pivot_side(k1).x, in_y}, Dir::right);
     sk.key_contacts(k1);
     sk.text({k1.x + 4, in_y + 8}, "Кл1", platform::clRed, 13, Weight::bold);
-    sk.wire({{sk.key_end_side(k1).x, in_y}, {sk.before_gap(j[5]).x, in_y}});
     sk.dot({branch_buffer_x, in_y});
     sk.dot({branch_bypass_x, in_y});
     sk.dot({k2.x, in_y});
 
     // Adders and cells, joined by gap 6 between cell 1 and the adder of cell 2.
-    const int adder1_y = j[5].y;
-    sk.adder({j[0].x, adder1_y});
-    sk.wire({{sk.after_gap(j[5]).x, in_y}, {j[0].x - adder_radius - 1, in_y}});
+    sk.adder({j[0].x, j[5].y});
     for (int i = 1; i < 4; ++i)
         sk.adder({j[static_cast<std::size_t>(i)].x, reg_y});
     for (const Box& c : cells)
         sk.cell(c);
-    sk.wire({{j[0].x + adder_radius + 1, adder1_y}, {cells[0].left - 1, adder1_y}});
-    sk.wire({{cells[0].right, reg_y}, {sk.before_gap(j[6]).x, reg_y}});
-    sk.wire({{sk.after_gap(j[6]).x, reg_y}, {j[1].x - adder_radius - 1, reg_y}});
-    for (int i = 1; i < 4; ++i) {
-        const int ax = j[static_cast<std::size_t>(i)].x;
-        sk.wire(
-            {{ax + adder_radius + 1, reg_y}, {cells[static_cast<std::size_t>(i)].left - 1, reg_y}});
-        if (i < 3)
-            sk.wire({{cells[static_cast<std::size_t>(i)].right, reg_y},
-                     {j[static_cast<std::size_t>(i + 1)].x - adder_radius - 1, reg_y}});
-    }
 
     // Feedback from cell 4 over the taps g0..g3, each through its jumper gap.
-    const int right_x = 760;
-    sk.wire(
-        {{cells[3].right, reg_y}, {right_x, reg_y}, {right_x, feedback_y}, {j[0].x, feedback_y}});
-    sk.arrow({right_x, feedback_y + 30}, Dir::up);
+    sk.arrow({760, feedback_y + 30}, Dir::up);
     for (int i = 0; i < 4; ++i) {
         const jumper& g = j[static_cast<std::size_t>(i)];
-        const int adder_y = i == 0 ? adder1_y : reg_y;
+        const int adder_y = i == 0 ? j[5].y : reg_y;
         if (i > 0)
             sk.dot({g.x, feedback_y});
-        sk.wire({{g.x, feedback_y}, {g.x, sk.before_gap(g).y}});
-        sk.wire({{g.x, sk.after_gap(g).y}, {g.x, adder_y - adder_radius - 1}});
         sk.arrow({g.x, adder_y - adder_radius - 1}, Dir::down);
         sk.text({g.x + 6, g.y + 13}, QString::fromUtf8(d.spots[static_cast<std::size_t>(i)].label),
                 platform::clNavy, 13, Weight::bold);
     }
 
     // Bypass of cell 1 through gap 4, over the tap g0 into the adder of cell 2.
-    const int bypass_join_x = 300;
-    sk.wire({{branch_bypass_x, in_y},
-             {branch_bypass_x, bypass_y},
-             {206, bypass_y},
-             {206, j[4].y},
-             sk.before_gap(j[4])});
-    sk.wire({sk.after_gap(j[4]), {bypass_join_x, j[4].y}, {bypass_join_x, reg_y}});
-    sk.dot({bypass_join_x, reg_y});
+    sk.dot({300, reg_y});
 
     sk.frame(
         {j[0].x - adder_radius - 5, cells[0].top - 5, cells[3].right + 6, cells[0].bottom + 5});
     sk.text({cells[3].right + 9, cells[0].top - 20}, "РС", frame_colour, 13, Weight::bold);
 
-    // e back into the register through Кл2, between the bypass branch and gap 5.
     LowerPart lp{};
     lp.circuit = &d;
     lp.tap_x = {cells[0].right + 5, 410, 600, 730};
     lp.register_y = reg_y;
     lp.line_y = {184, 192, 200, 208};
-    lp.descent_x = {242, 252, 262};
     lp.or_drop_x = {485, 475, 465, 455};
     lp.or_left = 500;
     lp.or_top = 235;
     lp.and2_left = 600;
     lp.reset_x = 662;
-    lp.e_turn_x = 420;
-    lp.e_y = 385;
     lp.v_star_left_x = branch_buffer_x;
-    lp.received_y = in_y;
     draw_lower_part(sk, lp);
-    sk.dot({lp.e_turn_x, lp.e_y});  // e goes both to Кл2 and to "v* ⊕ e"
+    sk.dot({420, 385});  // e goes both to Кл2 and to "v* ⊕ e"
 
+    // e back into the register through Кл2, between the bypass branch and gap 5.
     sk.key_contacts(k2);
-    sk.wire({{k2.x, in_y}, {k2.x, sk.key_end_side(k2).y}});
-    sk.wire({sk.key_pivot_side(k2), {k2.x, lp.e_y}, {lp.e_turn_x, lp.e_y}});
     sk.arrow({k2.x, sk.key_end_side(k2).y - 12}, Dir::up);
     sk.text({k2.x + 8, k2.y - 22}, "Кл2", platform::clRed, 13, Weight::bold);
     // Gaps last, so that nothing drawn across one stays in it.
@@ -379,56 +302,36 @@ void draw_decoder2(Canvas& canvas, bool labels) {
     const int input_adder_x = 695;
     const int branch_buffer_x = 175;
     const int buffer_x = 20;
-    const int buffer_turn_y = 70;
 
+    sk.nets(d.nets);
     // Input through Кл1, along the top and down into the input adder.
-    sk.wire({{2, in_y}, {sk.key_pivot_side(k1).x, in_y}});
     sk.arrow({sk.key_pivot_side(k1).x, in_y}, Dir::right);
     sk.key_contacts(k1);
     sk.text({k1.x + 4, in_y + 7}, "Кл1", platform::clRed, 13, Weight::bold);
-    sk.wire({sk.key_end_side(k1),
-             {k2.x, in_y},
-             {k2.x, feedback_y},
-             {input_adder_x + adder_radius + 1, feedback_y}});
     sk.arrow({k2.x, feedback_y - 20}, Dir::down);
     sk.dot({k2.x, feedback_y});
     sk.dot({branch_buffer_x, in_y});
-    sk.wire({{branch_buffer_x, in_y}, {branch_buffer_x, buffer_turn_y}, {buffer_x, buffer_turn_y}});
 
     // Input adder: received symbol (or e) plus the output of cell 4 is the feedback.
     sk.adder({input_adder_x, feedback_y});
-    sk.wire({{cells[3].right, reg_y},
-             {input_adder_x, reg_y},
-             {input_adder_x, feedback_y + adder_radius + 1}});
     sk.arrow({input_adder_x, feedback_y + adder_radius + 1}, Dir::up);
-    sk.wire({{input_adder_x - adder_radius - 1, feedback_y}, {j[0].x, feedback_y}});
 
     // Taps: g0 straight into cell 1, g1..g3 into the adders of cells 2..4.
     for (int i = 0; i < 4; ++i) {
         const jumper& g = j[static_cast<std::size_t>(i)];
         if (i > 0)
             sk.dot({g.x, feedback_y});
-        sk.wire({{g.x, feedback_y}, {g.x, sk.before_gap(g).y}});
         if (i == 0) {
-            sk.wire({sk.after_gap(g), {g.x, reg_y}, {cells[0].left - 1, reg_y}});
             sk.arrow({cells[0].left - 1, reg_y}, Dir::right);
         } else {
             sk.adder({g.x, reg_y});
-            sk.wire({{g.x, sk.after_gap(g).y}, {g.x, reg_y - adder_radius - 1}});
             sk.arrow({g.x, reg_y - adder_radius - 1}, Dir::down);
-            sk.wire({{g.x + adder_radius + 1, reg_y},
-                     {cells[static_cast<std::size_t>(i)].left - 1, reg_y}});
         }
         sk.text({g.x + 6, g.y + 13}, QString::fromUtf8(d.spots[static_cast<std::size_t>(i)].label),
                 platform::clNavy, 13, Weight::bold);
     }
     for (const Box& c : cells)
         sk.cell(c);
-    sk.wire({{cells[0].right, reg_y}, {sk.before_gap(j[4]).x, reg_y}});
-    sk.wire({{sk.after_gap(j[4]).x, reg_y}, {j[1].x - adder_radius - 1, reg_y}});
-    for (int i = 1; i < 3; ++i)
-        sk.wire({{cells[static_cast<std::size_t>(i)].right, reg_y},
-                 {j[static_cast<std::size_t>(i + 1)].x - adder_radius - 1, reg_y}});
 
     sk.frame({j[0].x - 8, cells[0].top - 6, cells[3].right + 6, cells[0].bottom + 5});
     sk.text({j[0].x - 14, cells[0].top + 6}, "РС", frame_colour, 13, Weight::bold, Align::right);
@@ -438,23 +341,17 @@ void draw_decoder2(Canvas& canvas, bool labels) {
     lp.tap_x = {cells[0].right + 5, 385, 570, 688};
     lp.register_y = reg_y;
     lp.line_y = {200, 208, 216, 224};
-    lp.descent_x = {212, 222, 232};
     lp.or_drop_x = {465, 455, 445, 435};
     lp.or_left = 480;
     lp.or_top = 251;
     lp.and2_left = 592;
     lp.reset_x = 660;
-    lp.e_turn_x = 390;
-    lp.e_y = 365;
     lp.v_star_left_x = buffer_x;
-    lp.received_y = buffer_turn_y;
     draw_lower_part(sk, lp);
-    sk.dot({d.keys[kl3].x - 35, lp.e_y});  // e goes both to Кл2 and to "v* ⊕ e"
+    sk.dot({d.keys[kl3].x - 35, 365});  // e goes both to Кл2 and to "v* ⊕ e"
 
     // e runs right below КЛС and up through Кл2 into the input adder.
     sk.key_contacts(k2);
-    sk.wire({{lp.e_turn_x, lp.e_y}, {k2.x, lp.e_y}, sk.key_pivot_side(k2)});
-    sk.wire({{k2.x, sk.key_end_side(k2).y}, {k2.x, feedback_y}});
     sk.arrow({k2.x, sk.key_end_side(k2).y - 30}, Dir::up);
     sk.text({k2.x + 9, k2.y - 22}, "Кл2", platform::clRed, 13, Weight::bold);
     for (const jumper& gap : j)

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "decoder/model/circuit.h"
 
+#include <utility>
+
 namespace decoder {
 
 std::optional<PictureBox> Circuit::box_of(const CellRef& cell) const {
     return box_among(cells, cell);
+}
+
+void Circuit::take_nets(Nets list) {
+    nets = std::move(list.nets);
+    unresolved_nets = std::move(list.unresolved);
 }
 
 const Circuit* circuit(int decoder_no) {

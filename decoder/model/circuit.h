@@ -19,9 +19,11 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/model/circuit_parts.h"
+#include "common/model/nets.h"
 #include "common/model/wiring.h"
 #include "decoder/model/syndrome_switch.h"
 
@@ -44,6 +46,15 @@ enum class CellGroup { input, syndrome, buffer, output, correction };
 using CellRef = CellOf<CellGroup>;
 
 using CircuitCell = CellPlace<CellRef>;
+
+// A wire of the decoder's picture and the rule of the value it carries
+// (common/model/nets.h): keys are kl1..kl3, spots the decoder's jumper spots, switch rows
+// the КЛС rows 0..3 (rows 1..4 from the top), and control signal 0 is "от БУ", which the
+// control unit gives once the run is over with the code (7,3), to ask whether an error is
+// left.
+using Net = NetOf<CellRef>;
+using Nets = NetList<CellRef>;
+constexpr int control_unit_check = 0;
 
 // Where the lamp of the error-detection output stands on a decoder picture.
 struct LampGeometry {
@@ -103,10 +114,15 @@ struct Circuit {
     LampGeometry lamp{};
     SyndromeRule syndrome_clock = nullptr;
 
-    // Still to come here: the nets, the segments of every wire as drawn (polylines of
-    // PicturePoint), each with the rule that gives the value it carries from the state of
-    // the run (a function of schems and the selections, written beside `syndrome_clock` in
-    // the decoder's file, and naming by CellRef the cell it feeds).
+    // Every wire of the picture as drawn, in nets that each carry one value, with the rule
+    // of the wiring that gives it (a net's rule reads only the nets before it). The artwork
+    // draws the wires from here. `unresolved_nets` lists the rules that name no earlier net:
+    // none in a right description.
+    std::vector<Net> nets;
+    std::vector<std::string> unresolved_nets;
+
+    // Keeps the nets of the list (and what it could not resolve).
+    void take_nets(Nets list);
 
     // The box of the cell's field; nothing for a cell the picture does not have.
     std::optional<PictureBox> box_of(const CellRef& cell) const;

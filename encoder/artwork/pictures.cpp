@@ -134,21 +134,6 @@ void key_with_label(Sketch& sk, const Circuit& c, int i) {
     sk.text(at, key_name(i), artwork::contact_colour, 12, Weight::bold);
 }
 
-// A feedback drop: from the feedback line at `top` down through spot j to `to` (the top of
-// an adder or a corner towards a register input).
-void drop(Sketch& sk, const jumper& j, int top, Point to) {
-    sk.wire({{j.x, top}, sk.before_gap(j)});
-    sk.gap_marks(j);
-    sk.wire({sk.after_gap(j), to});
-}
-
-// A horizontal run through spot j: from `from` to the gap and from the gap to `to`.
-void through(Sketch& sk, const jumper& j, Point from, Point to) {
-    sk.wire({from, sk.before_gap(j)});
-    sk.gap_marks(j);
-    sk.wire({sk.after_gap(j), to});
-}
-
 void into_adder_from_top(Sketch& sk, const Adder& a) {
     sk.arrow({a.cx, a.top()}, Dir::down);
 }
@@ -174,23 +159,23 @@ void code_word_row(Sketch& sk, const Circuit& c) {
             12, Weight::normal, Align::centre);
 }
 
-void output_arrow(Sketch& sk, Point from) {
-    sk.wire({from, {output_arrow_tip, from.y}});
+// The output arrow at the right edge of the picture, on the row of `from`.
+void output_arrow_head(Sketch& sk, Point from) {
     sk.arrow({output_arrow_tip, from.y}, Dir::right);
     sk.text({output_arrow_tip, from.y + 6},
             QCoreApplication::translate("artwork::Circuit", "Выход"), platform::clNavy, 12,
             Weight::normal, Align::right);
 }
 
-// Two keys to one output: the upper key's closed end runs right to `x`, down to the lower
-// key's row, where the lower key's closed end joins it and the output arrow leaves.
-void two_keys_to_output(Sketch& sk, const kluch& upper, const kluch& lower, int x) {
-    const Point u = sk.key_end_side(upper);
-    const Point l = sk.key_end_side(lower);
-    sk.wire({u, {x, u.y}, {x, l.y}});
-    sk.wire({l, {x, l.y}});
-    sk.dot({x, l.y});
-    output_arrow(sk, {x, l.y});
+// Where the paths of two keys join and the output leaves: the junction and the arrow.
+void output_from_join(Sketch& sk, Point join) {
+    sk.dot(join);
+    output_arrow_head(sk, join);
+}
+
+// The head of an input rising from below into the bottom of a cell.
+void input_arrow_up(Sketch& sk, const Cell& c) {
+    sk.arrow({c.cx, c.bottom()}, Dir::up);
 }
 
 void register_label(Sketch& sk, Point at, const char* name) {
@@ -200,12 +185,6 @@ void register_label(Sketch& sk, Point at, const char* name) {
 Box frame_around(const Cell& first, const Cell& last, int left_extra, int top_extra) {
     return Box{first.left() - left_extra, first.top() - top_extra, last.right() + 10,
                first.bottom() + 11};
-}
-
-// A parallel input rising from below into the bottom of a cell.
-void parallel_input(Sketch& sk, const Cell& c, int from_y) {
-    sk.wire({{c.cx, from_y}, {c.cx, c.bottom()}});
-    sk.arrow({c.cx, c.bottom()}, Dir::up);
 }
 
 // --- Scheme 1: encoder type 1, parallel input ---------------------------------------------
@@ -218,80 +197,59 @@ void draw_scheme1(Sketch& sk, const Circuit& c) {
     const Gaps j = gaps(c);
     const kluch k1 = key(c, 0);
     const kluch k2 = key(c, 1);
-    const kluch k3 = key(c, 2);
     const auto rps = cells_of(c, CellGroup::check);
     const auto ris = cells_of(c, CellGroup::info);
     const int row = rps[0].cy;
     const int top = j[0].y - feedback_rise;
     const Adder a[3] = {{j[1].x, row}, {j[2].x, row}, {j[3].x, row}};
 
+    sk.nets(c.nets);
     // РПС with its adders.
     cells_and_frame(sk, rps);
     for (const Adder& ad : a)
         sk.adder(ad.centre());
-    through(sk, j[4], {rps[0].right(), j[4].y}, {a[0].left(), j[4].y});
+    sk.gap_marks(j[4]);
     sk.arrow({a[0].left(), j[4].y}, Dir::right);
     for (int i = 0; i < 3; ++i) {
-        sk.wire({{a[i].right(), row}, {rps[i + 1].left(), row}});
         sk.arrow({rps[i + 1].left() - 1, row}, Dir::right);
-        sk.wire(
-            {{rps[i + 1].right(), row}, {i < 2 ? a[i + 1].left() : sk.key_pivot_side(k3).x, row}});
         if (i < 2)
             sk.arrow({a[i + 1].left(), row}, Dir::right);
     }
 
     // Feedback: from the output of cell 4 up through Кл1, along the top, four drops.
     sk.dot({k1.x, row});
-    sk.wire({{k1.x, row}, sk.key_pivot_side(k1)});
-    sk.wire({sk.key_end_side(k1), {k1.x, top}, {j[0].x, top}});
     for (int i = 1; i <= 3; ++i) {
         sk.dot({j[i].x, top});
-        drop(sk, j[i], top, {a[i - 1].cx, a[i - 1].top()});
+        sk.gap_marks(j[i]);
         into_adder_from_top(sk, a[i - 1]);
     }
-    drop(sk, j[0], top, {j[0].x, row});
-    sk.wire({{j[0].x, row}, {rps[0].left(), row}});
+    sk.gap_marks(j[0]);
     sk.arrow({rps[0].left() - 1, row}, Dir::right);
     key_with_label(sk, c, 0);
 
     // РИС: cell 1 from below, on to cell 2 through spot 6 and up to adder 1 through spot 5.
     cells_and_frame(sk, ris);
     const int ris_row = ris[0].cy;
-    parallel_input(sk, ris[0], parallel_input_row);
-    through(sk, j[6], {ris[0].right(), j[6].y}, {ris[1].left(), j[6].y});
+    input_arrow_up(sk, ris[0]);
+    sk.gap_marks(j[6]);
     sk.arrow({ris[1].left() - 1, j[6].y}, Dir::right);
     sk.dot({j[5].x, j[6].y});
-    sk.wire({{j[5].x, j[6].y}, sk.after_gap(j[5])});
     sk.gap_marks(j[5]);
-    sk.wire({sk.before_gap(j[5]), {j[5].x, j[4].y}});
     sk.dot({j[5].x, j[4].y});
-    for (int i = 1; i < 3; ++i) {
-        sk.wire({{ris[i].right(), ris_row}, {ris[i + 1].left(), ris_row}});
+    for (int i = 1; i < 3; ++i)
         sk.arrow({ris[i + 1].left() - 1, ris_row}, Dir::right);
-    }
-    sk.wire({{ris[3].right(), ris_row}, sk.key_pivot_side(k2)});
 
     // Inputs of РИС cells 2..4, each with a branch up into the РПС cell above it.
     for (int i = 1; i < 4; ++i) {
-        const Cell& lower = ris[i];
-        const Cell& upper = rps[i];
-        parallel_input(sk, lower, parallel_input_row);
-        const int branch_y = lower.bottom() + 22;
-        const int side = lower.cx - 30;
-        const int up_y = upper.bottom() + 18;
-        sk.dot({lower.cx, branch_y});
-        sk.wire({{lower.cx, branch_y},
-                 {side, branch_y},
-                 {side, up_y},
-                 {upper.cx, up_y},
-                 {upper.cx, upper.bottom()}});
-        sk.arrow({upper.cx, upper.bottom()}, Dir::up);
+        input_arrow_up(sk, ris[i]);
+        sk.dot({ris[i].cx, ris[i].bottom() + 22});
+        input_arrow_up(sk, rps[i]);
     }
 
     // Outputs: Кл3 passes the РПС, Кл2 the РИС.
     key_with_label(sk, c, 2);
     key_with_label(sk, c, 1);
-    two_keys_to_output(sk, k3, k2, 745);
+    output_from_join(sk, {745, sk.key_end_side(k2).y});
 
     sk.frame(frame_around(rps[0], rps[3], 14, 14));
     register_label(sk, {rps[0].left() - 14, rps[0].top() - 32}, "РПС");
@@ -314,21 +272,19 @@ void draw_scheme2(Sketch& sk, const Circuit& c) {
     const Gaps j = gaps(c);
     const kluch k1 = key(c, 0);
     const kluch k2 = key(c, 1);
-    const kluch k3 = key(c, 2);
     const auto rps = cells_of(c, CellGroup::check);
     const auto delay = cells_of(c, CellGroup::delay);
     const int row = rps[0].cy;
     const int top = std::min(j[0].y, j[2].y) - feedback_rise;
     const Adder a[4] = {{j[0].x, row}, {j[1].x, row}, {j[2].x, row}, {j[3].x, row}};
 
+    sk.nets(c.nets);
     // Entry row and input bus.
     const PictureBox entry_first = box(c, CellGroup::info, 0);
     const PictureBox entry_last = box(c, CellGroup::info, 3);
     field_row(sk, entry_first, entry_last);
     const int bus = 44;
-    const int entry_bottom = entry_first.bottom + 4;
-    sk.wire({{bus, entry_bottom}, {bus, j[9].y}});
-    sk.arrow({bus, entry_bottom + 26}, Dir::down);
+    sk.arrow({bus, entry_first.bottom + 4 + 26}, Dir::down);
     sk.text({entry_last.right + 10, entry_first.top + 6},
             QCoreApplication::translate("artwork::Circuit", "Вход"), platform::clNavy, 12);
 
@@ -337,33 +293,24 @@ void draw_scheme2(Sketch& sk, const Circuit& c) {
     for (const Adder& ad : a)
         sk.adder(ad.centre());
     sk.dot({bus, j[4].y});
-    through(sk, j[4], {bus, j[4].y}, {a[0].left(), j[4].y});
+    sk.gap_marks(j[4]);
     sk.arrow({a[0].left(), j[4].y}, Dir::right);
-    for (int i = 0; i < 4; ++i) {
-        sk.wire({{a[i].right(), row}, {rps[i].left(), row}});
+    for (int i = 0; i < 4; ++i)
         sk.arrow({rps[i].left() - 1, row}, Dir::right);
-    }
-    const int bypass1 = a[1].left() - 14;
-    through(sk, j[5], {rps[0].right(), j[5].y}, {a[1].left(), j[5].y});
+    sk.gap_marks(j[5]);
     sk.arrow({a[1].left(), j[5].y}, Dir::right);
     sk.dot({bus, j[6].y});
-    through(sk, j[6], {bus, j[6].y}, {bypass1, j[6].y});
-    sk.wire({{bypass1, j[6].y}, {bypass1, j[5].y}});
-    sk.dot({bypass1, j[5].y});
-    for (int i = 1; i < 3; ++i)
-        sk.wire({{rps[i].right(), row}, {a[i + 1].left(), row}});
+    sk.gap_marks(j[6]);
+    sk.dot({a[1].left() - 14, j[5].y});
     for (int i = 1; i < 3; ++i)
         sk.arrow({a[i + 1].left(), row}, Dir::right);
-    sk.wire({{rps[3].right(), row}, sk.key_pivot_side(k3)});
 
     // Feedback through Кл1 along the top into adders 1..4.
     sk.dot({k1.x, row});
-    sk.wire({{k1.x, row}, sk.key_pivot_side(k1)});
-    sk.wire({sk.key_end_side(k1), {k1.x, top}, {j[0].x, top}});
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
             sk.dot({j[i].x, top});
-        drop(sk, j[i], top, {a[i].cx, a[i].top()});
+        sk.gap_marks(j[i]);
         into_adder_from_top(sk, a[i]);
     }
     key_with_label(sk, c, 0);
@@ -371,27 +318,22 @@ void draw_scheme2(Sketch& sk, const Circuit& c) {
     // Delay register.
     cells_and_frame(sk, delay);
     const int drow = delay[0].cy;
-    const int bypass2 = delay[1].left() - 50;
     sk.dot({bus, j[7].y});
-    through(sk, j[7], {bus, j[7].y}, {delay[0].left(), j[7].y});
+    sk.gap_marks(j[7]);
     sk.arrow({delay[0].left() - 1, j[7].y}, Dir::right);
-    through(sk, j[8], {delay[0].right(), j[8].y}, {delay[1].left(), j[8].y});
+    sk.gap_marks(j[8]);
     sk.arrow({delay[1].left() - 1, j[8].y}, Dir::right);
-    through(sk, j[9], {bus, j[9].y}, {bypass2, j[9].y});
-    sk.wire({{bypass2, j[9].y}, {bypass2, j[8].y}});
-    sk.dot({bypass2, j[8].y});
-    for (int i = 1; i < 3; ++i) {
-        sk.wire({{delay[i].right(), drow}, {delay[i + 1].left(), drow}});
+    sk.gap_marks(j[9]);
+    sk.dot({delay[1].left() - 50, j[8].y});
+    for (int i = 1; i < 3; ++i)
         sk.arrow({delay[i + 1].left() - 1, drow}, Dir::right);
-    }
-    sk.wire({{delay[3].right(), k2.y}, sk.key_pivot_side(k2)});
     sk.text({(delay[2].left() + delay[3].right()) / 2, delay[0].bottom() + 8},
             QCoreApplication::translate("artwork::Circuit", "Регистр задержки"), platform::clNavy,
             12, Weight::normal, Align::centre);
 
     key_with_label(sk, c, 2);
     key_with_label(sk, c, 1);
-    two_keys_to_output(sk, k3, k2, 762);
+    output_from_join(sk, {762, sk.key_end_side(k2).y});
 
     sk.frame(Box{a[0].left() - 10, rps[0].top() - 12, rps[3].right() + 10, rps[0].bottom() + 11});
     register_label(sk, {a[0].cx + 22, rps[0].top() - 30}, "РПС");
@@ -424,31 +366,23 @@ Type2Register draw_type2_register(Sketch& sk, const Circuit& c) {
     for (const Adder& ad : r.a)
         sk.adder(ad.centre());
     sk.adder(r.top_adder.centre());
-    through(sk, j[4], {r.rps[0].right(), j[4].y}, {r.a[0].left(), j[4].y});
+    sk.gap_marks(j[4]);
     sk.arrow({r.a[0].left(), j[4].y}, Dir::right);
     for (int i = 0; i < 3; ++i) {
-        sk.wire({{r.a[i].right(), row}, {r.rps[i + 1].left(), row}});
         sk.arrow({r.rps[i + 1].left() - 1, row}, Dir::right);
-        if (i < 2) {
-            sk.wire({{r.rps[i + 1].right(), row}, {r.a[i + 1].left(), row}});
+        if (i < 2)
             sk.arrow({r.a[i + 1].left(), row}, Dir::right);
-        }
     }
     // The РПС output runs to Кл3 and up into the top adder.
-    sk.wire({{r.rps[3].right(), k3.y}, sk.key_pivot_side(k3)});
     sk.dot({r.top_adder.cx, k3.y});
-    sk.wire({{r.top_adder.cx, k3.y}, {r.top_adder.cx, r.top_adder.bottom()}});
     sk.arrow({r.top_adder.cx, r.top_adder.bottom()}, Dir::up);
     // The sum through Кл2 into the feedback line, which drops into cell 1 and adders 1..3.
-    sk.wire({{r.top_adder.left(), top}, sk.key_end_side(k2)});
-    sk.wire({sk.key_pivot_side(k2), {j[0].x, top}});
     for (int i = 1; i <= 3; ++i) {
         sk.dot({j[i].x, top});
-        drop(sk, j[i], top, {r.a[i - 1].cx, r.a[i - 1].top()});
+        sk.gap_marks(j[i]);
         into_adder_from_top(sk, r.a[i - 1]);
     }
-    drop(sk, j[0], top, {j[0].x, row});
-    sk.wire({{j[0].x, row}, {r.rps[0].left(), row}});
+    sk.gap_marks(j[0]);
     sk.arrow({r.rps[0].left() - 1, row}, Dir::right);
     key_with_label(sk, c, 1);
     key_with_label(sk, c, 2);
@@ -458,18 +392,17 @@ Type2Register draw_type2_register(Sketch& sk, const Circuit& c) {
     return r;
 }
 
-// The information symbol at (x, k1.y) joins the top adder from its right side: up at x to
-// the adder's row, then left into the adder.
-void info_into_top_adder(Sketch& sk, const Adder& top_adder, int x, int from_y) {
-    sk.dot({x, from_y});
-    sk.wire({{x, from_y}, {x, top_adder.cy}, {top_adder.right(), top_adder.cy}});
+// The information symbol at (x, y) joins the top adder from its right side: up at x to the
+// adder's row, then left into the adder.
+void info_into_top_adder(Sketch& sk, const Adder& top_adder, int x, int y) {
+    sk.dot({x, y});
     sk.arrow({top_adder.right(), top_adder.cy}, Dir::left);
 }
 
 void draw_scheme3(Sketch& sk, const Circuit& c) {
     const Gaps j = gaps(c);
     const kluch k1 = key(c, 0);
-    const kluch k3 = key(c, 2);
+    sk.nets(c.nets);
     const Type2Register r = draw_type2_register(sk, c);
 
     // РИС, loaded in parallel from below; cell 1 reaches cell 2 through spot 5.
@@ -477,17 +410,14 @@ void draw_scheme3(Sketch& sk, const Circuit& c) {
     cells_and_frame(sk, ris);
     const int ris_row = ris[0].cy;
     for (const Cell& cell : ris)
-        parallel_input(sk, cell, parallel_input_row);
-    through(sk, j[5], {ris[0].right(), j[5].y}, {ris[1].left(), j[5].y});
+        input_arrow_up(sk, cell);
+    sk.gap_marks(j[5]);
     sk.arrow({ris[1].left() - 1, j[5].y}, Dir::right);
-    for (int i = 1; i < 3; ++i) {
-        sk.wire({{ris[i].right(), ris_row}, {ris[i + 1].left(), ris_row}});
+    for (int i = 1; i < 3; ++i)
         sk.arrow({ris[i + 1].left() - 1, ris_row}, Dir::right);
-    }
-    sk.wire({{ris[3].right(), k1.y}, sk.key_pivot_side(k1)});
     info_into_top_adder(sk, r.top_adder, r.top_adder.cx + 40, k1.y);
     key_with_label(sk, c, 0);
-    two_keys_to_output(sk, k3, k1, 750);
+    output_from_join(sk, {750, sk.key_end_side(k1).y});
 
     sk.frame(frame_around(ris[0], ris[3], 14, 12));
     register_label(sk, {ris[0].left() - 14, ris[0].top() - 30}, "РИС");
@@ -498,21 +428,19 @@ void draw_scheme3(Sketch& sk, const Circuit& c) {
 
 void draw_scheme4(Sketch& sk, const Circuit& c) {
     const kluch k1 = key(c, 0);
-    const kluch k3 = key(c, 2);
+    sk.nets(c.nets);
     const Type2Register r = draw_type2_register(sk, c);
 
     // The serial input line starts right of its entry row and runs to Кл1.
     const PictureBox first = box(c, CellGroup::info, 0);
     const PictureBox last = box(c, CellGroup::info, 3);
     field_row(sk, first, last);
-    const int start = last.right + 4;
-    sk.wire({{start, k1.y}, sk.key_pivot_side(k1)});
-    sk.arrow({start + 16, k1.y}, Dir::right);
+    sk.arrow({last.right + 4 + 16, k1.y}, Dir::right);
     sk.text({(first.left + last.right) / 2, first.top + 34}, information_symbols(),
             platform::clNavy, 12, Weight::normal, Align::centre);
     info_into_top_adder(sk, r.top_adder, r.top_adder.cx + 40, k1.y);
     key_with_label(sk, c, 0);
-    two_keys_to_output(sk, k3, k1, 758);
+    output_from_join(sk, {758, sk.key_end_side(k1).y});
     code_word_row(sk, c);
 }
 
@@ -520,16 +448,9 @@ void draw_scheme4(Sketch& sk, const Circuit& c) {
 //
 // One shift register towards the output. The outputs of the cells are tapped through spots
 // 0..3 into a chain of adders along the top; their sum is the register's next input.
-struct Type3Register {
-    Cells cells;
-    int chain_end_x;  // where the adder chain's sum leaves to the left
-    int chain_y;
-};
-
-Type3Register draw_type3_register(Sketch& sk, const Circuit& circuit_of, int chain_y, int sum_x) {
+Cells draw_type3_register(Sketch& sk, const Circuit& circuit_of, int chain_y) {
     const Gaps j = gaps(circuit_of);
-    Type3Register r{cells_of(circuit_of, CellGroup::check), sum_x, chain_y};
-    const auto& c = r.cells;
+    const Cells c = cells_of(circuit_of, CellGroup::check);
     const int row = j[5].y;
     cells_and_frame(sk, c);
     const Adder a[3] = {{j[0].x, chain_y}, {j[1].x, chain_y}, {j[2].x, chain_y}};
@@ -537,66 +458,52 @@ Type3Register draw_type3_register(Sketch& sk, const Circuit& circuit_of, int cha
         sk.adder(ad.centre());
 
     // Cell 1 to cell 2 through spot 5, cells 2..4 directly, cell 4 to the output.
-    through(sk, j[5], {c[0].right(), row}, {c[1].left(), row});
+    sk.gap_marks(j[5]);
     sk.arrow({c[1].left() - 1, row}, Dir::right);
-    for (int i = 1; i < 3; ++i) {
-        sk.wire({{c[i].right(), c[i].cy}, {c[i + 1].left(), c[i].cy}});
+    for (int i = 1; i < 3; ++i)
         sk.arrow({c[i + 1].left() - 1, c[i].cy}, Dir::right);
-    }
     const int out_y = c[3].cy;
     sk.dot({j[3].x, out_y});
-    output_arrow(sk, {c[3].right(), out_y});
+    output_arrow_head(sk, {c[3].right(), out_y});
 
     // Taps: the output of cell n up through spot n-1.
     const int tap_y[4] = {row, c[1].cy, c[2].cy, out_y};
     for (int i = 0; i < 4; ++i) {
         if (i > 0)
             sk.dot({j[i].x, tap_y[i]});
-        sk.wire({{j[i].x, tap_y[i]}, sk.after_gap(j[i])});
         sk.gap_marks(j[i]);
     }
     sk.dot({j[0].x, row});
-    for (int i = 0; i < 3; ++i) {
-        sk.wire({sk.before_gap(j[i]), {a[i].cx, a[i].bottom()}});
-        sk.arrow({a[i].cx, a[i].bottom()}, Dir::up);
-    }
+    for (const Adder& ad : a)
+        sk.arrow({ad.cx, ad.bottom()}, Dir::up);
     // Cell 4 joins cell 3 at the right-hand adder; the sums run left along the chain.
-    sk.wire({sk.before_gap(j[3]), {j[3].x, chain_y}, {a[2].right(), chain_y}});
     sk.arrow({a[2].right(), chain_y}, Dir::left);
-    for (int i = 2; i > 0; --i) {
-        sk.wire({{a[i].left(), chain_y}, {a[i - 1].right(), chain_y}});
+    for (int i = 2; i > 0; --i)
         sk.arrow({a[i - 1].right(), chain_y}, Dir::left);
-    }
-    sk.wire({{a[0].left(), chain_y}, {sum_x, chain_y}});
-    return r;
+    return c;
 }
 
 // Spots 4 and 6 from the register input node at x: into cell 1, and past cell 1 into the
 // wire before cell 2.
-void register_inputs(Sketch& sk, const Circuit& circuit_of, const Type3Register& r, int node_x) {
+void register_inputs(Sketch& sk, const Circuit& circuit_of, const Cells& c, int node_x) {
     const Gaps j = gaps(circuit_of);
-    const auto& c = r.cells;
     sk.dot({node_x, j[4].y});
-    through(sk, j[4], {node_x, j[4].y}, {c[0].left(), j[4].y});
+    sk.gap_marks(j[4]);
     sk.arrow({c[0].left() - 1, j[4].y}, Dir::right);
-    sk.wire({{node_x, j[4].y}, {node_x, j[6].y}});
-    const int bypass = c[1].left() - 30;
-    through(sk, j[6], {node_x, j[6].y}, {bypass, j[6].y});
-    sk.wire({{bypass, j[6].y}, {bypass, j[5].y}});
-    sk.dot({bypass, j[5].y});
+    sk.gap_marks(j[6]);
+    sk.dot({c[1].left() - 30, j[5].y});
 }
 
 void draw_scheme5(Sketch& sk, const Circuit& c) {
     const kluch k1 = key(c, 0);
-    const Type3Register r = draw_type3_register(sk, c, 100, k1.x);
+    sk.nets(c.nets);
+    const Cells cells = draw_type3_register(sk, c, 100);
     // The sum comes down through Кл1 onto the input bus.
-    sk.wire({{k1.x, r.chain_y}, sk.key_end_side(k1)});
-    sk.wire({sk.key_pivot_side(k1), {k1.x, c.spots[4].y}});
-    register_inputs(sk, c, r, k1.x);
+    register_inputs(sk, c, cells, k1.x);
     key_with_label(sk, c, 0);
-    for (const Cell& cell : r.cells)
-        parallel_input(sk, cell, cell.bottom() + 60);
-    sk.text({(r.cells[0].cx + r.cells[3].cx) / 2, r.cells[0].bottom() + 68}, information_symbols(),
+    for (const Cell& cell : cells)
+        input_arrow_up(sk, cell);
+    sk.text({(cells[0].cx + cells[3].cx) / 2, cells[0].bottom() + 68}, information_symbols(),
             platform::clNavy, 12, Weight::normal, Align::centre);
     code_word_row(sk, c);
 }
@@ -604,23 +511,17 @@ void draw_scheme5(Sketch& sk, const Circuit& c) {
 void draw_scheme6(Sketch& sk, const Circuit& c) {
     const kluch k1 = key(c, 0);
     const kluch k2 = key(c, 1);
-    const Type3Register r = draw_type3_register(sk, c, 150, k2.x);
-    const int node_x = k2.x;
-    // The adder chain's sum comes down through Кл2 onto the register input node.
-    sk.wire({{k2.x, r.chain_y}, sk.key_end_side(k2)});
-    sk.wire({sk.key_pivot_side(k2), {node_x, c.spots[4].y}});
-    // The serial input: from its entry row down and through Кл1 onto the same node.
+    sk.nets(c.nets);
+    const Cells cells = draw_type3_register(sk, c, 150);
+    // The adder chain's sum comes down through Кл2 onto the register input node; the serial
+    // input comes from its entry row down and through Кл1 onto the same node.
     const PictureBox first = box(c, CellGroup::info, 0);
     const PictureBox last = box(c, CellGroup::info, 3);
     field_row(sk, first, last);
-    const int down_x = sk.key_pivot_side(k1).x - 14;
-    const int entry_bottom = first.bottom + 4;
-    sk.wire({{down_x, entry_bottom}, {down_x, k1.y}, sk.key_pivot_side(k1)});
     sk.arrow({sk.key_pivot_side(k1).x, k1.y}, Dir::right);
     sk.text({first.left - 4, first.top - 22},
             QCoreApplication::translate("artwork::Circuit", "Вход"), platform::clNavy, 12);
-    sk.wire({sk.key_end_side(k1), {node_x, k1.y}});
-    register_inputs(sk, c, r, node_x);
+    register_inputs(sk, c, cells, k2.x);
     key_with_label(sk, c, 0);
     key_with_label(sk, c, 1);
     code_word_row(sk, c);

@@ -2,6 +2,7 @@
 #include "encoder/model/circuit.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace encoder {
 
@@ -12,6 +13,11 @@ bool Circuit::has(CellGroup group) const {
 
 std::optional<PictureBox> Circuit::box_of(const CellRef& cell) const {
     return box_among(cells, cell);
+}
+
+void Circuit::take_nets(Nets list) {
+    nets = std::move(list.nets);
+    unresolved_nets = std::move(list.unresolved);
 }
 
 const Circuit* circuit(int scheme_no) {

@@ -18,9 +18,11 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/model/circuit_parts.h"
+#include "common/model/nets.h"
 #include "common/model/wiring.h"
 
 namespace encoder {
@@ -43,6 +45,11 @@ enum class CellGroup { check, info, delay, code };
 using CellRef = CellOf<CellGroup>;
 
 using CircuitCell = CellPlace<CellRef>;
+
+// A wire of the circuit's picture and the rule of the value it carries (common/model/nets.h):
+// keys are Кл1..Кл3 by index 0..2, spots the circuit's jumper spots.
+using Net = NetOf<CellRef>;
+using Nets = NetList<CellRef>;
 
 // Encoders 1 and 2 divide by the generator polynomial g(x); encoder 3 realises the check
 // polynomial h(x).
@@ -139,10 +146,15 @@ struct Circuit {
     RunLength run_length = RunLength::seven;
     ClockRule clock = nullptr;
 
-    // Still to come here: the nets, the segments of every wire as drawn (polylines of
-    // PicturePoint), each with the rule that gives the value it carries from the state of
-    // the run (a function of schems and CodeSize, written beside `clock` in the circuit's
-    // file, and naming by CellRef the cell it feeds).
+    // Every wire of the picture as drawn, in nets that each carry one value, with the rule
+    // of the wiring that gives it (a net's rule reads only the nets before it). The artwork
+    // draws the wires from here. `unresolved_nets` lists the rules that name no earlier net:
+    // none in a right description.
+    std::vector<Net> nets;
+    std::vector<std::string> unresolved_nets;
+
+    // Keeps the nets of the list (and what it could not resolve).
+    void take_nets(Nets list);
 
     // Whether the picture shows cells of the register (the delay register: scheme 2 only).
     bool has(CellGroup group) const;

@@ -129,6 +129,8 @@ TEST(PcktraceWords, NoControlNamesInAnyHelpMessageOrOutput) {
         "decoder --decoder 1 --polynomial 1 --received 10010",
         "decoder --decoder 2 --polynomial 3 --sweep",
         "decoder --decoder 2 --polynomial 3 --sweep --format csv",
+        "encoder --scheme 5 --row 1 --input 1001 --nets",
+        "decoder --decoder 2 --polynomial 3 --received 0011001 --nets",
         "exercise --count 6 --seed 5 --answers",
         "exercise --count 6 --seed 5 --answers --format html",
         "exercise --count 0",

@@ -30,7 +30,9 @@ TEST(Spreadsheet, CsvIsAsciiWithCrLfLineEnds) {
           "encoder --scheme 3 --jumpers 011000 --input 101 --any --format csv",
           "decoder --decoder 1 --polynomial 1 --received 1001001 --format csv",
           "decoder --decoder 1 --polynomial 3 --sweep --format csv",
-          "decoder --decoder 2 --polynomial 1 --sweep --summary --format csv"}) {
+          "decoder --decoder 2 --polynomial 1 --sweep --summary --format csv",
+          "encoder --scheme 2 --row 3 --input 100 --nets --format csv",
+          "decoder --decoder 1 --polynomial 4 --received 1100111 --nets --format csv"}) {
         SCOPED_TRACE(command);
         const Outcome o = trace_test::run_pcktrace(command);
         ASSERT_FALSE(o.out.empty());

@@ -32,6 +32,121 @@ void syndrome_clock(schems& scheme, const SyndromeInputs& in) {
     scheme.syndrome_cells[4] = mod2(in.s3, J(3) & in.s4);
 }
 
+// The wires of the picture. The input comes in at y 162, the register wire runs at y 163,
+// the feedback back over the taps at y 78; the lines of the cells to КЛС and to the error
+// detection at y 184..208; e at y 385; РПК and the output at y 429.
+Nets wiring() {
+    using G = CellGroup;
+    Nets n;
+    n.cell("input", PCK_TRANSLATABLE("model", "вход"), {G::input, 6}, {{{2, 162}, {11, 162}}});
+    n.key("in_k1", PCK_TRANSLATABLE("model", "вход за Кл1"), kl1, "input",
+          {{{69, 162}, {101, 162}}});
+    n.branch("bypass", PCK_TRANSLATABLE("model", "обход ячейки 1"), "in_k1",
+             {{{89, 162}, {89, 90}, {206, 90}, {206, 122}, {232, 122}}});
+    // The buffer register РПК is drawn as the wire V* under its fields: up to its last
+    // field the symbol entering it, from there the symbol leaving it.
+    n.branch("buffer_in", PCK_TRANSLATABLE("model", "вход РПК"), "in_k1",
+             {{{76, 162}, {76, 429}, {384, 429}}}, {{G::buffer, 0}});
+
+    // The cells of РС, each on to the next adder, down to its row of КЛС and to the error
+    // detection; cell 4 also back over the taps.
+    n.cell("s1", PCK_TRANSLATABLE("model", "выход ячейки 1 РС"), {G::syndrome, 1},
+           {{{223, 163}, {232, 163}},
+            {{228, 163}, {228, 335}, {337, 335}},
+            {{228, 184}, {485, 184}, {485, 245}, {499, 245}},
+            {{288, 335}, {288, 349}, {295, 349}}});
+    n.cell("s2", PCK_TRANSLATABLE("model", "выход ячейки 2 РС"), {G::syndrome, 2},
+           {{{399, 163}, {518, 163}},
+            {{410, 163}, {410, 192}, {242, 192}, {242, 300}, {337, 300}},
+            {{410, 192}, {475, 192}, {475, 265}, {499, 265}},
+            {{288, 300}, {288, 314}, {295, 314}}});
+    n.cell("s3", PCK_TRANSLATABLE("model", "выход ячейки 3 РС"), {G::syndrome, 3},
+           {{{583, 163}, {652, 163}},
+            {{600, 163}, {600, 200}, {252, 200}, {252, 266}, {337, 266}},
+            {{465, 200}, {465, 285}, {499, 285}},
+            {{288, 266}, {288, 280}, {295, 280}}});
+    n.cell("s4", PCK_TRANSLATABLE("model", "выход ячейки 4 РС"), {G::syndrome, 4},
+           {{{711, 163}, {760, 163}, {760, 78}, {178, 78}, {178, 97}},
+            {{345, 78}, {345, 97}},
+            {{528, 78}, {528, 96}},
+            {{662, 78}, {662, 97}},
+            {{730, 163}, {730, 208}, {262, 208}, {262, 232}, {337, 232}},
+            {{455, 208}, {455, 305}, {499, 305}},
+            {{288, 232}, {288, 246}, {295, 246}}});
+
+    // КЛС: every row's bit and its inverse, row 4 also the constant 1, at the terminals of
+    // the row's switch; the AND of what the switches pass is e.
+    n.inverter("not_s1", PCK_TRANSLATABLE("model", "выход ячейки 1 РС через инвертор"), "s1",
+               {{{320, 349}, {337, 349}}});
+    n.inverter("not_s2", PCK_TRANSLATABLE("model", "выход ячейки 2 РС через инвертор"), "s2",
+               {{{320, 314}, {337, 314}}});
+    n.inverter("not_s3", PCK_TRANSLATABLE("model", "выход ячейки 3 РС через инвертор"), "s3",
+               {{{320, 280}, {337, 280}}});
+    n.inverter("not_s4", PCK_TRANSLATABLE("model", "выход ячейки 4 РС через инвертор"), "s4",
+               {{{320, 246}, {337, 246}}});
+    n.constant("one", PCK_TRANSLATABLE("model", "константа 1"), {{{314, 363}, {337, 363}}});
+    n.switch_row("row1", PCK_TRANSLATABLE("model", "строка 1 КЛС"), 0, {"s4", "not_s4"},
+                 {{{369, 238}, {381, 238}}});
+    n.switch_row("row2", PCK_TRANSLATABLE("model", "строка 2 КЛС"), 1, {"s3", "not_s3"},
+                 {{{369, 273}, {381, 273}}});
+    n.switch_row("row3", PCK_TRANSLATABLE("model", "строка 3 КЛС"), 2, {"s2", "not_s2"},
+                 {{{369, 307}, {381, 307}}});
+    n.switch_row("row4", PCK_TRANSLATABLE("model", "строка 4 КЛС"), 3, {"s1", "not_s1", "one"},
+                 {{{369, 349}, {381, 349}}});
+    n.and_gate("e", PCK_TRANSLATABLE("model", "сигнал e"), {"row1", "row2", "row3", "row4"},
+               {{{403, 293}, {420, 293}, {420, 385}},
+                {{460, 419}, {460, 385}, {420, 385}},
+                {{420, 385}, {101, 385}, {101, 290}}},
+               {{G::correction, 0}});
+    n.key("e_k2", PCK_TRANSLATABLE("model", "сигнал e за Кл2"), kl2, "e",
+          {{{101, 162}, {101, 232}}});
+
+    // The input of РС: the received symbol through Кл1 and e through Кл2 meet at x 101.
+    n.join("rs_in", PCK_TRANSLATABLE("model", "вход РС"), {"in_k1", "e_k2"},
+           {{{116, 162}, {101, 162}}});
+    n.spot("rs_sum1", PCK_TRANSLATABLE("model", "вход РС в сумматор ячейки 1"), 5, "rs_in",
+           {{{163, 162}, {168, 162}}});
+    n.spot("g0", PCK_TRANSLATABLE("model", "отвод g0 в сумматор ячейки 1"), 0, "s4",
+           {{{178, 144}, {178, 152}}});
+    n.spot("g1", PCK_TRANSLATABLE("model", "отвод g1 в сумматор ячейки 2"), 1, "s4",
+           {{{345, 144}, {345, 153}}});
+    n.spot("g2", PCK_TRANSLATABLE("model", "отвод g2 в сумматор ячейки 3"), 2, "s4",
+           {{{528, 143}, {528, 153}}});
+    n.spot("g3", PCK_TRANSLATABLE("model", "отвод g3 в сумматор ячейки 4"), 3, "s4",
+           {{{662, 144}, {662, 153}}});
+    n.adder("sum1", PCK_TRANSLATABLE("model", "выход сумматора ячейки 1"), {"rs_sum1", "g0"},
+            {{{188, 162}, {194, 162}}}, {{G::syndrome, 1}});
+    n.spot("s1_sum2", PCK_TRANSLATABLE("model", "ячейка 1 в сумматор ячейки 2"), 6, "s1",
+           {{{279, 163}, {300, 163}}});
+    n.spot("bypass_sum2", PCK_TRANSLATABLE("model", "обход ячейки 1 в сумматор ячейки 2"), 4,
+           "bypass", {{{279, 122}, {300, 122}, {300, 163}}});
+    n.join("sum2_in", PCK_TRANSLATABLE("model", "вход сумматора ячейки 2"),
+           {"s1_sum2", "bypass_sum2"}, {{{335, 163}, {300, 163}}});
+    n.adder("sum2", PCK_TRANSLATABLE("model", "выход сумматора ячейки 2"), {"sum2_in", "g1"},
+            {{{355, 163}, {370, 163}}}, {{G::syndrome, 2}});
+    n.adder("sum3", PCK_TRANSLATABLE("model", "выход сумматора ячейки 3"), {"s2", "g2"},
+            {{{538, 163}, {554, 163}}}, {{G::syndrome, 3}});
+    n.adder("sum4", PCK_TRANSLATABLE("model", "выход сумматора ячейки 4"), {"s3", "g3"},
+            {{{672, 163}, {682, 163}}}, {{G::syndrome, 4}});
+
+    // The symbol leaving РПК, corrected by e, through Кл3 to the information symbols.
+    n.cell("v_star", PCK_TRANSLATABLE("model", "выход РПК (v*)"), {G::buffer, 6},
+           {{{385, 429}, {450, 429}}});
+    n.adder("corrected", PCK_TRANSLATABLE("model", "выход сумматора v* ⊕ e"), {"v_star", "e"},
+            {{{470, 429}, {485, 429}}});
+    n.key("out", PCK_TRANSLATABLE("model", "информационные символы за Кл3"), kl3, "corrected",
+          {{{543, 429}, {792, 429}}}, {{G::output, 0}});
+
+    // Error detection: the OR of the cells, gated by the control unit, to the lamp.
+    n.or_gate("errors", PCK_TRANSLATABLE("model", "выход «Обнаружение ошибок»"),
+              {"s1", "s2", "s3", "s4"}, {{{525, 275}, {599, 275}}});
+    n.control("control", PCK_TRANSLATABLE("model", "сигнал от БУ"), control_unit_check,
+              {{{590, 327}, {590, 289}, {599, 289}}});
+    n.and_gate("lamp", PCK_TRANSLATABLE("model", "выход на лампу и «Сброс РС»"),
+               {"errors", "control"}, {{{625, 282}, {679, 282}}, {{662, 282}, {662, 322}}});
+    return n;
+}
+
 }  // namespace
 
 Circuit describe_decoder1() {
@@ -95,6 +210,7 @@ Circuit describe_decoder1() {
         669,        272,        689,        292,       {672, 275, 686, 289}, {672, 289, 686, 274},
         {679, 275}, {679, 288}, {672, 282}, {686, 282}};
     c.syndrome_clock = syndrome_clock;
+    c.take_nets(wiring());
     return c;
 }
 

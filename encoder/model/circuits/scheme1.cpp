@@ -34,6 +34,84 @@ void clock_rule(schems& s, const Saved& p, int step_no, const CodeSize& c) {
     }
 }
 
+// The wires of the picture. The РПС row runs at y 203, the РИС row at y 331 (333 from
+// cell 1 through spot 6); the feedback along the top at y 79.
+Nets wiring() {
+    using G = CellGroup;
+    Nets n;
+    n.cell("rps1", PCK_TRANSLATABLE("model", "выход ячейки 1 РПС"), {G::check, 1},
+           {{{98, 203}, {116, 203}}});
+    n.cell("rps2", PCK_TRANSLATABLE("model", "выход ячейки 2 РПС"), {G::check, 2},
+           {{{306, 203}, {351, 203}}});
+    n.cell("rps3", PCK_TRANSLATABLE("model", "выход ячейки 3 РПС"), {G::check, 3},
+           {{{458, 203}, {495, 203}}});
+    n.cell("rps4", PCK_TRANSLATABLE("model", "выход ячейки 4 РПС"), {G::check, 4},
+           {{{602, 203}, {646, 203}}, {{624, 203}, {624, 144}}});
+    n.key("feedback", PCK_TRANSLATABLE("model", "обратная связь за Кл1"), 0, "rps4",
+          {{{624, 84}, {624, 79}, {40, 79}},
+           {{214, 79}, {214, 104}},
+           {{364, 79}, {364, 104}},
+           {{508, 79}, {508, 104}},
+           {{40, 79}, {40, 104}}});
+    n.spot("fb1", PCK_TRANSLATABLE("model", "обратная связь в ячейку 1 РПС"), 0, "feedback",
+           {{{40, 148}, {40, 203}, {63, 203}}}, {{G::check, 1}});
+    n.spot("fb2", PCK_TRANSLATABLE("model", "обратная связь в сумматор ячейки 2"), 1, "feedback",
+           {{{214, 148}, {214, 190}}});
+    n.spot("fb3", PCK_TRANSLATABLE("model", "обратная связь в сумматор ячейки 3"), 2, "feedback",
+           {{{364, 148}, {364, 190}}});
+    n.spot("fb4", PCK_TRANSLATABLE("model", "обратная связь в сумматор ячейки 4"), 3, "feedback",
+           {{{508, 148}, {508, 190}}});
+
+    n.cell("ris1", PCK_TRANSLATABLE("model", "выход ячейки 1 РИС"), {G::info, 0},
+           {{{98, 333}, {186, 333}}, {{170, 333}, {170, 313}}});
+    n.cell("ris2", PCK_TRANSLATABLE("model", "выход ячейки 2 РИС"), {G::info, 1},
+           {{{306, 331}, {423, 331}}}, {{G::info, 2}});
+    n.cell("ris3", PCK_TRANSLATABLE("model", "выход ячейки 3 РИС"), {G::info, 2},
+           {{{458, 331}, {567, 331}}}, {{G::info, 3}});
+    n.cell("ris4", PCK_TRANSLATABLE("model", "выход ячейки 4 РИС"), {G::info, 3},
+           {{{602, 331}, {656, 331}}});
+    // The parallel inputs load the registers before the run; cells 2..4 of the РИС share
+    // theirs with the РПС cells above them.
+    n.nothing("in1", PCK_TRANSLATABLE("model", "параллельный вход ячейки 1 РИС"),
+              {{{80, 396}, {80, 350}}}, {{G::info, 0}});
+    n.nothing(
+        "in2", PCK_TRANSLATABLE("model", "параллельный вход ячеек 2 РИС и РПС"),
+        {{{288, 396}, {288, 350}}, {{288, 372}, {258, 372}, {258, 240}, {288, 240}, {288, 222}}},
+        {{G::info, 1}, {G::check, 2}});
+    n.nothing(
+        "in3", PCK_TRANSLATABLE("model", "параллельный вход ячеек 3 РИС и РПС"),
+        {{{440, 396}, {440, 350}}, {{440, 372}, {410, 372}, {410, 240}, {440, 240}, {440, 222}}},
+        {{G::info, 2}, {G::check, 3}});
+    n.nothing(
+        "in4", PCK_TRANSLATABLE("model", "параллельный вход ячеек 4 РИС и РПС"),
+        {{{584, 396}, {584, 350}}, {{584, 372}, {554, 372}, {554, 240}, {584, 240}, {584, 222}}},
+        {{G::info, 3}, {G::check, 4}});
+    n.spot("ris1_ris2", PCK_TRANSLATABLE("model", "ячейка 1 РИС в ячейку 2 РИС"), 6, "ris1",
+           {{{230, 333}, {271, 333}}}, {{G::info, 1}});
+
+    // The adder of cell 2 takes РПС cell 1 (spot 4) or РИС cell 1 (spot 5), and the feedback.
+    n.spot("rps1_sum2", PCK_TRANSLATABLE("model", "ячейка 1 РПС в сумматор ячейки 2"), 4, "rps1",
+           {{{160, 203}, {170, 203}}});
+    n.spot("ris1_sum2", PCK_TRANSLATABLE("model", "ячейка 1 РИС в сумматор ячейки 2 РПС"), 5,
+           "ris1", {{{170, 269}, {170, 203}}});
+    n.join("sum2_in", PCK_TRANSLATABLE("model", "вход сумматора ячейки 2"),
+           {"rps1_sum2", "ris1_sum2"}, {{{201, 203}, {170, 203}}});
+    n.adder("sum2", PCK_TRANSLATABLE("model", "выход сумматора ячейки 2"), {"sum2_in", "fb2"},
+            {{{227, 203}, {271, 203}}}, {{G::check, 2}});
+    n.adder("sum3", PCK_TRANSLATABLE("model", "выход сумматора ячейки 3"), {"rps2", "fb3"},
+            {{{377, 203}, {423, 203}}}, {{G::check, 3}});
+    n.adder("sum4", PCK_TRANSLATABLE("model", "выход сумматора ячейки 4"), {"rps3", "fb4"},
+            {{{521, 203}, {567, 203}}}, {{G::check, 4}});
+
+    n.key("rps_k3", PCK_TRANSLATABLE("model", "выход РПС за Кл3"), 2, "rps4",
+          {{{706, 203}, {745, 203}, {745, 331}}});
+    n.key("ris_k2", PCK_TRANSLATABLE("model", "выход РИС за Кл2"), 1, "ris4",
+          {{{716, 331}, {745, 331}}});
+    n.join("out", PCK_TRANSLATABLE("model", "выход кодера"), {"rps_k3", "ris_k2"},
+           {{{745, 331}, {792, 331}}}, {{G::code, 0}});
+    return n;
+}
+
 }  // namespace
 
 Circuit describe_scheme1() {
@@ -67,6 +145,7 @@ Circuit describe_scheme1() {
               {{658, 203, false, false}, Clocks::first_k, false}};
     c.run_length = RunLength::seven;
     c.clock = clock_rule;
+    c.take_nets(wiring());
     return c;
 }
 

@@ -43,6 +43,86 @@ void clock_rule(schems& s, const Saved& p, int step_no, const CodeSize& c) {
     full_shift_info(s);
 }
 
+// The wires of the picture. The input bus runs down at x 44; the РПС row at y 179 (177
+// through spots 4 and 5), the delay register at y 307 (305 through spots 7 and 8), the
+// feedback along the top at y 60.
+Nets wiring() {
+    using G = CellGroup;
+    Nets n;
+    n.cell("bus", PCK_TRANSLATABLE("model", "входная шина"), {G::info, 3},
+           {{{44, 125}, {44, 361}, {50, 361}},
+            {{44, 177}, {51, 177}},
+            {{44, 232}, {52, 232}},
+            {{44, 305}, {51, 305}}});
+    n.cell("rps1", PCK_TRANSLATABLE("model", "выход ячейки 1 РПС"), {G::check, 1},
+           {{{218, 177}, {227, 177}}});
+    n.cell("rps2", PCK_TRANSLATABLE("model", "выход ячейки 2 РПС"), {G::check, 2},
+           {{{386, 179}, {425, 179}}});
+    n.cell("rps3", PCK_TRANSLATABLE("model", "выход ячейки 3 РПС"), {G::check, 3},
+           {{{514, 179}, {549, 179}}});
+    n.cell("rps4", PCK_TRANSLATABLE("model", "выход ячейки 4 РПС"), {G::check, 4},
+           {{{634, 179}, {686, 179}}, {{659, 179}, {659, 131}}});
+    n.key("feedback", PCK_TRANSLATABLE("model", "обратная связь за Кл1"), 0, "rps4",
+          {{{659, 71}, {659, 60}, {138, 60}, {138, 85}},
+           {{314, 60}, {314, 85}},
+           {{438, 60}, {438, 86}},
+           {{562, 60}, {562, 86}}});
+    n.spot("fb1", PCK_TRANSLATABLE("model", "обратная связь в сумматор ячейки 1"), 0, "feedback",
+           {{{138, 129}, {138, 166}}});
+    n.spot("fb2", PCK_TRANSLATABLE("model", "обратная связь в сумматор ячейки 2"), 1, "feedback",
+           {{{314, 129}, {314, 166}}});
+    n.spot("fb3", PCK_TRANSLATABLE("model", "обратная связь в сумматор ячейки 3"), 2, "feedback",
+           {{{438, 130}, {438, 166}}});
+    n.spot("fb4", PCK_TRANSLATABLE("model", "обратная связь в сумматор ячейки 4"), 3, "feedback",
+           {{{562, 130}, {562, 166}}});
+
+    // The symbol enters the adder of cell 1 (spot 4) or, past cell 1, that of cell 2 (spot
+    // 6), where it meets cell 1 coming through spot 5.
+    n.spot("bus_sum1", PCK_TRANSLATABLE("model", "входная шина в сумматор ячейки 1"), 4, "bus",
+           {{{95, 177}, {125, 177}}});
+    n.spot("rps1_sum2", PCK_TRANSLATABLE("model", "ячейка 1 РПС в сумматор ячейки 2"), 5, "rps1",
+           {{{271, 177}, {287, 177}}});
+    n.spot("bus_sum2", PCK_TRANSLATABLE("model", "входная шина в сумматор ячейки 2"), 6, "bus",
+           {{{96, 232}, {287, 232}, {287, 177}}});
+    n.join("sum2_in", PCK_TRANSLATABLE("model", "вход сумматора ячейки 2"),
+           {"rps1_sum2", "bus_sum2"}, {{{301, 177}, {287, 177}}});
+    n.adder("sum1", PCK_TRANSLATABLE("model", "выход сумматора ячейки 1"), {"bus_sum1", "fb1"},
+            {{{151, 179}, {183, 179}}}, {{G::check, 1}});
+    n.adder("sum2", PCK_TRANSLATABLE("model", "выход сумматора ячейки 2"), {"sum2_in", "fb2"},
+            {{{327, 179}, {351, 179}}}, {{G::check, 2}});
+    n.adder("sum3", PCK_TRANSLATABLE("model", "выход сумматора ячейки 3"), {"rps2", "fb3"},
+            {{{451, 179}, {479, 179}}}, {{G::check, 3}});
+    n.adder("sum4", PCK_TRANSLATABLE("model", "выход сумматора ячейки 4"), {"rps3", "fb4"},
+            {{{575, 179}, {599, 179}}}, {{G::check, 4}});
+
+    // The delay register: its cell 1 from the bus (spot 7), its cell 2 from cell 1 (spot 8)
+    // or, past cell 1, from the bus (spot 9).
+    n.spot("bus_delay1", PCK_TRANSLATABLE("model", "входная шина в ячейку 1 регистра задержки"), 7,
+           "bus", {{{95, 305}, {183, 305}}}, {{G::delay, 0}});
+    n.cell("delay1", PCK_TRANSLATABLE("model", "выход ячейки 1 регистра задержки"), {G::delay, 0},
+           {{{218, 305}, {229, 305}}});
+    n.spot("delay1_delay2", PCK_TRANSLATABLE("model", "ячейка 1 в ячейку 2 регистра задержки"), 8,
+           "delay1", {{{273, 305}, {301, 305}}});
+    n.spot("bus_delay2", PCK_TRANSLATABLE("model", "входная шина в ячейку 2 регистра задержки"), 9,
+           "bus", {{{94, 361}, {301, 361}, {301, 305}}});
+    n.join("delay2_in", PCK_TRANSLATABLE("model", "вход ячейки 2 регистра задержки"),
+           {"delay1_delay2", "bus_delay2"}, {{{351, 305}, {301, 305}}}, {{G::delay, 1}});
+    n.cell("delay2", PCK_TRANSLATABLE("model", "выход ячейки 2 регистра задержки"), {G::delay, 1},
+           {{{386, 307}, {479, 307}}}, {{G::delay, 2}});
+    n.cell("delay3", PCK_TRANSLATABLE("model", "выход ячейки 3 регистра задержки"), {G::delay, 2},
+           {{{514, 307}, {599, 307}}}, {{G::delay, 3}});
+    n.cell("delay4", PCK_TRANSLATABLE("model", "выход ячейки 4 регистра задержки"), {G::delay, 3},
+           {{{634, 305}, {689, 305}}});
+
+    n.key("rps_k3", PCK_TRANSLATABLE("model", "выход РПС за Кл3"), 2, "rps4",
+          {{{746, 179}, {762, 179}, {762, 305}}});
+    n.key("delay_k2", PCK_TRANSLATABLE("model", "выход регистра задержки за Кл2"), 1, "delay4",
+          {{{749, 305}, {762, 305}}});
+    n.join("out", PCK_TRANSLATABLE("model", "выход кодера"), {"rps_k3", "delay_k2"},
+           {{{762, 305}, {792, 305}}}, {{G::code, 0}});
+    return n;
+}
+
 }  // namespace
 
 Circuit describe_scheme2() {
@@ -87,6 +167,7 @@ Circuit describe_scheme2() {
               {{698, 179, false, true}, Clocks::k_after_r, false}};
     c.run_length = RunLength::seven_plus_r;
     c.clock = clock_rule;
+    c.take_nets(wiring());
     return c;
 }
 

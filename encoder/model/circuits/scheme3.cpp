@@ -10,6 +10,77 @@
 
 namespace encoder {
 
+namespace {
+
+// The wires of the picture. The РПС row runs at y 195 (192 out of cells 1 and 4), the РИС
+// row at y 315 (321 through spot 5, 320 out of cell 4), the feedback along the top at y 53.
+Nets wiring() {
+    using G = CellGroup;
+    Nets n;
+    n.cell("rps1", PCK_TRANSLATABLE("model", "выход ячейки 1 РПС"), {G::check, 1},
+           {{{106, 192}, {114, 192}}});
+    n.cell("rps2", PCK_TRANSLATABLE("model", "выход ячейки 2 РПС"), {G::check, 2},
+           {{{282, 195}, {318, 195}}});
+    n.cell("rps3", PCK_TRANSLATABLE("model", "выход ячейки 3 РПС"), {G::check, 3},
+           {{{426, 195}, {455, 195}}});
+    n.cell("rps4", PCK_TRANSLATABLE("model", "выход ячейки 4 РПС"), {G::check, 4},
+           {{{562, 192}, {660, 192}}, {{600, 192}, {600, 66}}});
+    n.cell("ris1", PCK_TRANSLATABLE("model", "выход ячейки 1 РИС"), {G::info, 0},
+           {{{146, 321}, {165, 321}}});
+    n.cell("ris2", PCK_TRANSLATABLE("model", "выход ячейки 2 РИС"), {G::info, 1},
+           {{{290, 315}, {391, 315}}}, {{G::info, 2}});
+    n.cell("ris3", PCK_TRANSLATABLE("model", "выход ячейки 3 РИС"), {G::info, 2},
+           {{{426, 315}, {527, 315}}}, {{G::info, 3}});
+    n.cell("ris4", PCK_TRANSLATABLE("model", "выход ячейки 4 РИС"), {G::info, 3},
+           {{{562, 320}, {669, 320}}, {{640, 320}, {640, 53}, {613, 53}}});
+    n.nothing("in1", PCK_TRANSLATABLE("model", "параллельный вход ячейки 1 РИС"),
+              {{{128, 396}, {128, 334}}}, {{G::info, 0}});
+    n.nothing("in2", PCK_TRANSLATABLE("model", "параллельный вход ячейки 2 РИС"),
+              {{{272, 396}, {272, 334}}}, {{G::info, 1}});
+    n.nothing("in3", PCK_TRANSLATABLE("model", "параллельный вход ячейки 3 РИС"),
+              {{{408, 396}, {408, 334}}}, {{G::info, 2}});
+    n.nothing("in4", PCK_TRANSLATABLE("model", "параллельный вход ячейки 4 РИС"),
+              {{{544, 396}, {544, 334}}}, {{G::info, 3}});
+    n.spot("ris1_ris2", PCK_TRANSLATABLE("model", "ячейка 1 РИС в ячейку 2 РИС"), 5, "ris1",
+           {{{209, 321}, {255, 321}}}, {{G::info, 1}});
+
+    // The adder at the top right adds the information symbol to the РПС output; the sum,
+    // through Кл2, is the feedback.
+    n.adder("fb_sum", PCK_TRANSLATABLE("model", "выход сумматора обратной связи"), {"rps4", "ris4"},
+            {{{587, 53}, {560, 53}}});
+    n.key("feedback", PCK_TRANSLATABLE("model", "обратная связь за Кл2"), 1, "fb_sum",
+          {{{500, 53}, {50, 53}, {50, 93}},
+           {{198, 53}, {198, 93}},
+           {{331, 53}, {331, 93}},
+           {{468, 53}, {468, 93}}});
+    n.spot("fb1", PCK_TRANSLATABLE("model", "обратная связь в ячейку 1 РПС"), 0, "feedback",
+           {{{50, 137}, {50, 195}, {71, 195}}}, {{G::check, 1}});
+    n.spot("fb2", PCK_TRANSLATABLE("model", "обратная связь в сумматор ячейки 2"), 1, "feedback",
+           {{{198, 137}, {198, 182}}});
+    n.spot("fb3", PCK_TRANSLATABLE("model", "обратная связь в сумматор ячейки 3"), 2, "feedback",
+           {{{331, 137}, {331, 182}}});
+    n.spot("fb4", PCK_TRANSLATABLE("model", "обратная связь в сумматор ячейки 4"), 3, "feedback",
+           {{{468, 137}, {468, 182}}});
+    n.spot("rps1_sum2", PCK_TRANSLATABLE("model", "ячейка 1 РПС в сумматор ячейки 2"), 4, "rps1",
+           {{{158, 192}, {185, 192}}});
+    n.adder("sum2", PCK_TRANSLATABLE("model", "выход сумматора ячейки 2"), {"rps1_sum2", "fb2"},
+            {{{211, 195}, {247, 195}}}, {{G::check, 2}});
+    n.adder("sum3", PCK_TRANSLATABLE("model", "выход сумматора ячейки 3"), {"rps2", "fb3"},
+            {{{344, 195}, {391, 195}}}, {{G::check, 3}});
+    n.adder("sum4", PCK_TRANSLATABLE("model", "выход сумматора ячейки 4"), {"rps3", "fb4"},
+            {{{481, 195}, {527, 195}}}, {{G::check, 4}});
+
+    n.key("rps_k3", PCK_TRANSLATABLE("model", "выход РПС за Кл3"), 2, "rps4",
+          {{{720, 192}, {750, 192}, {750, 320}}});
+    n.key("ris_k1", PCK_TRANSLATABLE("model", "выход РИС за Кл1"), 0, "ris4",
+          {{{729, 320}, {750, 320}}});
+    n.join("out", PCK_TRANSLATABLE("model", "выход кодера"), {"rps_k3", "ris_k1"},
+           {{{750, 320}, {792, 320}}}, {{G::code, 0}});
+    return n;
+}
+
+}  // namespace
+
 Circuit describe_scheme3() {
     Circuit c;
     c.number = 3;
@@ -32,6 +103,7 @@ Circuit describe_scheme3() {
               {{672, 192, false, false}, Clocks::first_k, false}};
     c.run_length = RunLength::seven;
     c.clock = clock_parts::type2_clock;
+    c.take_nets(wiring());
     return c;
 }
 

@@ -37,6 +37,57 @@ void clock_rule(schems& s, const Saved& p, int step_no, const CodeSize& c) {
         shift_into_code(s, p.p4);
 }
 
+// The wires of the picture. The register row runs at y 307 (309 out of cell 1), the adder
+// chain along the top at y 150; the register input node at (132, 310).
+Nets wiring() {
+    using G = CellGroup;
+    Nets n;
+    n.cell("c1", PCK_TRANSLATABLE("model", "выход ячейки 1"), {G::check, 1},
+           {{{258, 309}, {330, 309}}, {{293, 269}, {293, 309}}});
+    n.cell("c2", PCK_TRANSLATABLE("model", "выход ячейки 2"), {G::check, 2},
+           {{{466, 307}, {551, 307}}, {{498, 307}, {498, 269}}}, {{G::check, 3}});
+    n.cell("c3", PCK_TRANSLATABLE("model", "выход ячейки 3"), {G::check, 3},
+           {{{586, 307}, {679, 307}}, {{622, 307}, {622, 269}}}, {{G::check, 4}});
+    // Cell 4 is the output: the code word takes its symbol once the k symbols are in.
+    n.cell("c4", PCK_TRANSLATABLE("model", "выход ячейки 4"), {G::check, 4},
+           {{{714, 307}, {792, 307}}, {{740, 307}, {740, 268}}}, {{G::code, 0}});
+
+    // The taps into the adder chain; its sum comes down through Кл2 onto the input node.
+    n.spot("t1", PCK_TRANSLATABLE("model", "отвод ячейки 1 в левый сумматор"), 0, "c1",
+           {{{293, 225}, {293, 163}}});
+    n.spot("t2", PCK_TRANSLATABLE("model", "отвод ячейки 2 в средний сумматор"), 1, "c2",
+           {{{498, 225}, {498, 163}}});
+    n.spot("t3", PCK_TRANSLATABLE("model", "отвод ячейки 3 в правый сумматор"), 2, "c3",
+           {{{622, 225}, {622, 163}}});
+    n.spot("t4", PCK_TRANSLATABLE("model", "отвод ячейки 4 в правый сумматор"), 3, "c4",
+           {{{740, 224}, {740, 150}, {635, 150}}});
+    n.adder("sum_right", PCK_TRANSLATABLE("model", "выход правого сумматора"), {"t3", "t4"},
+            {{{609, 150}, {511, 150}}});
+    n.adder("sum_middle", PCK_TRANSLATABLE("model", "выход среднего сумматора"),
+            {"sum_right", "t2"}, {{{485, 150}, {306, 150}}});
+    n.adder("sum_left", PCK_TRANSLATABLE("model", "выход левого сумматора"), {"sum_middle", "t1"},
+            {{{280, 150}, {132, 150}, {132, 190}}});
+    n.key("sum_k2", PCK_TRANSLATABLE("model", "сумма за Кл2"), 1, "sum_left",
+          {{{132, 250}, {132, 310}}});
+
+    // The serial input comes down from its entry row and through Кл1 onto the same node.
+    n.cell("input", PCK_TRANSLATABLE("model", "последовательный вход"), {G::info, 3},
+           {{{35, 261}, {35, 310}, {49, 310}}});
+    n.key("in_k1", PCK_TRANSLATABLE("model", "вход за Кл1"), 0, "input",
+          {{{109, 310}, {132, 310}}});
+    n.join("node", PCK_TRANSLATABLE("model", "входной узел"), {"in_k1", "sum_k2"},
+           {{{132, 310}, {148, 310}}, {{132, 310}, {132, 362}, {148, 362}}});
+    n.spot("node_c1", PCK_TRANSLATABLE("model", "входной узел в ячейку 1"), 4, "node",
+           {{{192, 310}, {223, 310}}}, {{G::check, 1}});
+    n.spot("c1_c2", PCK_TRANSLATABLE("model", "ячейка 1 в ячейку 2"), 5, "c1",
+           {{{374, 309}, {401, 309}}});
+    n.spot("node_c2", PCK_TRANSLATABLE("model", "входной узел в ячейку 2"), 6, "node",
+           {{{192, 362}, {401, 362}, {401, 309}}});
+    n.join("c2_in", PCK_TRANSLATABLE("model", "вход ячейки 2"), {"c1_c2", "node_c2"},
+           {{{431, 309}, {401, 309}}}, {{G::check, 2}});
+    return n;
+}
+
 }  // namespace
 
 Circuit describe_scheme6() {
@@ -65,6 +116,7 @@ Circuit describe_scheme6() {
               {{132, 238, true, false}, Clocks::r_after_k, true}};
     c.run_length = RunLength::seven_plus_k;
     c.clock = clock_rule;
+    c.take_nets(wiring());
     return c;
 }
 
