@@ -17,7 +17,9 @@
 // The programs run with settings of the suite's own (an empty XDG_CONFIG_HOME of its
 // own), never with the user's: a zoom saved there would change every figure.
 //
-// Usage: pck_bench [--rounds N]   (N >= 10 interleaved start-up rounds, 21 by default)
+// Usage: pck_bench [--rounds N] [--start-up-only]
+//   --rounds N        N >= 10 interleaved start-up rounds, 21 by default
+//   --start-up-only   the start-up rows alone (a quick look while working on the start)
 // Exit code 0: every figure measured and every target met; 3: a target missed; 1: a
 // measurement failed. It needs a display for the windows: scripts/bench starts an X
 // server of its own, large enough for the window at 300 % on a screen of ratio 2.
@@ -579,12 +581,15 @@ std::string load_average() {
 
 int main(int argc, char** argv) {
     int rounds = 21;
+    bool start_up_only = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--rounds" && i + 1 < argc) {
             rounds = std::atoi(argv[++i]);
+        } else if (a == "--start-up-only") {
+            start_up_only = true;
         } else {
-            std::fprintf(stderr, "usage: pck_bench [--rounds N]   (N >= 10)\n");
+            std::fprintf(stderr, "usage: pck_bench [--rounds N] [--start-up-only]   (N >= 10)\n");
             return 2;
         }
     }
@@ -623,9 +628,11 @@ int main(int argc, char** argv) {
     measure_start_ups(programs, rounds);
     add_start_up_rows(programs, rows, mark);
     const std::string load_after_start_up = load_average();
-    add_window_rows("tessaril", PCK_BENCH_TESSARIL_WINDOWS, rows, zoom_rows, mark);
-    add_window_rows("morvelin", PCK_BENCH_MORVELIN_WINDOWS, rows, zoom_rows, mark);
-    add_pcktrace_rows(PCK_BENCH_PCKTRACE, rows, mark);
+    if (!start_up_only) {
+        add_window_rows("tessaril", PCK_BENCH_TESSARIL_WINDOWS, rows, zoom_rows, mark);
+        add_window_rows("morvelin", PCK_BENCH_MORVELIN_WINDOWS, rows, zoom_rows, mark);
+        add_pcktrace_rows(PCK_BENCH_PCKTRACE, rows, mark);
+    }
 
     char date[32];
     const std::time_t now = std::time(nullptr);
@@ -640,11 +647,14 @@ int main(int argc, char** argv) {
         sysconf(_SC_NPROCESSORS_ONLN), load_before.c_str(), load_after_start_up.c_str(),
         load_average().c_str(), rounds);
     print_table(rows);
-    std::printf(
-        "\nThe window benchmarks at every zoom step and at device pixel ratio 2 (step + repaint "
-        "median ≤ %.0f ms everywhere; peak RSS at 300 %% ≤ %.1f× that at 100 %%):\n\n",
-        step_target_ms, zoom_memory_target);
-    print_zoom_table(zoom_rows);
+    if (!start_up_only) {
+        std::printf(
+            "\nThe window benchmarks at every zoom step and at device pixel ratio 2 (step + "
+            "repaint "
+            "median ≤ %.0f ms everywhere; peak RSS at 300 %% ≤ %.1f× that at 100 %%):\n\n",
+            step_target_ms, zoom_memory_target);
+        print_zoom_table(zoom_rows);
+    }
     bool all_measured = true;
     for (const Row& r : rows) {
         all_measured = all_measured && !failed(r);

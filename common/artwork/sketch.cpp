@@ -2,6 +2,8 @@
 #include "common/artwork/sketch.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -213,8 +215,22 @@ void Sketch::finish() {
     c_.changed();
 }
 
+QString text_family() {
+    static const QString family = [] {
+        const QString generic = QStringLiteral("Sans Serif");
+        QFont font(generic);
+        font.setStyleHint(QFont::SansSerif);
+        // The size the windows use most: the engine loaded for the look-up is not wasted.
+        font.setPixelSize(11);
+        const QString resolved = QFontInfo(font).family();
+        return QFontDatabase::writingSystems(resolved).contains(QFontDatabase::Cyrillic) ? resolved
+                                                                                         : generic;
+    }();
+    return family;
+}
+
 QFont label_font(int pixel_size, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(text_family());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixel_size);
     font.setBold(bold);

@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/artwork/sketch.h"
 
@@ -24,26 +26,27 @@ constexpr int title_pixel_size = 19;
 int fitting_pixel_size(const QString& word, int room) {
     constexpr int largest = 64;
     constexpr int smallest = 13;
-    QFont font = label_font(title_pixel_size, true);
-    auto width_at = [&](int size) {
-        font.setPixelSize(size);
-        return QFontMetrics(font).horizontalAdvance(word);
+    // A word's advance grows in proportion to the pixel size, to within a fraction of a
+    // pixel (advances are not hinted): the size is computed from the word's width at the
+    // titles' size, whose font the titles have loaded already. Only where the proportion
+    // leaves a size within a pixel of the room does the font of that size decide.
+    const double per_pixel =
+        QFontMetricsF(label_font(title_pixel_size, true)).horizontalAdvance(word) /
+        title_pixel_size;
+    if (per_pixel <= 0)
+        return largest;
+    // A width is rounded to whole pixels before it is held against the room.
+    const double edge = room + 0.5;
+    auto near_edge = [&](int size) { return std::abs(per_pixel * size - edge) < 1.0; };
+    auto fits = [&](int size) {
+        return QFontMetrics(label_font(size, true)).horizontalAdvance(word) <= room;
     };
-    // The width grows about in proportion to the size. Estimated from the size the titles
-    // have loaded already, the search then loads only the size it ends on and one more.
-    int size = std::clamp(title_pixel_size * room / std::max(width_at(title_pixel_size), 1),
-                          smallest, largest);
-    if (width_at(size) <= room) {
-        while (size < largest && width_at(size + 1) <= room)
-            ++size;
-        return size;
-    }
-    while (size > smallest) {
+    int size = std::clamp(static_cast<int>(std::floor(edge / per_pixel)), smallest, largest);
+    if (size > smallest && near_edge(size) && !fits(size))
         --size;
-        if (width_at(size) <= room)
-            return size;
-    }
-    return smallest;
+    else if (size < largest && near_edge(size + 1) && fits(size + 1))
+        ++size;
+    return size;
 }
 
 platform::Canvas make_splash_picture(const QString& big_word, double scale) {

@@ -201,7 +201,22 @@ bool PictureWidget::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void PictureWidget::hold_drawing(const QColor& colour) {
+    held_colour_ = colour;
+}
+
+void PictureWidget::allow_drawing() {
+    if (held_colour_.isValid()) {
+        held_colour_ = QColor();
+        update();
+    }
+}
+
 void PictureWidget::paintEvent(QPaintEvent* /*event*/) {
+    if (!drawn_ && held_colour_.isValid()) {
+        QPainter(this).fillRect(rect(), held_colour_);
+        return;
+    }
     if (!drawn_) {
         draw_picture();
     } else if (source_ && !canvas_on_device_pixels()) {
