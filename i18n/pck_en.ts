@@ -1275,6 +1275,10 @@ The circuit for the code (7,3)
         <source>Печать справки</source>
         <translation>Print Help</translation>
     </message>
+    <message>
+        <source>Печать недоступна: модуль печати не загружается (%1).</source>
+        <translation>Printing is not available: the printing module cannot be loaded (%1).</translation>
+    </message>
 </context>
 <context>
     <name>platform::MessageBox</name>
