@@ -244,6 +244,7 @@ void Sketch::finish() {
         }
     }
     labels_.clear();
+    c_.pack();
     c_.changed();
 }
 

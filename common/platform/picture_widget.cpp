@@ -118,6 +118,8 @@ double PictureWidget::wanted_scale() const {
 
 void PictureWidget::draw_picture() {
     canvas_ = source_(wanted_scale());
+    // What is drawn from now on is told from the picture as drawn, without a copy of it.
+    canvas_.start_tracking();
     canvas_.paint_runs(kept_);
     touched_ = !kept_.empty();
     kept_.clear();
@@ -130,7 +132,7 @@ void PictureWidget::release_picture() {
         return;
     }
     if (touched_) {
-        kept_ = canvas_.drawn_over(source_(canvas_.scale()));
+        kept_ = canvas_.drawn_since_tracking();
     }
     canvas_ = Canvas();
     drawn_ = false;

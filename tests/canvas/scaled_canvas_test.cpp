@@ -263,3 +263,41 @@ TEST(ScaledCanvas, FinerPixelsArePaintedKeptComposedAndDrawnOver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScaledCanvas, WhatWasDrawnSinceTrackingIsWhatDrawnOverTellsWithoutACopy) {
+    for (const Drawing& d : drawings()) {
+        SCOPED_TRACE(d.name);
+        for (double s : {1.0, 1.5, 3.0}) {
+            SCOPED_TRACE(testing::Message() << "scale " << s);
+            // The picture with finer pixels of its own (a label's edges) where the drawings
+            // cross it.
+            Canvas base = drawn(s, nullptr);
+            base.paint_device({0, 0, 60, 40},
+                              [](std::uint32_t* pixels, int w, int h, std::ptrdiff_t stride) {
+                                  for (int y = 0; y < h; ++y)
+                                      for (int x = 0; x < w; ++x)
+                                          if ((x * 5 + y * 3) % 11 == 0)
+                                              pixels[y * stride + x] = 0xFF808080u;
+                              });
+            Canvas dut = base;
+            dut.start_tracking();
+            d.draw(dut);
+            EXPECT_EQ(dut.drawn_since_tracking(), dut.drawn_over(base));
+            EXPECT_FALSE(dut.drawn_since_tracking().empty());
+        }
+    }
+    // Drawn and erased again: nothing left drawn over a picture of one colour per pixel.
+    Canvas dut = drawn(2.0, nullptr);
+    dut.start_tracking();
+    dut.set_pen_colour(platform::clRed);
+    dut.move_to(3, 33);
+    dut.line_to(44, 9);
+    dut.set_pen_colour(platform::clAqua);
+    dut.move_to(3, 33);
+    dut.line_to(44, 9);
+    EXPECT_EQ(dut.drawn_since_tracking(), dut.drawn_over(drawn(2.0, nullptr)));
+}
+
+}  // namespace

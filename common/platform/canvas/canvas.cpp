@@ -111,8 +111,34 @@ void Canvas::report(const Changes& changes) const {
         changed(changes.area);
 }
 
+std::uint32_t Canvas::fine_offset(std::size_t i) const {
+    const auto x = static_cast<std::uint32_t>(i % static_cast<std::size_t>(width_));
+    const std::vector<FinePlace>& row = fine_rows_[i / static_cast<std::size_t>(width_)];
+    const auto at = std::lower_bound(row.begin(), row.end(), x,
+                                     [](const FinePlace& p, std::uint32_t v) { return p.x < v; });
+    return at->offset;
+}
+
+void Canvas::set_fine(std::size_t i, std::uint32_t offset) {
+    if (fine_bits_.empty()) {
+        fine_bits_.assign((pixels_.size() + 63) / 64, 0);
+        fine_rows_.assign(static_cast<std::size_t>(height_), {});
+    }
+    const auto x = static_cast<std::uint32_t>(i % static_cast<std::size_t>(width_));
+    std::vector<FinePlace>& row = fine_rows_[i / static_cast<std::size_t>(width_)];
+    const auto at = std::lower_bound(row.begin(), row.end(), x,
+                                     [](const FinePlace& p, std::uint32_t v) { return p.x < v; });
+    if (at != row.end() && at->x == x) {
+        at->offset = offset;
+    } else {
+        row.insert(at, {x, offset});
+    }
+    fine_bits_[i / 64] |= std::uint64_t{1} << (i % 64);
+}
+
 Colour Canvas::block_pixel(std::size_t i, int bw, int dx, int dy) const {
-    return fine_pixels_[fine_at_[i] + static_cast<std::size_t>(dy) * static_cast<std::size_t>(bw) +
+    return fine_pixels_[fine_offset(i) +
+                        static_cast<std::size_t>(dy) * static_cast<std::size_t>(bw) +
                         static_cast<std::size_t>(dx)] &
            0xFFFFFFu;
 }
@@ -146,35 +172,45 @@ void Canvas::drop_fine(std::size_t i) {
     const int y = static_cast<int>(i / static_cast<std::size_t>(width_));
     fine_unused_ += static_cast<std::size_t>(device_edge(x + 1) - device_edge(x)) *
                     static_cast<std::size_t>(device_edge(y + 1) - device_edge(y));
-    fine_at_[i] = no_fine;
+    std::vector<FinePlace>& row = fine_rows_[static_cast<std::size_t>(y)];
+    row.erase(std::lower_bound(row.begin(), row.end(), static_cast<std::uint32_t>(x),
+                               [](const FinePlace& p, std::uint32_t v) { return p.x < v; }));
+    fine_bits_[i / 64] &= ~(std::uint64_t{1} << (i % 64));
     // Mostly unused: the blocks that keep finer pixels are packed anew.
-    if (fine_unused_ > 65536 && fine_unused_ * 2 > fine_pixels_.size()) {
-        std::vector<std::uint32_t> packed;
-        packed.reserve(fine_pixels_.size() - fine_unused_);
-        for (int by = 0; by < height_; ++by) {
-            const auto rows = static_cast<std::size_t>(device_edge(by + 1) - device_edge(by));
-            for (int bx = 0; bx < width_; ++bx) {
-                const std::size_t j = index(bx, by);
-                if (fine_at_[j] == no_fine)
-                    continue;
-                const std::size_t size =
-                    rows * static_cast<std::size_t>(device_edge(bx + 1) - device_edge(bx));
-                const std::size_t from = fine_at_[j];
-                fine_at_[j] = static_cast<std::uint32_t>(packed.size());
-                packed.insert(packed.end(),
-                              fine_pixels_.begin() + static_cast<std::ptrdiff_t>(from),
-                              fine_pixels_.begin() + static_cast<std::ptrdiff_t>(from + size));
-            }
+    if (fine_unused_ > 65536 && fine_unused_ * 2 > fine_pixels_.size())
+        pack();
+}
+
+void Canvas::pack() {
+    std::vector<std::uint32_t> packed;
+    packed.reserve(fine_pixels_.size() - fine_unused_);
+    for (std::size_t y = 0; y < fine_rows_.size(); ++y) {
+        const auto rows = static_cast<std::size_t>(device_edge(static_cast<int>(y) + 1) -
+                                                   device_edge(static_cast<int>(y)));
+        for (FinePlace& place : fine_rows_[y]) {
+            const int x = static_cast<int>(place.x);
+            const std::size_t size =
+                rows * static_cast<std::size_t>(device_edge(x + 1) - device_edge(x));
+            const std::size_t from = place.offset;
+            place.offset = static_cast<std::uint32_t>(packed.size());
+            packed.insert(packed.end(), fine_pixels_.begin() + static_cast<std::ptrdiff_t>(from),
+                          fine_pixels_.begin() + static_cast<std::ptrdiff_t>(from + size));
         }
-        fine_pixels_ = std::move(packed);
-        fine_unused_ = 0;
+        fine_rows_[y].shrink_to_fit();
     }
+    fine_pixels_ = std::move(packed);
+    fine_unused_ = 0;
 }
 
 void Canvas::set_pixel(int x, int y, Colour c) {
     Changes changes;
     plot(x, y, c, changes);
     report(changes);
+}
+
+void Canvas::remember(std::size_t i) {
+    if (tracking_)
+        before_tracking_.try_emplace(static_cast<std::uint32_t>(i), has_fine(i) ? 0u : pixels_[i]);
 }
 
 void Canvas::plot(int x, int y, Colour c, Changes& changes) {
@@ -184,6 +220,7 @@ void Canvas::plot(int x, int y, Colour c, Changes& changes) {
     const std::uint32_t value = word(c);
     if (pixels_[i] == value && !has_fine(i))
         return;
+    remember(i);
     pixels_[i] = value;
     drop_fine(i);
     changes.add(x, y);
@@ -321,9 +358,71 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2) {
 // the region's colour can loop or overflow. Borders drawn on the canvas are whole blocks,
 // so at any scale the fill covers the blocks of the picture pixels a fill at scale 1
 // covers; a block with finer pixels (a letter's edge) is followed pixel by pixel.
+bool Canvas::fill_blocks(int x, int y, Colour border) {
+    // Over blocks of one colour each a fill of device pixels is a fill of picture pixels:
+    // every device pixel of a block is open or none is, and blocks meet edge to edge.
+    std::vector<bool> region(pixels_.size(), false);
+    const std::uint32_t closed = word(border);
+    bool finer = false;
+    auto open = [&](int px, int py) {
+        const std::size_t i = index(px, py);
+        if (region[i])
+            return false;
+        finer = finer || has_fine(i);
+        return pixels_[i] != closed;
+    };
+    int top = y;
+    int bottom = y;
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    while (!stack.empty() && !finer) {
+        auto [sx, sy] = stack.back();
+        stack.pop_back();
+        if (!open(sx, sy))
+            continue;
+        int left = sx;
+        while (left > 0 && open(left - 1, sy))
+            --left;
+        int right = sx;
+        while (right + 1 < width_ && open(right + 1, sy))
+            ++right;
+        for (int px = left; px <= right; ++px)
+            region[index(px, sy)] = true;
+        top = std::min(top, sy);
+        bottom = std::max(bottom, sy);
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= height_)
+                continue;
+            bool in_run = false;
+            for (int px = left; px <= right; ++px) {
+                if (open(px, ny)) {
+                    if (!in_run)
+                        stack.emplace_back(px, ny);
+                    in_run = true;
+                } else {
+                    in_run = false;
+                }
+            }
+        }
+    }
+    // Where the fill meets a block with finer pixels it is followed pixel by pixel instead.
+    if (finer)
+        return false;
+    Changes changes;
+    for (int py = top; py <= bottom; ++py) {
+        for (int px = 0; px < width_; ++px) {
+            if (region[index(px, py)])
+                plot(px, py, brush_colour_, changes);
+        }
+    }
+    report(changes);
+    return true;
+}
+
 void Canvas::flood_fill(int x, int y, Colour border) {
     border &= 0xFFFFFFu;
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixel(x, y) == border)
+        return;
+    if (fill_blocks(x, y, border))
         return;
     // The device pixels filled; a device pixel once looked at and open is filled at once,
     // so this is the visited mask too.
@@ -396,14 +495,13 @@ void Canvas::flood_fill(int x, int y, Colour border) {
                 continue;
             }
             const std::size_t i = index(bx, by);
+            remember(i);
             std::vector<std::uint32_t> block;
             for (int py = top; py < bottom; ++py)
                 for (int px = left; px < right; ++px)
                     block.push_back(filled[at(px, py)] ? brush : word(device_pixel(px, py)));
             drop_fine(i);
-            if (fine_at_.empty())
-                fine_at_.assign(pixels_.size(), no_fine);
-            fine_at_[i] = static_cast<std::uint32_t>(fine_pixels_.size());
+            set_fine(i, static_cast<std::uint32_t>(fine_pixels_.size()));
             fine_pixels_.insert(fine_pixels_.end(), block.begin(), block.end());
             pixels_[i] = block.front();
             changes.add(bx, by);
@@ -461,13 +559,16 @@ void Canvas::copy_device(int x, int y, int width, int height, std::uint32_t* out
                 if (!has_fine(i))
                     continue;
                 const int block_left = device_edge(c);
-                const int bw = device_edge(c + 1) - block_left;
+                const auto bw = static_cast<std::size_t>(device_edge(c + 1) - block_left);
                 const int from = edges[static_cast<std::size_t>(c - first_column)];
                 const int to = edges[static_cast<std::size_t>(c - first_column + 1)];
+                const std::uint32_t* block = fine_pixels_.data() + fine_offset(i);
                 for (int r = dy; r < bottom; ++r) {
                     std::uint32_t* row = row_at(r) - x;
+                    const std::uint32_t* source =
+                        block + static_cast<std::size_t>(r - block_top) * bw;
                     for (int dx = from; dx < to; ++dx)
-                        row[dx] = opaque | block_pixel(i, bw, dx - block_left, r - block_top);
+                        row[dx] = opaque | source[dx - block_left];
                 }
             }
         }
@@ -484,6 +585,10 @@ void Canvas::paint_device(const Area& area, const DevicePainter& paint) {
         return;
     if (unit_scale_) {
         // The picture pixels are the device pixels: painted in place.
+        for (int y = top; y < bottom && tracking_; ++y) {
+            for (int x = left; x < right; ++x)
+                remember(index(x, y));
+        }
         paint(pixels_.data() + index(left, top), right - left, bottom - top, width_);
         for (int y = top; y < bottom; ++y) {
             for (int x = left; x < right; ++x)
@@ -502,8 +607,6 @@ void Canvas::paint_device(const Area& area, const DevicePainter& paint) {
     paint(area_pixels.data(), w, h, w);
     // Block by block: one colour, or the device pixels it was painted in.
     Changes changes;
-    if (fine_at_.empty())
-        fine_at_.assign(pixels_.size(), no_fine);
     for (int by = top; by < bottom; ++by) {
         const int block_top = device_edge(by) - device_top;
         const int block_bottom = device_edge(by + 1) - device_top;
@@ -525,8 +628,9 @@ void Canvas::paint_device(const Area& area, const DevicePainter& paint) {
                 plot(bx, by, first & 0xFFFFFFu, changes);
                 continue;
             }
+            remember(i);
             drop_fine(i);
-            fine_at_[i] = static_cast<std::uint32_t>(fine_pixels_.size());
+            set_fine(i, static_cast<std::uint32_t>(fine_pixels_.size()));
             for (int dy = block_top; dy < block_bottom; ++dy)
                 for (int dx = block_left; dx < block_right; ++dx)
                     fine_pixels_.push_back(pixel_at(dx, dy));
@@ -581,6 +685,34 @@ void Canvas::paint_runs(const std::vector<PaintRun>& runs) {
         fill(run.x, run.y, run.x + run.length, run.y + 1, run.colour, changes);
     }
     report(changes);
+}
+
+void Canvas::start_tracking() {
+    tracking_ = true;
+    before_tracking_.clear();
+}
+
+std::vector<PaintRun> Canvas::drawn_since_tracking() const {
+    std::vector<std::uint32_t> drawn;
+    drawn.reserve(before_tracking_.size());
+    for (const auto& [i, before] : before_tracking_) {
+        if (before == 0u || has_fine(i) || pixels_[i] != before)
+            drawn.push_back(i);
+    }
+    std::sort(drawn.begin(), drawn.end());
+    std::vector<PaintRun> runs;
+    for (const std::uint32_t i : drawn) {
+        const int x = static_cast<int>(i % static_cast<std::uint32_t>(width_));
+        const int y = static_cast<int>(i / static_cast<std::uint32_t>(width_));
+        const Colour c = pixel(x, y);
+        if (!runs.empty() && runs.back().y == y && runs.back().x + runs.back().length == x &&
+            runs.back().colour == c) {
+            ++runs.back().length;
+        } else {
+            runs.push_back({x, y, 1, c});
+        }
+    }
+    return runs;
 }
 
 }  // namespace platform

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "common/platform/canvas/colours.h"
@@ -142,6 +143,8 @@ class Canvas {
     using DevicePainter =
         std::function<void(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride)>;
     void paint_device(const Area& area, const DevicePainter& paint);
+    // Gives back the memory kept for more finer pixels (call once a picture is drawn).
+    void pack();
 
     // What was drawn on this canvas over `base`, the same picture as first drawn (same
     // size and scale): every picture pixel whose block differs anywhere, in the colour of
@@ -151,6 +154,12 @@ class Canvas {
     // Paints the runs picture pixel by picture pixel at this canvas's scale: the drawing
     // drawn_over() found, carried over to the picture drawn anew at another scale.
     void paint_runs(const std::vector<PaintRun>& runs);
+
+    // From now on the canvas remembers the pixels it had before each is first drawn over,
+    // so that drawn_since_tracking() tells what drawn_over() would tell against the picture
+    // as it was now, without a copy of the picture to compare with.
+    void start_tracking();
+    std::vector<PaintRun> drawn_since_tracking() const;
 
     // Called after every drawing operation that changed the picture, with the picture pixels
     // it changed, so that a widget showing the canvas repaints that part and no more. Also
@@ -172,14 +181,21 @@ class Canvas {
     // The picture rectangle, clipped, in one colour.
     void fill(int x1, int y1, int x2, int y2, Colour c, Changes& changes);
     void report(const Changes& changes) const;
+    // flood_fill() picture pixel by picture pixel; false (nothing painted) where the region
+    // meets a block with finer pixels.
+    bool fill_blocks(int x, int y, Colour border);
     // The place of picture pixel (x, y) in pixels_.
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
     }
-    // Finer device pixels: where picture pixel i keeps them (in fine_pixels_), or none.
-    static constexpr std::uint32_t no_fine = 0xFFFFFFFFu;
-    bool has_fine(std::size_t i) const { return !fine_at_.empty() && fine_at_[i] != no_fine; }
+    // Finer device pixels: whether the block of picture pixel i has them, where they are
+    // kept in fine_pixels_, and a place for them given or taken.
+    bool has_fine(std::size_t i) const {
+        return !fine_bits_.empty() && ((fine_bits_[i / 64] >> (i % 64)) & 1u) != 0;
+    }
+    std::uint32_t fine_offset(std::size_t i) const;
+    void set_fine(std::size_t i, std::uint32_t offset);
     void drop_fine(std::size_t i);
     // The finer pixel (dx, dy) of the block of picture pixel i, from the block's top left,
     // the block being bw device pixels wide.
@@ -193,11 +209,22 @@ class Canvas {
     int device_height_ = 0;
     // One 0xFFRRGGBB per picture pixel.
     std::vector<std::uint32_t> pixels_;
-    // Per picture pixel, the place of its block's device pixels in fine_pixels_ (row by row,
-    // the block's width a row), or no_fine; empty while no block has finer pixels.
-    std::vector<std::uint32_t> fine_at_;
+    // The blocks with finer pixels: a bit per picture pixel (empty while there are none),
+    // and per picture row the places of those blocks' device pixels in fine_pixels_ (row by
+    // row, the block's width a row), by column.
+    struct FinePlace {
+        std::uint32_t x;
+        std::uint32_t offset;
+    };
+    std::vector<std::uint64_t> fine_bits_;
+    std::vector<std::vector<FinePlace>> fine_rows_;
     std::vector<std::uint32_t> fine_pixels_;
     std::size_t fine_unused_ = 0;  // words of fine_pixels_ no block uses any more
+    // While tracking: for every picture pixel drawn over since start_tracking(), its colour
+    // then (0 where its block had finer pixels).
+    bool tracking_ = false;
+    std::unordered_map<std::uint32_t, std::uint32_t> before_tracking_;
+    void remember(std::size_t i);
     Colour pen_colour_ = clBlack;
     int pen_width_ = 1;
     PenStyle pen_style_ = PenStyle::solid;
