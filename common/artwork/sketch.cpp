@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -251,10 +252,14 @@ void Sketch::finish() {
 QString text_family() {
     static const QString family = [] {
         const QString generic = QStringLiteral("Sans Serif");
-        QFont font(generic);
-        font.setStyleHint(QFont::SansSerif);
-        // The size the windows use most: the engine loaded for the look-up is not wasted.
-        font.setPixelSize(11);
+        // Where the application's own font is the generic face too (as on a desktop without
+        // a theme of its own), it is looked up through that font, whose engine the first
+        // text field loads anyway; else through the generic name itself.
+        QFont font = QGuiApplication::font();
+        if (font.families().value(0) != generic) {
+            font = QFont(generic);
+            font.setStyleHint(QFont::SansSerif);
+        }
         const QString resolved = QFontInfo(font).family();
         return QFontDatabase::writingSystems(resolved).contains(QFontDatabase::Cyrillic) ? resolved
                                                                                          : generic;
