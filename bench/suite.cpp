@@ -181,6 +181,18 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
+// A figure held against an upper bound, with as many decimals as it takes for the figure
+// shown to be on the side of the bound the figure is (1.104 is not shown as 1.10 against
+// a bound of 1.10).
+std::string against(double value, double bound, int decimals) {
+    for (int d = decimals; d < 6; ++d) {
+        const std::string text = fixed(value, d);
+        if ((std::stod(text) <= bound) == (value <= bound))
+            return text;
+    }
+    return fixed(value, 6);
+}
+
 // Median, 99th percentile and maximum of a sample set, in one row.
 Row distribution_row(const std::string& what, const std::string& count_unit,
                      const std::vector<double>& samples, int decimals) {
@@ -272,11 +284,13 @@ void add_start_up_rows(const std::vector<Program>& programs, std::vector<Row>& r
                                    "starts", p.wall_ms, 1);
         if (!p.wall_ratio.empty()) {
             const double wall = bench::median(p.wall_ratio);
-            row.ratio = bare ? fixed(wall, 2) : mark(fixed(wall, 2), wall <= start_up_target);
+            row.ratio = bare ? fixed(wall, 2)
+                             : mark(against(wall, start_up_target, 2), wall <= start_up_target);
         }
         if (!p.cpu_ms.empty() && !p.cpu_ratio.empty()) {
             const double cpu = bench::median(p.cpu_ratio);
-            const std::string ratio = fixed(cpu, 2) + "×";
+            const std::string ratio =
+                (bare ? fixed(cpu, 2) : against(cpu, start_up_target, 2)) + "×";
             row.cpu = fixed(bench::median(p.cpu_ms), 1) + " (" +
                       (bare ? ratio : mark(ratio, cpu <= start_up_target)) + ")";
         }
@@ -292,7 +306,9 @@ void add_start_up_rows(const std::vector<Program>& programs, std::vector<Row>& r
                                    p.rss_mib, 1);
         if (!p.rss_ratio.empty()) {
             const double rss = bench::median(p.rss_ratio);
-            row.ratio = bare ? fixed(rss, 2) : mark(fixed(rss, 2), rss <= start_up_memory_target);
+            row.ratio =
+                bare ? fixed(rss, 2)
+                     : mark(against(rss, start_up_memory_target, 2), rss <= start_up_memory_target);
         }
         row.target = bare ? "" : "≤ " + fixed(start_up_memory_target, 2) + "×";
         rows.push_back(row);
@@ -424,7 +440,8 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
                                                                  : std::string("no figures"));
         } else {
             z.steps = std::to_string(step.presses);
-            z.step_median = mark(fixed(step.median_ms, 3), step.median_ms <= step_target_ms);
+            z.step_median =
+                mark(against(step.median_ms, step_target_ms, 3), step.median_ms <= step_target_ms);
             z.step_p99 = fixed(step.p99_ms, 3);
             z.step_cpu = fixed(step.cpu_median_ms, 3);
             z.click_median = fixed(click.median_ms, 3);
@@ -436,9 +453,10 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
             }
             if (rss_at_100 > 0) {
                 const double ratio = process.peak_rss_mib / rss_at_100;
-                z.rss_ratio = setup.zoom == 300 && setup.ratio == 1
-                                  ? mark(fixed(ratio, 2), ratio <= zoom_memory_target)
-                                  : fixed(ratio, 2);
+                z.rss_ratio =
+                    setup.zoom == 300 && setup.ratio == 1
+                        ? mark(against(ratio, zoom_memory_target, 2), ratio <= zoom_memory_target)
+                        : fixed(ratio, 2);
             }
         }
         zoom_rows.push_back(z);
@@ -479,9 +497,9 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
         run_window_bench(path, {"--benchmark_filter=help_viewer_memory"}, {}, process);
     const WindowFigures& help = figures["help_viewer_memory"];
     Row open;
-    open.what = program + ": help viewer open, every picture shown: memory it takes (MiB)";
+    open.what = program + ": help viewer opened again, every picture shown: memory it takes (MiB)";
     Row kept;
-    kept.what = program + ": help viewer closed again: memory it keeps (MiB)";
+    kept.what = program + ": help viewer closed again: memory it keeps of that (MiB)";
     kept.target = "≤ 1/10 of what it takes";
     if (!process.ok || !help.error.empty()) {
         open.median = "failed";
@@ -557,7 +575,8 @@ void add_pcktrace_rows(const std::string& pcktrace, std::vector<Row>& rows, Mark
         const int failures = run_all(g.label, g.calls, samples, cpu);
         Row row = distribution_row(g.what, "runs", samples, 1);
         if (!samples.empty()) {
-            row.median = mark(row.median, bench::median(samples) <= pcktrace_target_ms);
+            const double m = bench::median(samples);
+            row.median = mark(against(m, pcktrace_target_ms, 1), m <= pcktrace_target_ms);
         }
         if (!cpu.empty()) {
             row.cpu = fixed(bench::median(cpu), 1);

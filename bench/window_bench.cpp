@@ -7,8 +7,10 @@
 //                             every circuit, each toggled on and off several times; a
 //                             click that does not toggle its jumper is an error;
 //   help_viewer_memory        the help viewer opened (every picture of the help laid
-//                             out and shown) and closed again: the resident memory it
-//                             takes while open and what it leaves behind once closed.
+//                             out and shown) and closed again, twice: the resident memory
+//                             the second opening takes while open and what it leaves
+//                             behind once closed (the first loads the help's fonts for
+//                             good).
 //
 // Options before Google Benchmark's own: --zoom=PERCENT runs the window at that zoom (one of
 // the zoom steps; 100 by default), --ratio=R checks that the screen has that device pixel
@@ -254,39 +256,54 @@ void settle() {
     }
 }
 
+// Opens the help in a viewer of its own, has the reader go through all of it (every picture
+// laid out and painted), and closes it again: the resident memory while it is open and once
+// it is closed; false when the help cannot be shown.
+bool open_read_close(double& open, double& closed) {
+    auto* viewer = new platform::HelpViewer;
+    viewer->open(QStringLiteral("1.HLP"), QStringLiteral("beg"),
+                 QStringList{QStringLiteral(PCK_BENCH_HELP_DIR)});
+    if (viewer->problem() != platform::HelpProblem::none) {
+        delete viewer;
+        return false;
+    }
+    viewer->show();
+    if (!wait_until_exposed(viewer)) {
+        delete viewer;
+        return false;
+    }
+    QScrollBar* bar = viewer->browser()->verticalScrollBar();
+    for (int y = 0; y <= bar->maximum(); y += std::max(1, bar->pageStep())) {
+        bar->setValue(y);
+        repaint_now();
+        QCoreApplication::processEvents();
+    }
+    open = resident_mib();
+    viewer->close();
+    settle();
+    closed = resident_mib();
+    delete viewer;
+    settle();
+    return true;
+}
+
 void help_viewer_memory(benchmark::State& state) {
     double before = 0;
     double open = 0;
     double after = 0;
     for (auto _ : state) {
+        // A first reading loads for good what any text of these fonts needs (font engines,
+        // glyphs): the second shows what an opening of the help takes and gives back.
         settle();
-        before = resident_mib();
-        auto* viewer = new platform::HelpViewer;
-        viewer->open(QStringLiteral("1.HLP"), QStringLiteral("beg"),
-                     QStringList{QStringLiteral(PCK_BENCH_HELP_DIR)});
-        if (viewer->problem() != platform::HelpProblem::none) {
-            delete viewer;
+        if (!open_read_close(open, after)) {
             state.SkipWithError("the help file of the build tree cannot be shown");
             return;
         }
-        viewer->show();
-        if (!wait_until_exposed(viewer)) {
-            delete viewer;
-            state.SkipWithError("the help viewer was never shown");
+        before = resident_mib();
+        if (!open_read_close(open, after)) {
+            state.SkipWithError("the help file of the build tree cannot be shown");
             return;
         }
-        // The reader goes through the whole help: every picture laid out and painted.
-        QScrollBar* bar = viewer->browser()->verticalScrollBar();
-        for (int y = 0; y <= bar->maximum(); y += std::max(1, bar->pageStep())) {
-            bar->setValue(y);
-            repaint_now();
-            QCoreApplication::processEvents();
-        }
-        open = resident_mib();
-        viewer->close();
-        settle();
-        after = resident_mib();
-        delete viewer;
     }
     state.counters["open_mib"] = open - before;
     state.counters["kept_mib"] = after - before;
