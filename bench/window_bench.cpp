@@ -4,7 +4,18 @@
 //   step_and_repaint          one press of the step button, over every step of every
 //                             admissible run (every admissible configuration, every input);
 //   jumper_click_and_repaint  one click on a jumper gap during setup, over every gap of
-//                             every circuit, each toggled on and off several times.
+//                             every circuit, each toggled on and off several times; a
+//                             click that does not toggle its jumper is an error;
+//   help_viewer_memory        the help viewer opened (every picture of the help laid
+//                             out and shown) and closed again, twice: the resident memory
+//                             the second opening takes while open and what it leaves
+//                             behind once closed (the first loads the help's fonts for
+//                             good).
+//
+// Options before Google Benchmark's own: --zoom=PERCENT runs the window at that zoom (one of
+// the zoom steps; 100 by default), --ratio=R checks that the screen has that device pixel
+// ratio (the suite sets QT_SCALE_FACTOR for it). A window that does not take the zoom or
+// ratio asked for ends the run with an error: the figures would not be what they say.
 // Google Benchmark's time is the mean per press; the counters give the median, the 99th
 // percentile and the maximum in milliseconds over all presses, and the median processor
 // time of this thread per press (less sensitive to a loaded machine than the wall time).
@@ -15,16 +26,27 @@
 // is an error: then the figure would not hold a repaint.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -33,7 +55,9 @@
 #include "bench/driver_support.h"
 #include "bench/statistics.h"
 #include "bench/trainer_driver.h"
+#include "common/platform/help_viewer.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/zoom.h"
 
 namespace {
 
@@ -193,11 +217,17 @@ void jumper_click_and_repaint(benchmark::State& state, bench::TrainerDriver& dri
                 next = 0;
             }
             platform::PictureWidget* picture = driver.picture();
-            const QPoint at = points[next % points.size()];
+            const std::size_t gap = next % points.size();
             ++next;
+            const bool was_placed = driver.jumper_placed(gap);
             // A jumper taken out stays drawn until the pointer moves on, so a click that
             // takes one out may paint nothing.
-            const Timing t = timed_with_repaint(paints, [&] { bench::click(picture, at); });
+            const Timing t =
+                timed_with_repaint(paints, [&] { bench::click(picture, points[gap]); });
+            if (driver.jumper_placed(gap) == was_placed) {
+                state.SkipWithError("a click missed its jumper gap");
+                return;
+            }
             state.SetIterationTime(t.seconds);
             samples.add(t);
         }
@@ -208,12 +238,116 @@ void jumper_click_and_repaint(benchmark::State& state, bench::TrainerDriver& dri
     report(state, samples);
 }
 
+// The resident memory of this process now, in MiB.
+double resident_mib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// Lets every event that is waiting now happen, the deferred deletions too.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+// Opens the help in a viewer of its own, has the reader go through all of it (every picture
+// laid out and painted), and closes it again: the resident memory while it is open and once
+// it is closed; false when the help cannot be shown.
+bool open_read_close(double& open, double& closed) {
+    auto* viewer = new platform::HelpViewer;
+    viewer->open(QStringLiteral("1.HLP"), QStringLiteral("beg"),
+                 QStringList{QStringLiteral(PCK_BENCH_HELP_DIR)});
+    if (viewer->problem() != platform::HelpProblem::none) {
+        delete viewer;
+        return false;
+    }
+    viewer->show();
+    if (!wait_until_exposed(viewer)) {
+        delete viewer;
+        return false;
+    }
+    QScrollBar* bar = viewer->browser()->verticalScrollBar();
+    for (int y = 0; y <= bar->maximum(); y += std::max(1, bar->pageStep())) {
+        bar->setValue(y);
+        repaint_now();
+        QCoreApplication::processEvents();
+    }
+    open = resident_mib();
+    viewer->close();
+    settle();
+    closed = resident_mib();
+    delete viewer;
+    settle();
+    return true;
+}
+
+void help_viewer_memory(benchmark::State& state) {
+    double before = 0;
+    double open = 0;
+    double after = 0;
+    for (auto _ : state) {
+        // A first reading loads for good what any text of these fonts needs (font engines,
+        // glyphs): the second shows what an opening of the help takes and gives back.
+        settle();
+        if (!open_read_close(open, after)) {
+            state.SkipWithError("the help file of the build tree cannot be shown");
+            return;
+        }
+        before = resident_mib();
+        if (!open_read_close(open, after)) {
+            state.SkipWithError("the help file of the build tree cannot be shown");
+            return;
+        }
+    }
+    state.counters["open_mib"] = open - before;
+    state.counters["kept_mib"] = after - before;
+}
+
+struct Setup {
+    int zoom = 100;
+    double ratio = 0;  // 0: not checked
+};
+
+// Takes --zoom= and --ratio= out of the command line.
+bool take_setup(int& argc, char** argv, Setup& setup) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strncmp(a, "--zoom=", 7) == 0) {
+            setup.zoom = std::atoi(a + 7);
+        } else if (std::strncmp(a, "--ratio=", 8) == 0) {
+            setup.ratio = std::atof(a + 8);
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return setup.zoom >= 100 && setup.ratio >= 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    Setup setup;
+    if (!take_setup(argc, argv, setup)) {
+        std::fprintf(stderr, "window_bench: --zoom=PERCENT (100 to 300) --ratio=R\n");
+        return 2;
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    platform::set_zoom_percent(setup.zoom, false);
+    if (platform::zoom_percent() != setup.zoom) {
+        std::fprintf(stderr, "window_bench: the zoom is %d %%, not the %d %% asked for\n",
+                     platform::zoom_percent(), setup.zoom);
         return 1;
     }
     std::unique_ptr<bench::TrainerDriver> driver;
@@ -227,6 +361,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_bench: the main window was never shown\n");
         return 1;
     }
+    const double ratio = driver->window()->devicePixelRatioF();
+    if (setup.ratio > 0 && std::abs(ratio - setup.ratio) > 1e-6) {
+        std::fprintf(stderr, "window_bench: the device pixel ratio is %g, not %g\n", ratio,
+                     setup.ratio);
+        return 1;
+    }
     bench::TrainerDriver& d = *driver;
     benchmark::RegisterBenchmark("step_and_repaint",
                                  [&d](benchmark::State& s) { step_and_repaint(s, d); })
@@ -237,6 +377,9 @@ int main(int argc, char** argv) {
                                  [&d](benchmark::State& s) { jumper_click_and_repaint(s, d); })
         ->Iterations(total_clicks(d))
         ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("help_viewer_memory", help_viewer_memory)
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

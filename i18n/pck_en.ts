@@ -2084,6 +2084,10 @@ The circuit for the (7,3) code
         <source>Печать справки</source>
         <translation>Print Help</translation>
     </message>
+    <message>
+        <source>Печать недоступна: модуль печати не загружается (%1).</source>
+        <translation>Printing is not available: the printing module cannot be loaded (%1).</translation>
+    </message>
 </context>
 <context>
     <name>platform::MessageBox</name>

@@ -153,14 +153,13 @@ platform::Canvas decoder_picture(int n, const Drawing& d) {
 // differ in red alone, so the red lacking at the edge is the green the aqua left there.
 QImage on_paper(const platform::Canvas& labelled, const platform::Canvas& bare) {
     QImage image = artwork::to_image(labelled);
-    const std::uint32_t* under = bare.bits();
+    // The device pixels of both: at a scale the canvas keeps a colour per picture pixel.
+    const QImage under = artwork::to_image(bare).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto* below = reinterpret_cast<const QRgb*>(under.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const platform::Colour background =
-                under[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width()) +
-                      static_cast<std::size_t>(x)] &
-                0xffffffU;
+            const platform::Colour background = below[x] & 0xffffffU;
             if (background != platform::clAqua)
                 continue;
             const QRgb p = line[x];

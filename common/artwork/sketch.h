@@ -35,8 +35,13 @@ struct Rendering {
     bool labels = true;
 };
 
-// The font of every label and title of the pictures: the platform's sans-serif face at a
-// height in pixels.
+// The platform's sans-serif face, looked up once: the family the font database holds for
+// it (where that family writes Cyrillic), so that every text asks for a family the font
+// database has, loads one font engine per size and weight and searches no fallbacks.
+// Where the face cannot be resolved so, the generic "Sans Serif" itself.
+QString text_family();
+
+// The font of every label and title of the pictures: text_family() at a height in pixels.
 QFont label_font(int pixel_size, bool bold);
 
 // A rectangle, right and bottom edge excluded.
