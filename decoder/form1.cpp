@@ -124,8 +124,9 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
     platform::watch_keyboard_use();
     FormCreate();
-    // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
-    platform::follow_zoom(this, true);
+    // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-), as
+    // far as its screen has room.
+    platform::follow_zoom_on_screen(this);
 }
 
 void TForm1::build_client(QWidget* client) {
