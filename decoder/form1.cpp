@@ -67,6 +67,8 @@ std::vector<MenuRow> menu_table() {
     }
     rows.push_back(MenuRow::bar_item("N4", Command::input));
     rows.push_back(MenuRow::bar_item("N5", Command::run));
+    for (const MenuRow& row : MenuTable::view_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::help_rows("N6", nullptr, "N61", "N62", "N11", "N12"))

@@ -64,6 +64,8 @@ std::vector<MenuRow> menu_table() {
     rows.push_back(MenuRow::bar_item("N2", Command::setup));
     rows.push_back(MenuRow::bar_item("N3", Command::input));
     rows.push_back(MenuRow::bar_item("N4", Command::run));
+    for (const MenuRow& row : MenuTable::view_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::help_rows("N5", "N5menu", "N51", "N52", "N8", "N9"))

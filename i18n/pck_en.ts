@@ -129,6 +129,26 @@
         <source>&amp;Помощь</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>&amp;Временная диаграмма</source>
+        <translation>&amp;Timing Diagram</translation>
+    </message>
+    <message>
+        <source>В&amp;ид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Увеличить</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>У&amp;меньшить</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Normal Size</translation>
+    </message>
 </context>
 <context>
     <name>artwork::Circuit</name>

@@ -355,6 +355,8 @@ class TrainerFlow
             case Command::step_back:
                 return one_of(stage_, {Stage::run, Stage::run_end}) &&
                        run_clocks::can_step_back(state_);
+            case Command::timing_diagram:  // the diagram of the circuit on view
+                return state_.selected() != nullptr;
             case Command::type:  // the key rule of a field, whatever the stage
             case Command::demonstration:
             case Command::self_check:
@@ -391,8 +393,9 @@ class TrainerFlow
     // The part of the view both trainers show alike; after the program's own items.
     void fill_view(View& v) const {
         const bool in_run = stage_ == Stage::run;
-        for (Command c : {Command::input, Command::run, Command::hint, Command::solution,
-                          Command::help, Command::about, Command::hand_over, Command::exit})
+        for (Command c :
+             {Command::input, Command::run, Command::hint, Command::solution, Command::help,
+              Command::about, Command::hand_over, Command::exit, Command::timing_diagram})
             item(v, c, 0, true);
         item(v, Command::finish_input, 0, stage_ == Stage::input);
         steps_.add_items(v.items, in_run, stage_ == Stage::run_end, state_);
@@ -461,7 +464,11 @@ class TrainerFlow
             case Command::run:
                 begin(Stage::run);
                 start_run(state_);
+                o.run_begun = true;
                 o.effects = {Effect::focus_step};
+                return true;
+            case Command::timing_diagram:
+                o.effects = {Effect::open_timing};
                 return true;
             default:
                 break;

@@ -111,7 +111,10 @@ Menu::Menu(const QString& marked_caption, QWidget* parent) : QMenu(parent) {
 }
 
 QAction* Menu::add_item(const QString& marked_caption) {
-    auto* item = new QAction(this);
+    return add_item(new QAction(this), marked_caption);
+}
+
+QAction* Menu::add_item(QAction* item, const QString& marked_caption) {
     set_marked_caption(item, marked_caption);
     addAction(item);
     return item;

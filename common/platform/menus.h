@@ -28,6 +28,8 @@ class Menu : public QMenu {
     explicit Menu(const QString& marked_caption, QWidget* parent = nullptr);
 
     QAction* add_item(const QString& marked_caption);
+    // An action made elsewhere (one the window keeps for its keys), with this caption.
+    QAction* add_item(QAction* item, const QString& marked_caption);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

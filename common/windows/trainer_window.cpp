@@ -16,6 +16,7 @@
 #include "common/platform/shell.h"
 #include "common/windows/about_window.h"
 #include "common/windows/fields.h"
+#include "common/windows/timing_window.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ TrainerWindow::~TrainerWindow() {
 
 void TrainerWindow::build_menu(const std::vector<MenuRow>& rows) {
     menus_.build(this, rows, [this](Command command, int value) { act_command(command, value); });
+    view_menu = menu("view_menu");
+    zoom_in_item = action("zoom_in");
+    zoom_out_item = action("zoom_out");
+    zoom_reset_item = action("zoom_reset");
+    timing_item = action("timing_item");
     mode_menu = menu("mode_menu");
     demonstration_item = action("demonstration_item");
     self_check_item = action("self_check_item");
@@ -262,7 +268,9 @@ void TrainerWindow::perform_common(const std::vector<Effect>& effects,
 }
 
 void TrainerWindow::closeEvent(QCloseEvent* event) {
-    // The boxes of a program that ends go with it, unanswered.
+    // The boxes and the timing diagram of a program that ends go with it, unanswered.
+    if (timing_window_ != nullptr)
+        timing_window_->close();
     for (auto& [id, box] : open_)
         platform::close_message_box(box);
     open_.clear();
