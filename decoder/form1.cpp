@@ -48,9 +48,18 @@ constexpr const char* field_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #f4f4f4; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, П, К, Х on the bar). The
-// polynomials X11..X14 are reached with the arrows: their texts share every letter and
-// digit that could be a key.
+// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, И, Р, П, К, Х on the
+// bar). The polynomials X11..X14 share every letter and most digits: each takes a digit of
+// its formula that none of the others has as its key.
+constexpr char polynomial_keys[] = {'1', '2', '4', '3'};
+
+QString with_access_key(QString text, char key) {
+    const qsizetype at = text.indexOf(QLatin1Char(key));
+    if (at >= 0)
+        text.insert(at, QLatin1Char('&'));
+    return text;
+}
+
 std::vector<MenuRow> menu_table() {
     std::vector<MenuRow> rows = {
         MenuRow::bar_menu("N1", nullptr, Command::choose_code, TForm1::tr("П&ЦК")),
@@ -62,8 +71,10 @@ std::vector<MenuRow> menu_table() {
         MenuRow::bar_menu("N3", nullptr, Command::open_polynomials, {}, true)};
     const char* const polynomials[] = {"X11", "X12", "X13", "X14"};
     for (int p = 1; p <= decoder::polynomial_count; ++p) {
-        rows.push_back(MenuRow::item(polynomials[p - 1], Command::choose_polynomial, p,
-                                     platform::model_text(decoder::polynomial_item_text(p))));
+        rows.push_back(
+            MenuRow::item(polynomials[p - 1], Command::choose_polynomial, p,
+                          with_access_key(platform::model_text(decoder::polynomial_item_text(p)),
+                                          polynomial_keys[p - 1])));
     }
     rows.push_back(MenuRow::bar_item("N4", Command::input));
     rows.push_back(MenuRow::bar_item("N5", Command::run));

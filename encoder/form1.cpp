@@ -47,7 +47,7 @@ const char* const edit_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #e8e8e8; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (В, Н, О, М, П, Д, Х on the bar). The
+// The menu bar. Access keys: the letter after '&' (В, Н, О, М, И, Р, П, Д, Х on the bar). The
 // circuits are named as the window title names the chosen one; the digit of the encoder
 // is the access key: pressed twice it reaches the circuit with serial input.
 std::vector<MenuRow> menu_table() {

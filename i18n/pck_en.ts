@@ -74,22 +74,6 @@
         <translation>Si&amp;mulation</translation>
     </message>
     <message>
-        <source>Демонстрация</source>
-        <translation>Demonstration</translation>
-    </message>
-    <message>
-        <source>Самопроверка</source>
-        <translation>Self-Check</translation>
-    </message>
-    <message>
-        <source>Подсказка</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <source>Показать решение</source>
-        <translation>Show Solution</translation>
-    </message>
-    <message>
         <source>&amp;Справка</source>
         <translation>&amp;Help Topics</translation>
     </message>
@@ -122,10 +106,6 @@
         <translation>&amp;Choose</translation>
     </message>
     <message>
-        <source>Режим</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
         <source>&amp;Помощь</source>
         <translation>&amp;Help</translation>
     </message>
@@ -148,6 +128,26 @@
     <message>
         <source>&amp;Обычный размер</source>
         <translation>&amp;Normal Size</translation>
+    </message>
+    <message>
+        <source>&amp;Демонстрация</source>
+        <translation>&amp;Demonstration</translation>
+    </message>
+    <message>
+        <source>&amp;Самопроверка</source>
+        <translation>&amp;Self-Check</translation>
+    </message>
+    <message>
+        <source>&amp;Подсказка</source>
+        <translation>H&amp;int</translation>
+    </message>
+    <message>
+        <source>Показать &amp;решение</source>
+        <translation>Show &amp;Solution</translation>
+    </message>
+    <message>
+        <source>&amp;Режим</source>
+        <translation>M&amp;ode</translation>
     </message>
 </context>
 <context>
@@ -1533,7 +1533,7 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>П&amp;ЦК</source>
-        <translation>C&amp;ode</translation>
+        <translation>Co&amp;de</translation>
     </message>
     <message>
         <source>Декодер &amp;%1</source>

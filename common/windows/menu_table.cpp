@@ -24,13 +24,13 @@ QString MenuTable::caption(Command command) {
         case Command::run:
             return QCoreApplication::translate("TrainerWindow", "&Моделирование");
         case Command::demonstration:
-            return QCoreApplication::translate("TrainerWindow", "Демонстрация");
+            return QCoreApplication::translate("TrainerWindow", "&Демонстрация");
         case Command::self_check:
-            return QCoreApplication::translate("TrainerWindow", "Самопроверка");
+            return QCoreApplication::translate("TrainerWindow", "&Самопроверка");
         case Command::hint:
-            return QCoreApplication::translate("TrainerWindow", "Подсказка");
+            return QCoreApplication::translate("TrainerWindow", "&Подсказка");
         case Command::solution:
-            return QCoreApplication::translate("TrainerWindow", "Показать решение");
+            return QCoreApplication::translate("TrainerWindow", "Показать &решение");
         case Command::help:
             return QCoreApplication::translate("TrainerWindow", "&Справка");
         case Command::about:
@@ -74,7 +74,7 @@ std::vector<MenuRow> MenuTable::view_rows() {
 
 std::vector<MenuRow> MenuTable::mode_rows() {
     return {MenuRow::bar_menu("mode_menu", nullptr, std::nullopt,
-                              QCoreApplication::translate("TrainerWindow", "Режим")),
+                              QCoreApplication::translate("TrainerWindow", "&Режим")),
             MenuRow::item("demonstration_item", Command::demonstration),
             MenuRow::item("self_check_item", Command::self_check)};
 }

@@ -123,7 +123,8 @@ TEST_F(EncoderWorkflow, EveryActionLeavesTheViewOfItsRow) {
         {"start-up", [] {}, "0000", "000", '-', "", nullptr, "Выберите тип кодера", nullptr},
         {"Кодер 1 с параллельным вводом", [&] { act(Command::choose, 1); }, "1001", "000", '0', "",
          nullptr, "Переходите к настройке", nullptr},
-        {"Настройка", [&] { act(Command::setup); }, "1001", "100", '1', "", nullptr, setup, nullptr},
+        {"Настройка", [&] { act(Command::setup); }, "1001", "100", '1', "", nullptr, setup,
+         nullptr},
         {"Закончить настройку, assembly wrong",
          [&] {
              assemble(wrong);
@@ -162,8 +163,8 @@ TEST_F(EncoderWorkflow, EveryActionLeavesTheViewOfItsRow) {
         row.action();
         const std::string asked = answer();
         const encoder::View v = dut.view();
-        EXPECT_EQ(workflow_test::enabled(v, {Command::setup, Command::input, Command::run,
-                                             Command::timing_diagram}),
+        EXPECT_EQ(workflow_test::enabled(
+                      v, {Command::setup, Command::input, Command::run, Command::timing_diagram}),
                   row.menu)
             << "setup input run timing_diagram";
         EXPECT_EQ(
@@ -416,7 +417,7 @@ TEST_F(EncoderWorkflow, TheTimingDiagramOfTheCircuitOnView) {
     for (int s = 1; s <= 7; ++s)
         note(act(Command::step));
     note(dut.act(workflow_test::act_of<encoder::Action>(Command::answer, dut.view().boxes[0].id,
-                                                          workflow::answer_ok)));
+                                                        workflow::answer_ok)));
     note(act(Command::input));
     note(finish_input(typed("1011")));
     note(act(Command::run));
