@@ -81,7 +81,8 @@ void TForm1::apply(const decoder::View& view, const decoder::Outcome& o) {
     // screen readers as a click does.
     for (int i = 1; i <= 2; ++i)
         describe_picture(i);
-    move_focus(o.effects, image(n), Edit1, Button3);
+    move_focus(o.effects, image(n), Edit1, Button3,
+               prediction_field(image(n), fields_of(view.editable), fields_of(view.wrong)));
     // Last: a box answered at once acts again and shows the next view.
     show_boxes(view);
 }

@@ -84,7 +84,8 @@ void TForm1::apply(const encoder::View& view, const encoder::Outcome& o) {
     describe_picture(n);
     if (before.picture != n)
         describe_picture(before.picture);
-    move_focus(o.effects, image(n), first_input_field(view), Button3);
+    move_focus(o.effects, image(n), first_input_field(view), Button3,
+               prediction_field(image(n), fields_of(n, view.editable), fields_of(n, view.wrong)));
     // Last: a box answered at once acts again and shows the next view.
     show_boxes(view);
 }

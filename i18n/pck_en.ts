@@ -149,6 +149,10 @@
         <source>&amp;Режим</source>
         <translation>M&amp;ode</translation>
     </message>
+    <message>
+        <source>неверно</source>
+        <translation>wrong</translation>
+    </message>
 </context>
 <context>
     <name>artwork::Circuit</name>

@@ -465,7 +465,9 @@ class TrainerFlow
                 begin(Stage::run);
                 start_run(state_);
                 o.run_begun = true;
-                o.effects = {Effect::focus_step};
+                // In self-check the first key typed is a symbol of the prediction.
+                o.effects = {steps_.predicting(true) ? Effect::focus_prediction
+                                                     : Effect::focus_step};
                 return true;
             case Command::timing_diagram:
                 o.effects = {Effect::open_timing};
@@ -475,9 +477,30 @@ class TrainerFlow
         }
         if (steps_.take(action, state_, stage_ == Stage::run, o)) {
             run_moved(action, o);
+            focus_after(action, o);
             return true;
         }
         return take_shell_command(action.command, questions_, lookup_, texts_.hand_over, o);
+    }
+
+    // Where the keyboard goes after a command of the run. In self-check to the prediction it
+    // opens: the next one after a clock, the first field marked after a wrong one, the first
+    // one in a mode switched to self-check; "Шаг назад" keeps it, to be pressed again. A
+    // mode switched to demonstration closes the prediction: to the step button.
+    void focus_after(const ActionT& action, OutcomeT& o) const {
+        if (stage_ != Stage::run)
+            return;
+        const bool switched =
+            one_of(action.command, {Command::self_check, Command::demonstration}) &&
+            o.has(Effect::refresh);
+        if (!steps_.predicting(true)) {
+            if (switched)
+                o.effects.push_back(Effect::focus_step);
+            return;
+        }
+        const bool wrong = o.prediction && !o.prediction->right();
+        if ((o.clock && action.command != Command::step_back) || wrong || switched)
+            o.effects.push_back(Effect::focus_prediction);
     }
 
     // After a command of the run: the closing message at its end, or taken back with the

@@ -205,6 +205,7 @@ enum class Effect {
     focus_picture,      // the keyboard's focus to the picture, where the work begins
     focus_input,        // ... to the first input field
     focus_step,         // ... to the step button
+    focus_prediction,   // ... to the first field of the prediction open (the first marked wrong)
     show_setup_result,  // decoder: the setup-result window with Outcome::check
     open_help,
     show_about,

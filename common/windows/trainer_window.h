@@ -137,9 +137,15 @@ class TrainerWindow : public QMainWindow {
                       const std::vector<int>& editable, const std::vector<int>& wrong,
                       const std::function<bool(int)>& entry);
     // The focus where the work of a stage opened from the keyboard begins: the picture, the
-    // first input field, the step button, as the effects ask.
+    // first input field, the step button, the first field of a prediction, as the effects
+    // ask.
     static void move_focus(const std::vector<workflow::Effect>& effects, QWidget* picture,
-                           QWidget* input, QWidget* step);
+                           QWidget* input, QWidget* step, QWidget* prediction);
+    // The first field of a prediction the student meets in the Tab order from the picture:
+    // the first of the fields numbered `wrong` (those marked wrong) if any, else the first
+    // of those numbered `open`.
+    QWidget* prediction_field(QWidget* picture, const std::vector<int>& open,
+                              const std::vector<int>& wrong) const;
 
     // The step button's action: in self-check with the state the student predicts, that is
     // `now` with every cell of an open field (numbers `open`) as the field reads;

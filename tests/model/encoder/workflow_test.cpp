@@ -428,6 +428,37 @@ TEST_F(EncoderWorkflow, TheTimingDiagramOfTheCircuitOnView) {
     EXPECT_FALSE(act(Command::timing_diagram).accepted);
 }
 
+// Where the keyboard goes in a run: the step button in a demonstration, the prediction in
+// self-check (its first wrong field after a wrong one), nowhere new at "Шаг назад".
+TEST_F(EncoderWorkflow, TheKeyboardGoesWhereTheNextKeyIsTyped) {
+    auto focus = [](const encoder::Outcome& o) {
+        return o.has(Effect::focus_prediction) ? 'p' : o.has(Effect::focus_step) ? 's' : '.';
+    };
+    act(Command::self_check);
+    open_run(1, 1, "1001");
+    std::string seen;
+    // predicted right, wrong, right; back; a demonstration's clock; self-check again, wrong,
+    // "Показать"
+    seen += focus(predict());
+    seen += focus(predict(1));
+    seen += focus(predict());
+    seen += focus(act(Command::step_back));
+    seen += focus(act(Command::demonstration));
+    seen += focus(act(Command::step));
+    seen += focus(act(Command::self_check));
+    seen += focus(predict(2));
+    seen += focus(act(Command::show));
+    EXPECT_EQ(seen, "ppp.s.ppp");
+    // A run begun in self-check opens on its prediction, in a demonstration on the button.
+    act(Command::input);
+    finish_input(typed("1011"));
+    EXPECT_EQ(focus(act(Command::run)), 'p');
+    act(Command::demonstration);
+    act(Command::input);
+    finish_input(typed("1011"));
+    EXPECT_EQ(focus(act(Command::run)), 's');
+}
+
 // Every worked table predicted clock by clock scores every clock; the fields a prediction
 // covers are the fields the run shows.
 TEST(EncoderWorkflowTables, EveryWorkedTablePredictedScoresEveryClock) {
