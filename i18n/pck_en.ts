@@ -582,19 +582,19 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация от кодера</source>
-        <translation>Choose the code. Word from the encoder</translation>
+        <translation>Choose a code. Word from the encoder</translation>
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация из командной строки</source>
-        <translation>Choose the code. Word from the command line</translation>
+        <translation>Choose a code. Word from the command line</translation>
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация от кодера: %1</source>
-        <translation>Choose the code. Word from the encoder: %1</translation>
+        <translation>Choose a code. Word from the encoder: %1</translation>
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация из командной строки: %1</source>
-        <translation>Choose the code. Word from the command line: %1</translation>
+        <translation>Choose a code. Word from the command line: %1</translation>
     </message>
     <message>
         <source>От кодера: %1, а выбран другой</source>
@@ -1442,11 +1442,11 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Переходите к настройке</source>
-        <translation>Go on to the setup</translation>
+        <translation>Now set up the circuit</translation>
     </message>
     <message>
         <source>Переходите к моделированию</source>
-        <translation>Go on to the simulation</translation>
+        <translation>Now run the simulation</translation>
     </message>
     <message>
         <source>Моделирование работы схемы</source>
@@ -1458,7 +1458,7 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Вы действительно хотите выйти из программы?</source>
-        <translation>Do you really want to quit the program?</translation>
+        <translation>Do you really want to exit the program?</translation>
     </message>
     <message>
         <source>Предупреждение</source>
@@ -1470,31 +1470,31 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Показать правильную настройку? Текущая настройка будет заменена.</source>
-        <translation>Show the right setup? The current setup will be replaced.</translation>
+        <translation>Show the correct setup? Your current setup will be replaced.</translation>
     </message>
     <message>
         <source>Выберите ПЦК</source>
-        <translation>Choose the code</translation>
+        <translation>Choose a code</translation>
     </message>
     <message>
         <source>Выберите декодер</source>
-        <translation>Choose the decoder</translation>
+        <translation>Choose a decoder</translation>
     </message>
     <message>
         <source>Выберите декодер или переходите к настройке</source>
-        <translation>Choose the decoder or go on to the setup</translation>
+        <translation>Choose a decoder or set up the circuit</translation>
     </message>
     <message>
         <source>Выберите порождающий многочлен</source>
-        <translation>Choose the generator polynomial</translation>
+        <translation>Choose a generator polynomial</translation>
     </message>
     <message>
         <source>Настройте схему и переходите к вводу кодовой комбинации</source>
-        <translation>Set up the circuit, then go on to the input of the received word</translation>
+        <translation>Set up the circuit, then enter the received word</translation>
     </message>
     <message>
         <source>Переходите к вводу кодовой комбинации</source>
-        <translation>Go on to the input of the received word</translation>
+        <translation>Now enter the received word</translation>
     </message>
     <message>
         <source>Введите кодовую комбинацию</source>
@@ -1502,19 +1502,19 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Вы действительно хотите перейти к кодеру?</source>
-        <translation>Do you really want to go over to the encoder?</translation>
+        <translation>Do you really want to switch to the encoder program?</translation>
     </message>
     <message>
         <source>Выберите тип кодера</source>
-        <translation>Choose the encoder type</translation>
+        <translation>Choose an encoder circuit</translation>
     </message>
     <message>
         <source>Настройте схему и переходите к вводу информационных символов</source>
-        <translation>Set up the circuit, then go on to the input of the information symbols</translation>
+        <translation>Set up the circuit, then enter the information symbols</translation>
     </message>
     <message>
         <source>Переходите к вводу информационных символов</source>
-        <translation>Go on to the input of the information symbols</translation>
+        <translation>Now enter the information symbols</translation>
     </message>
     <message>
         <source>Введите информационные символы</source>
@@ -1522,7 +1522,43 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Вы действительно хотите перейти к декодеру?</source>
-        <translation>Do you really want to go over to the decoder?</translation>
+        <translation>Do you really want to switch to the decoder program?</translation>
+    </message>
+    <message>
+        <source>%1 — регистр проверочных символов</source>
+        <translation>%1, the check register</translation>
+    </message>
+    <message>
+        <source>%1 — регистр информационных символов</source>
+        <translation>%1, the information register</translation>
+    </message>
+    <message>
+        <source>%1 — регистр синдрома</source>
+        <translation>%1, the syndrome register</translation>
+    </message>
+    <message>
+        <source>%1 — буферный регистр</source>
+        <translation>%1, the buffer register</translation>
+    </message>
+    <message>
+        <source>%1 — схема распознавания синдрома</source>
+        <translation>%1, the syndrome logic</translation>
+    </message>
+    <message>
+        <source>%1 — блок управления</source>
+        <translation>%1, the control unit</translation>
+    </message>
+    <message>
+        <source>%1 — ключ %2</source>
+        <translation>%1, key %2</translation>
+    </message>
+    <message>
+        <source>%1 — ключи %2</source>
+        <translation>%1, keys %2</translation>
+    </message>
+    <message>
+        <source>Обозначения на схеме: %1.</source>
+        <translation>Labels on the diagram: %1.</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,10 @@ std::string picture_name(int decoder_no, const Translator& lookup = keep_russian
 std::string picture_description(const ProgramState& state, int decoder_no,
                                 const Translator& lookup = keep_russian);
 
+// What the symbols the picture of decoder n writes stand for (labels_sentence): РС, РПК,
+// КЛС, БУ and its keys. Empty outside 1..2.
+std::string picture_labels(int decoder_no, const Translator& lookup = keep_russian);
+
 // "Перемычка g0: отвод g0 — сумматор ячейки 1": the taps by their labels g0..g3, the other
 // gaps numbered from 1 like their indices (5, 6, 7), and each jumper's one name, the words
 // the hint uses for it; empty outside the decoder's jumpers.

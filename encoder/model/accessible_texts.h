@@ -21,6 +21,10 @@ std::string picture_name(int scheme_no, const Translator& lookup = keep_russian)
 // 6, 7. Кл1 замкнут, Кл2 замкнут, Кл3 разомкнут." (spots numbered from 1).
 std::string picture_description(const schems& s, const Translator& lookup = keep_russian);
 
+// What the symbols the picture of scheme n writes stand for (labels_sentence): its
+// registers РПС and РИС where it names them, and its keys. Empty outside 1..6.
+std::string picture_labels(int scheme_no, const Translator& lookup = keep_russian);
+
 // "Перемычка 2: обратная связь — сумматор ячейки 2": spot `spot` (0-based) numbered from 1,
 // and its one name, the words the hint uses for it; empty outside the scheme's spots.
 std::string spot_name(int scheme_no, int spot, const Translator& lookup = keep_russian);
