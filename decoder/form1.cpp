@@ -150,13 +150,16 @@ void TForm1::build_client(QWidget* client) {
     Bevel1->setGeometry(0, 0, client_width, picture_top);
 
     platform::PictureWidget** const images[] = {&Image1, &Image2};
+    // The picture writes the names of its parts in Russian; in another language its legend
+    // says what they stand for.
+    const bool legend = platform::current_language() != platform::Language::russian;
     for (int n = 1; n <= 2; ++n) {
         auto* picture = new platform::PictureWidget(client);
         picture->setObjectName(QStringLiteral("Image%1").arg(n));
         // Drawn when first shown or drawn on, for the screen and zoom of that moment.
         picture->set_picture(
-            [n](double scale) {
-                return decoder::make_scheme_picture(n, {scale, true});
+            [n, legend](double scale) {
+                return decoder::make_scheme_picture(n, {scale, true, legend});
             },
             decoder::scheme_picture_width, decoder::scheme_picture_height);
         picture->move(0, picture_top);

@@ -182,13 +182,16 @@ void TForm1::build_client() {
 void TForm1::build_pictures(QWidget* client) {
     platform::PictureWidget** named[] = {nullptr, &Image1, &Image2, &Image3,
                                          &Image4, &Image5, &Image6};
+    // The picture writes the names of its parts in Russian; in another language its legend
+    // says what they stand for.
+    const bool legend = platform::current_language() != platform::Language::russian;
     for (int n = 1; n <= 6; ++n) {
         auto* picture = new platform::PictureWidget(client);
         picture->setObjectName(QStringLiteral("Image%1").arg(n));
         // Drawn when first shown or drawn on, for the screen and zoom of that moment.
         picture->set_picture(
-            [n](double scale) {
-                return encoder::make_scheme_picture(n, {scale, true});
+            [n, legend](double scale) {
+                return encoder::make_scheme_picture(n, {scale, true, legend});
             },
             encoder::picture_width, encoder::picture_height);
         picture->move(0, picture_top);

@@ -192,6 +192,46 @@ detection</translation>
         <extracomment>the reset signal of the syndrome register, %1 its name</extracomment>
         <translation>Reset %1</translation>
     </message>
+    <message>
+        <source>%1: регистр проверочных символов</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: check register</translation>
+    </message>
+    <message>
+        <source>%1: регистр информационных символов</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: information register</translation>
+    </message>
+    <message>
+        <source>%1: регистр синдрома</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: syndrome register</translation>
+    </message>
+    <message>
+        <source>%1: буферный регистр</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: buffer register</translation>
+    </message>
+    <message>
+        <source>%1: схема распознавания синдрома</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: syndrome logic</translation>
+    </message>
+    <message>
+        <source>%1: блок управления</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: control unit</translation>
+    </message>
+    <message>
+        <source>%1: ключ</source>
+        <extracomment>a legend entry of the English picture, %1 the key&apos;s name</extracomment>
+        <translation>%1: key</translation>
+    </message>
+    <message>
+        <source>%1: ключи</source>
+        <extracomment>a legend entry of the English picture, %1 the keys&apos; names</extracomment>
+        <translation>%1: keys</translation>
+    </message>
 </context>
 <context>
     <name>artwork::Splash</name>

@@ -32,6 +32,9 @@ constexpr platform::Colour frame_colour = platform::clPurple;
 struct Rendering {
     double scale = 1.0;
     bool labels = true;
+    // A legend line saying what the names of the parts stand for (legend.h), for a reader of
+    // another language than the names': the English picture. Off, a picture is as drawn.
+    bool legend = false;
 };
 
 // The font of every label and title of the pictures: the platform's sans-serif face at a

@@ -46,11 +46,9 @@ std::string placed_jumpers(const std::vector<std::string>& labels, const Transla
         {list});
 }
 
-namespace {
-
 // The names of the parts as the pictures write them, in every language: circuit symbols,
 // never translated (i18n/README.md).
-const char* symbol_of(PictureLabel label) {
+const char* picture_symbol(PictureLabel label) {
     switch (label) {
         case PictureLabel::check_register:
             return "РПС";
@@ -67,6 +65,8 @@ const char* symbol_of(PictureLabel label) {
     }
     return "";
 }
+
+namespace {
 
 const char* meaning_of(PictureLabel label) {
     switch (label) {
@@ -92,8 +92,8 @@ std::string labels_sentence(const std::vector<PictureLabel>& labels, int keys,
                             const Translator& lookup) {
     std::string list;
     for (PictureLabel label : labels)
-        list +=
-            (list.empty() ? "" : "; ") + fill_text(lookup(meaning_of(label)), {symbol_of(label)});
+        list += (list.empty() ? "" : "; ") +
+                fill_text(lookup(meaning_of(label)), {picture_symbol(label)});
     // The keys by the names the pictures write; a circuit has at most three.
     const char* const key_symbols[] = {"Кл1", "Кл2", "Кл3"};
     keys = std::min(keys, static_cast<int>(std::size(key_symbols)));

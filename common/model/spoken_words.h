@@ -44,6 +44,9 @@ enum class PictureLabel {
     control_unit,          // БУ
 };
 
+// The name a picture writes for the part: "РПС", "КЛС"...
+const char* picture_symbol(PictureLabel label);
+
 // What the symbols written on a picture stand for, for a reader of another language than the
 // picture's: "Обозначения на схеме: РПС — регистр проверочных символов; Кл1, Кл2, Кл3 — ключи
 // 1, 2, 3." for the labels in their order and the keys Кл1..Кл`keys` (none for 0).

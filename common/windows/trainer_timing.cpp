@@ -7,6 +7,18 @@
 #include "common/windows/timing_window.h"
 #include "common/windows/trainer_window.h"
 
+namespace {
+
+// Before the first run: the circuit on view and no clock yet, and no rows either: which
+// cells a run shows follows from the code its assembly decides.
+timing::Table before_first_run(const timing::Table& now) {
+    timing::Table table;
+    table.title = now.title;
+    return table;
+}
+
+}  // namespace
+
 void TrainerWindow::follow_timing(const std::vector<workflow::Effect>& effects, bool run_changed,
                                   const std::function<timing::Table()>& make) {
     if (run_changed) {
@@ -18,8 +30,7 @@ void TrainerWindow::follow_timing(const std::vector<workflow::Effect>& effects, 
         return;
     if (timing_window_ == nullptr) {
         timing_window_ = new platform::TimingWindow(this);
-        // Before the first run: the circuit on view, no clock yet.
-        timing_window_->show_table(timing_table_ ? *timing_table_ : make());
+        timing_window_->show_table(timing_table_ ? *timing_table_ : before_first_run(make()));
     }
     timing_window_->open_beside_main_window();
 }

@@ -5,7 +5,9 @@
 // of every jumper spot and switch, and the name of every edit field by its cell.
 
 #include <string>
+#include <vector>
 
+#include "common/model/spoken_words.h"
 #include "common/model/translatable.h"
 #include "decoder/model/circuit.h"
 #include "decoder/model/state.h"
@@ -23,8 +25,11 @@ std::string picture_name(int decoder_no, const Translator& lookup = keep_russian
 std::string picture_description(const ProgramState& state, int decoder_no,
                                 const Translator& lookup = keep_russian);
 
-// What the symbols the picture of decoder n writes stand for (labels_sentence): РС, РПК,
-// КЛС, БУ and its keys. Empty outside 1..2.
+// The parts the picture of decoder n names by their symbols: РС, РПК, КЛС and БУ (in
+// "от БУ"); its keys are named Кл1..Кл3.
+std::vector<PictureLabel> named_parts(int decoder_no);
+// What the symbols the picture of decoder n writes stand for (labels_sentence): its named
+// parts and its keys. Empty outside 1..2.
 std::string picture_labels(int decoder_no, const Translator& lookup = keep_russian);
 
 // "Перемычка g0: отвод g0 — сумматор ячейки 1": the taps by their labels g0..g3, the other

@@ -31,12 +31,16 @@ const std::vector<PictureLabel> registers_named[] = {
 
 }  // namespace
 
+std::vector<PictureLabel> named_parts(int scheme_no) {
+    return circuit(scheme_no) != nullptr ? registers_named[scheme_no - 1]
+                                         : std::vector<PictureLabel>{};
+}
+
 std::string picture_labels(int scheme_no, const Translator& lookup) {
     const Circuit* c = circuit(scheme_no);
     if (c == nullptr)
         return {};
-    return labels_sentence(registers_named[scheme_no - 1], static_cast<int>(c->keys.size()),
-                           lookup);
+    return labels_sentence(named_parts(scheme_no), static_cast<int>(c->keys.size()), lookup);
 }
 
 std::string picture_name(int scheme_no, const Translator& lookup) {

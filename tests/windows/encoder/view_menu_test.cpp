@@ -116,12 +116,15 @@ TEST_F(ViewMenu, OpenedAfterARunTheDiagramShowsTheFinishedRun) {
     EXPECT_EQ(diagram_clocks(), clocks);
 }
 
-TEST_F(ViewMenu, BeforeARunTheDiagramShowsTheCircuitWithoutClocks) {
+TEST_F(ViewMenu, BeforeARunTheDiagramNamesTheCircuitAndNoSignal) {
+    // Which cells a run shows follows from the code the assembly decides: no rows yet.
     choose(3);
     ASSERT_TRUE(pck_test::trigger(dut->timing_item));
     EXPECT_EQ(diagram_clocks(), 0);
     EXPECT_EQ(dut->timing_window()->table().title, "Кодер 2 с параллельным вводом");
-    EXPECT_FALSE(dut->timing_window()->table().rows.empty());
+    EXPECT_TRUE(dut->timing_window()->table().rows.empty());
+    EXPECT_EQ(dut->timing_window()->windowTitle(),
+              QStringLiteral("Временная диаграмма — Кодер 2 с параллельным вводом"));
 }
 
 }  // namespace
