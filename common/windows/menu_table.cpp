@@ -59,17 +59,20 @@ QString MenuTable::choice_caption() {
 std::vector<MenuRow> MenuTable::view_rows() {
     // The zoom's items show its keys, so that a zoom can be seen and undone without knowing
     // Ctrl+0.
-    return {MenuRow::bar_menu("view_menu", nullptr, std::nullopt,
-                              QCoreApplication::translate("TrainerWindow", "В&ид")),
-            MenuRow::zoom_item(platform::ZoomAction::in,
-                               QCoreApplication::translate("TrainerWindow", "&Увеличить")),
-            MenuRow::zoom_item(platform::ZoomAction::out,
-                               QCoreApplication::translate("TrainerWindow", "У&меньшить")),
-            MenuRow::zoom_item(platform::ZoomAction::reset,
-                               QCoreApplication::translate("TrainerWindow", "&Обычный размер")),
-            MenuRow::separator(),
-            MenuRow::item("timing_item", Command::timing_diagram)};
-    // "Сигналы на проводах", a check item, comes after the timing diagram.
+    std::vector<MenuRow> rows = {
+        MenuRow::bar_menu("view_menu", nullptr, std::nullopt,
+                          QCoreApplication::translate("TrainerWindow", "В&ид")),
+        MenuRow::zoom_item(platform::ZoomAction::in,
+                           QCoreApplication::translate("TrainerWindow", "&Увеличить")),
+        MenuRow::zoom_item(platform::ZoomAction::out,
+                           QCoreApplication::translate("TrainerWindow", "У&меньшить")),
+        MenuRow::zoom_item(platform::ZoomAction::reset,
+                           QCoreApplication::translate("TrainerWindow", "&Обычный размер")),
+        MenuRow::separator(),
+        MenuRow::item("timing_item", Command::timing_diagram)};
+    // "Сигналы на проводах" (a check item: off at start, remembered) comes after the timing
+    // diagram; its access key is С.
+    return rows;
 }
 
 std::vector<MenuRow> MenuTable::mode_rows() {
