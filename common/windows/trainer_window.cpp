@@ -4,18 +4,15 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 
 #include <algorithm>
 
-#include "common/platform/keyboard.h"
 #include "common/platform/message_box.h"
 #include "common/platform/shell.h"
 #include "common/windows/about_window.h"
-#include "common/windows/fields.h"
 #include "common/windows/timing_window.h"
 
 namespace {
