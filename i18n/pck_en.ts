@@ -74,22 +74,6 @@
         <translation>Si&amp;mulation</translation>
     </message>
     <message>
-        <source>Демонстрация</source>
-        <translation>Demonstration</translation>
-    </message>
-    <message>
-        <source>Самопроверка</source>
-        <translation>Self-Check</translation>
-    </message>
-    <message>
-        <source>Подсказка</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <source>Показать решение</source>
-        <translation>Show Solution</translation>
-    </message>
-    <message>
         <source>&amp;Справка</source>
         <translation>&amp;Help Topics</translation>
     </message>
@@ -122,12 +106,52 @@
         <translation>&amp;Choose</translation>
     </message>
     <message>
-        <source>Режим</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
         <source>&amp;Помощь</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Временная диаграмма</source>
+        <translation>&amp;Timing Diagram</translation>
+    </message>
+    <message>
+        <source>В&amp;ид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Увеличить</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>У&amp;меньшить</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Normal Size</translation>
+    </message>
+    <message>
+        <source>&amp;Демонстрация</source>
+        <translation>&amp;Demonstration</translation>
+    </message>
+    <message>
+        <source>&amp;Самопроверка</source>
+        <translation>&amp;Self-Check</translation>
+    </message>
+    <message>
+        <source>&amp;Подсказка</source>
+        <translation>H&amp;int</translation>
+    </message>
+    <message>
+        <source>Показать &amp;решение</source>
+        <translation>Show &amp;Solution</translation>
+    </message>
+    <message>
+        <source>&amp;Режим</source>
+        <translation>M&amp;ode</translation>
+    </message>
+    <message>
+        <source>неверно</source>
+        <translation>wrong</translation>
     </message>
 </context>
 <context>
@@ -167,6 +191,46 @@ detection</translation>
         <source>Сброс %1</source>
         <extracomment>the reset signal of the syndrome register, %1 its name</extracomment>
         <translation>Reset %1</translation>
+    </message>
+    <message>
+        <source>%1: регистр проверочных символов</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: check register</translation>
+    </message>
+    <message>
+        <source>%1: регистр информационных символов</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: information register</translation>
+    </message>
+    <message>
+        <source>%1: регистр синдрома</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: syndrome register</translation>
+    </message>
+    <message>
+        <source>%1: буферный регистр</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: buffer register</translation>
+    </message>
+    <message>
+        <source>%1: схема распознавания синдрома</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: syndrome logic</translation>
+    </message>
+    <message>
+        <source>%1: блок управления</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: control unit</translation>
+    </message>
+    <message>
+        <source>%1: ключ</source>
+        <extracomment>a legend entry of the English picture, %1 the key&apos;s name</extracomment>
+        <translation>%1: key</translation>
+    </message>
+    <message>
+        <source>%1: ключи</source>
+        <extracomment>a legend entry of the English picture, %1 the keys&apos; names</extracomment>
+        <translation>%1: keys</translation>
     </message>
 </context>
 <context>
@@ -558,19 +622,19 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация от кодера</source>
-        <translation>Choose the code. Word from the encoder</translation>
+        <translation>Choose a code. Word from the encoder</translation>
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация из командной строки</source>
-        <translation>Choose the code. Word from the command line</translation>
+        <translation>Choose a code. Word from the command line</translation>
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация от кодера: %1</source>
-        <translation>Choose the code. Word from the encoder: %1</translation>
+        <translation>Choose a code. Word from the encoder: %1</translation>
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация из командной строки: %1</source>
-        <translation>Choose the code. Word from the command line: %1</translation>
+        <translation>Choose a code. Word from the command line: %1</translation>
     </message>
     <message>
         <source>От кодера: %1, а выбран другой</source>
@@ -1418,11 +1482,11 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Переходите к настройке</source>
-        <translation>Go on to the setup</translation>
+        <translation>Now set up the circuit</translation>
     </message>
     <message>
         <source>Переходите к моделированию</source>
-        <translation>Go on to the simulation</translation>
+        <translation>Now run the simulation</translation>
     </message>
     <message>
         <source>Моделирование работы схемы</source>
@@ -1434,7 +1498,7 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Вы действительно хотите выйти из программы?</source>
-        <translation>Do you really want to quit the program?</translation>
+        <translation>Do you really want to exit the program?</translation>
     </message>
     <message>
         <source>Предупреждение</source>
@@ -1446,31 +1510,31 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Показать правильную настройку? Текущая настройка будет заменена.</source>
-        <translation>Show the right setup? The current setup will be replaced.</translation>
+        <translation>Show the correct setup? Your current setup will be replaced.</translation>
     </message>
     <message>
         <source>Выберите ПЦК</source>
-        <translation>Choose the code</translation>
+        <translation>Choose a code</translation>
     </message>
     <message>
         <source>Выберите декодер</source>
-        <translation>Choose the decoder</translation>
+        <translation>Choose a decoder</translation>
     </message>
     <message>
         <source>Выберите декодер или переходите к настройке</source>
-        <translation>Choose the decoder or go on to the setup</translation>
+        <translation>Choose a decoder or set up the circuit</translation>
     </message>
     <message>
         <source>Выберите порождающий многочлен</source>
-        <translation>Choose the generator polynomial</translation>
+        <translation>Choose a generator polynomial</translation>
     </message>
     <message>
         <source>Настройте схему и переходите к вводу кодовой комбинации</source>
-        <translation>Set up the circuit, then go on to the input of the received word</translation>
+        <translation>Set up the circuit, then enter the received word</translation>
     </message>
     <message>
         <source>Переходите к вводу кодовой комбинации</source>
-        <translation>Go on to the input of the received word</translation>
+        <translation>Now enter the received word</translation>
     </message>
     <message>
         <source>Введите кодовую комбинацию</source>
@@ -1478,19 +1542,19 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Вы действительно хотите перейти к кодеру?</source>
-        <translation>Do you really want to go over to the encoder?</translation>
+        <translation>Do you really want to switch to the encoder program?</translation>
     </message>
     <message>
         <source>Выберите тип кодера</source>
-        <translation>Choose the encoder type</translation>
+        <translation>Choose an encoder circuit</translation>
     </message>
     <message>
         <source>Настройте схему и переходите к вводу информационных символов</source>
-        <translation>Set up the circuit, then go on to the input of the information symbols</translation>
+        <translation>Set up the circuit, then enter the information symbols</translation>
     </message>
     <message>
         <source>Переходите к вводу информационных символов</source>
-        <translation>Go on to the input of the information symbols</translation>
+        <translation>Now enter the information symbols</translation>
     </message>
     <message>
         <source>Введите информационные символы</source>
@@ -1498,7 +1562,43 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Вы действительно хотите перейти к декодеру?</source>
-        <translation>Do you really want to go over to the decoder?</translation>
+        <translation>Do you really want to switch to the decoder program?</translation>
+    </message>
+    <message>
+        <source>%1 — регистр проверочных символов</source>
+        <translation>%1, the check register</translation>
+    </message>
+    <message>
+        <source>%1 — регистр информационных символов</source>
+        <translation>%1, the information register</translation>
+    </message>
+    <message>
+        <source>%1 — регистр синдрома</source>
+        <translation>%1, the syndrome register</translation>
+    </message>
+    <message>
+        <source>%1 — буферный регистр</source>
+        <translation>%1, the buffer register</translation>
+    </message>
+    <message>
+        <source>%1 — схема распознавания синдрома</source>
+        <translation>%1, the syndrome logic</translation>
+    </message>
+    <message>
+        <source>%1 — блок управления</source>
+        <translation>%1, the control unit</translation>
+    </message>
+    <message>
+        <source>%1 — ключ %2</source>
+        <translation>%1, key %2</translation>
+    </message>
+    <message>
+        <source>%1 — ключи %2</source>
+        <translation>%1, keys %2</translation>
+    </message>
+    <message>
+        <source>Обозначения на схеме: %1.</source>
+        <translation>Labels on the diagram: %1.</translation>
     </message>
     <message>
         <source>вход</source>
@@ -1937,7 +2037,7 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>П&amp;ЦК</source>
-        <translation>C&amp;ode</translation>
+        <translation>Co&amp;de</translation>
     </message>
     <message>
         <source>Декодер &amp;%1</source>

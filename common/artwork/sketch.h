@@ -33,6 +33,9 @@ constexpr platform::Colour frame_colour = platform::clPurple;
 struct Rendering {
     double scale = 1.0;
     bool labels = true;
+    // A legend line saying what the names of the parts stand for (legend.h), for a reader of
+    // another language than the names': the English picture. Off, a picture is as drawn.
+    bool legend = false;
 };
 
 // The platform's sans-serif face, looked up once: the family the font database holds for

@@ -355,6 +355,8 @@ class TrainerFlow
             case Command::step_back:
                 return one_of(stage_, {Stage::run, Stage::run_end}) &&
                        run_clocks::can_step_back(state_);
+            case Command::timing_diagram:  // the diagram of the circuit on view
+                return state_.selected() != nullptr;
             case Command::type:  // the key rule of a field, whatever the stage
             case Command::demonstration:
             case Command::self_check:
@@ -391,8 +393,9 @@ class TrainerFlow
     // The part of the view both trainers show alike; after the program's own items.
     void fill_view(View& v) const {
         const bool in_run = stage_ == Stage::run;
-        for (Command c : {Command::input, Command::run, Command::hint, Command::solution,
-                          Command::help, Command::about, Command::hand_over, Command::exit})
+        for (Command c :
+             {Command::input, Command::run, Command::hint, Command::solution, Command::help,
+              Command::about, Command::hand_over, Command::exit, Command::timing_diagram})
             item(v, c, 0, true);
         item(v, Command::finish_input, 0, stage_ == Stage::input);
         steps_.add_items(v.items, in_run, stage_ == Stage::run_end, state_);
@@ -461,16 +464,43 @@ class TrainerFlow
             case Command::run:
                 begin(Stage::run);
                 start_run(state_);
-                o.effects = {Effect::focus_step};
+                o.run_begun = true;
+                // In self-check the first key typed is a symbol of the prediction.
+                o.effects = {steps_.predicting(true) ? Effect::focus_prediction
+                                                     : Effect::focus_step};
+                return true;
+            case Command::timing_diagram:
+                o.effects = {Effect::open_timing};
                 return true;
             default:
                 break;
         }
         if (steps_.take(action, state_, stage_ == Stage::run, o)) {
             run_moved(action, o);
+            focus_after(action, o);
             return true;
         }
         return take_shell_command(action.command, questions_, lookup_, texts_.hand_over, o);
+    }
+
+    // Where the keyboard goes after a command of the run. In self-check to the prediction it
+    // opens: the next one after a clock, the first field marked after a wrong one, the first
+    // one in a mode switched to self-check; "Шаг назад" keeps it, to be pressed again. A
+    // mode switched to demonstration closes the prediction: to the step button.
+    void focus_after(const ActionT& action, OutcomeT& o) const {
+        if (stage_ != Stage::run)
+            return;
+        const bool switched =
+            one_of(action.command, {Command::self_check, Command::demonstration}) &&
+            o.has(Effect::refresh);
+        if (!steps_.predicting(true)) {
+            if (switched)
+                o.effects.push_back(Effect::focus_step);
+            return;
+        }
+        const bool wrong = o.prediction && !o.prediction->right();
+        if ((o.clock && action.command != Command::step_back) || wrong || switched)
+            o.effects.push_back(Effect::focus_prediction);
     }
 
     // After a command of the run: the closing message at its end, or taken back with the

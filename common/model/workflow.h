@@ -51,6 +51,7 @@ enum class Command {
     about,              // "О программе..."
     hand_over,          // "Декодер" / "Кодер"
     exit,               // "Выход"
+    timing_diagram,     // "Вид" → "Временная диаграмма"
     answer,             // box `value` answered `value2` (answer_ok, answer_yes, answer_no)
 };
 
@@ -204,11 +205,13 @@ enum class Effect {
     focus_picture,      // the keyboard's focus to the picture, where the work begins
     focus_input,        // ... to the first input field
     focus_step,         // ... to the step button
+    focus_prediction,   // ... to the first field of the prediction open (the first marked wrong)
     show_setup_result,  // decoder: the setup-result window with Outcome::check
     open_help,
     show_about,
-    hand_over,  // the sibling program started with Outcome::arguments, this one closes
-    close,      // the program's window closes
+    open_timing,  // the timing diagram's window opens beside the main window (or comes forward)
+    hand_over,    // the sibling program started with Outcome::arguments, this one closes
+    close,        // the program's window closes
 };
 
 // The check of a setup, as an observer reads it.
@@ -249,6 +252,9 @@ struct Outcome {
     // A clock was applied (step, show) or taken back (step_back); the run reached its end.
     bool clock = false;
     bool run_ended = false;
+    // run: a run began, with no clock done yet. With `clock` what changes the run's record,
+    // and so its timing diagram.
+    bool run_begun = false;
     // add_error: the received symbol made wrong, 1..7.
     int channel_error = 0;
 

@@ -24,13 +24,13 @@ QString MenuTable::caption(Command command) {
         case Command::run:
             return QCoreApplication::translate("TrainerWindow", "&Моделирование");
         case Command::demonstration:
-            return QCoreApplication::translate("TrainerWindow", "Демонстрация");
+            return QCoreApplication::translate("TrainerWindow", "&Демонстрация");
         case Command::self_check:
-            return QCoreApplication::translate("TrainerWindow", "Самопроверка");
+            return QCoreApplication::translate("TrainerWindow", "&Самопроверка");
         case Command::hint:
-            return QCoreApplication::translate("TrainerWindow", "Подсказка");
+            return QCoreApplication::translate("TrainerWindow", "&Подсказка");
         case Command::solution:
-            return QCoreApplication::translate("TrainerWindow", "Показать решение");
+            return QCoreApplication::translate("TrainerWindow", "Показать &решение");
         case Command::help:
             return QCoreApplication::translate("TrainerWindow", "&Справка");
         case Command::about:
@@ -45,6 +45,8 @@ QString MenuTable::caption(Command command) {
             return QCoreApplication::translate("TrainerWindow", "Шаг назад");
         case Command::show:
             return QCoreApplication::translate("TrainerWindow", "Показать");
+        case Command::timing_diagram:
+            return QCoreApplication::translate("TrainerWindow", "&Временная диаграмма");
         default:
             return {};
     }
@@ -54,9 +56,28 @@ QString MenuTable::choice_caption() {
     return QCoreApplication::translate("TrainerWindow", "&Выбор");
 }
 
+std::vector<MenuRow> MenuTable::view_rows() {
+    // The zoom's items show its keys, so that a zoom can be seen and undone without knowing
+    // Ctrl+0.
+    std::vector<MenuRow> rows = {
+        MenuRow::bar_menu("view_menu", nullptr, std::nullopt,
+                          QCoreApplication::translate("TrainerWindow", "В&ид")),
+        MenuRow::zoom_item(platform::ZoomAction::in,
+                           QCoreApplication::translate("TrainerWindow", "&Увеличить")),
+        MenuRow::zoom_item(platform::ZoomAction::out,
+                           QCoreApplication::translate("TrainerWindow", "У&меньшить")),
+        MenuRow::zoom_item(platform::ZoomAction::reset,
+                           QCoreApplication::translate("TrainerWindow", "&Обычный размер")),
+        MenuRow::separator(),
+        MenuRow::item("timing_item", Command::timing_diagram)};
+    // "Сигналы на проводах" (a check item: off at start, remembered) comes after the timing
+    // diagram; its access key is С.
+    return rows;
+}
+
 std::vector<MenuRow> MenuTable::mode_rows() {
     return {MenuRow::bar_menu("mode_menu", nullptr, std::nullopt,
-                              QCoreApplication::translate("TrainerWindow", "Режим")),
+                              QCoreApplication::translate("TrainerWindow", "&Режим")),
             MenuRow::item("demonstration_item", Command::demonstration),
             MenuRow::item("self_check_item", Command::self_check)};
 }
@@ -82,6 +103,9 @@ void MenuTable::build(QMainWindow* window, const std::vector<MenuRow>& rows, con
             row.caption.isEmpty() && row.command ? caption(*row.command) : row.caption;
         QAction* a = nullptr;
         switch (row.kind) {
+            case MenuRow::Kind::separator:
+                current->addSeparator();
+                continue;
             case MenuRow::Kind::bar_menu:
                 current = bar->add_menu(text);
                 current->setObjectName(
@@ -97,7 +121,8 @@ void MenuTable::build(QMainWindow* window, const std::vector<MenuRow>& rows, con
                 a = bar->add_item(text);
                 break;
             case MenuRow::Kind::menu_item:
-                a = current->add_item(text);
+                a = row.zoom ? current->add_item(platform::zoom_action(window, *row.zoom), text)
+                             : current->add_item(text);
                 break;
         }
         a->setObjectName(QString::fromLatin1(row.name));

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/model/timing.h"
 #include "common/model/workflow.h"
 #include "common/windows/menu_table.h"
 
@@ -33,6 +34,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TForm3;
+
+namespace platform {
+class TimingWindow;
+}  // namespace platform
 
 class TrainerWindow : public QMainWindow {
     Q_OBJECT
@@ -51,6 +56,16 @@ class TrainerWindow : public QMainWindow {
     // another stage begins; hidden while empty.
     QLabel* result_panel() const { return result_panel_; }
 
+    // The timing diagram's window, once "Временная диаграмма" has opened it.
+    platform::TimingWindow* timing_window() const { return timing_window_; }
+
+    // The menu "Вид" with the zoom's items "Увеличить", "Уменьшить", "Обычный размер" and
+    // "Временная диаграмма".
+    QMenu* view_menu = nullptr;
+    QAction* zoom_in_item = nullptr;
+    QAction* zoom_out_item = nullptr;
+    QAction* zoom_reset_item = nullptr;
+    QAction* timing_item = nullptr;
     // The menu "Режим" with "Демонстрация" and "Самопроверка", and the buttons
     // "Шаг назад" and "Показать" beside the step button.
     QMenu* mode_menu = nullptr;
@@ -122,9 +137,15 @@ class TrainerWindow : public QMainWindow {
                       const std::vector<int>& editable, const std::vector<int>& wrong,
                       const std::function<bool(int)>& entry);
     // The focus where the work of a stage opened from the keyboard begins: the picture, the
-    // first input field, the step button, as the effects ask.
+    // first input field, the step button, the first field of a prediction, as the effects
+    // ask.
     static void move_focus(const std::vector<workflow::Effect>& effects, QWidget* picture,
-                           QWidget* input, QWidget* step);
+                           QWidget* input, QWidget* step, QWidget* prediction);
+    // The first field of a prediction the student meets in the Tab order from the picture:
+    // the first of the fields numbered `wrong` (those marked wrong) if any, else the first
+    // of those numbered `open`.
+    QWidget* prediction_field(QWidget* picture, const std::vector<int>& open,
+                              const std::vector<int>& wrong) const;
 
     // The step button's action: in self-check with the state the student predicts, that is
     // `now` with every cell of an open field (numbers `open`) as the field reads;
@@ -155,6 +176,16 @@ class TrainerWindow : public QMainWindow {
     }
     void perform_common(const std::vector<workflow::Effect>& effects,
                         const std::vector<std::string>& arguments);
+    // The timing diagram of the run: after a clock done or taken back and at the start of a
+    // run the table `make` gives is kept (the diagram then shows it, if it is open), and
+    // Effect::open_timing opens the window with the table kept. Not at the reset after the
+    // run's end, which clears the run's record: the finished run's diagram stays.
+    template <class Outcome>
+    void follow_timing(const Outcome& o, const std::function<timing::Table()>& make) {
+        follow_timing(o.effects, o.clock || o.run_begun, make);
+    }
+    void follow_timing(const std::vector<workflow::Effect>& effects, bool run_changed,
+                       const std::function<timing::Table()>& make);
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -166,6 +197,9 @@ class TrainerWindow : public QMainWindow {
     QString sibling_;
     QString own_title_;
     TForm3* about_window_ = nullptr;
+    platform::TimingWindow* timing_window_ = nullptr;
+    // The table of the last run, as far as it went; none before the first run.
+    std::optional<timing::Table> timing_table_;
     MenuTable menus_;
     std::vector<std::pair<QPushButton*, workflow::Command>> buttons_;
     std::vector<QLabel*> panels_;
