@@ -4,6 +4,8 @@
 // the whole run: the main window, the setup-result dialog, the splash window and the about
 // window.
 
+#include "common/platform/on_demand.h"
+
 class QWidget;
 class SplashWindow;
 class TForm3;
@@ -22,14 +24,16 @@ using TForm4 = SplashWindow;
 
 struct ProgramWindows {
     TForm1* Form1 = nullptr;
-    TForm2* Form2 = nullptr;
+    // Made the first time the program shows it or anyone reaches it here.
+    platform::OnDemand<TForm2> Form2;
     TForm4* Form4 = nullptr;
-    TForm3* Form3 = nullptr;
+    // Made the first time the program shows it or anyone reaches it here.
+    platform::OnDemand<TForm3> Form3;
 };
 
-// Creates Form1, Form2, Form4 and Form3 in this order (top-level, owned by the
-// application) over the given program state, which must outlive them. The main window and
-// the splash window are shown; the other two wait hidden until they are asked for.
+// Creates Form1 and Form4 (top-level, owned by the application) over the given program
+// state, which must outlive them, and shows them; Form2 and Form3 are made, hidden, the
+// first time the program needs them or anyone reaches them here.
 ProgramWindows create_windows(decoder::ProgramState& state);
 
 }  // namespace morvelin

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// tessaril, the encoder trainer: the six circuits are built first, then the main window,
-// the about window and the splash window, which shows while the program starts.
+// tessaril, the encoder trainer: the six circuits are built first, then the main window and
+// the splash window, which shows while the program starts; the about window waits until it
+// is asked for.
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QPoint>
 #include <QString>
 
@@ -33,13 +32,12 @@ int main(int argc, char** argv) {
         QApplication::setApplicationName(QStringLiteral("tessaril"));
         // The desktop finds the program's entry (name, icon) by this id.
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pck_trainers.tessaril"));
-        // The program's own icon, then the launcher's from the icon theme where installed.
-        const QIcon icon(QPixmap::fromImage(encoder::make_icon_image(32)));
-        platform::set_program_icon(QStringLiteral("tessaril"), icon);
         auto* form1 = new tessaril::TForm1(state);
-        form1->setWindowIcon(icon);
-        auto* form3 = new TForm3(QPoint(336, 208));
-        form1->set_about_window(form3);
+        // The program's own icon (the main window's), then the launcher's from the icon theme
+        // where installed.
+        platform::set_program_icon(QStringLiteral("tessaril"), form1->windowIcon());
+        // The about window is made when the student first asks for it.
+        form1->set_about_window([] { return new TForm3(QPoint(336, 208)); });
         form1->show();
         // The splash shows itself as it is created, after the main window, so that it
         // stands in front of it also where no window manager keeps it on top.
