@@ -28,6 +28,7 @@
 #include "common/windows/about_window.h"
 #include "common/windows/fields.h"
 #include "decoder/artwork/pictures.h"
+#include "decoder/artwork/signals.h"
 #include "decoder/cell_fields.h"
 #include "decoder/form2.h"
 #include "decoder/model/accessible_texts.h"
@@ -39,6 +40,7 @@ namespace morvelin {
 namespace {
 
 using workflow::Command;
+using workflow::SignalView;
 
 // Client area below the menu bar: the bevel line, then the 800 x 542 circuit picture.
 constexpr int client_width = 800;
@@ -48,7 +50,7 @@ constexpr const char* field_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #f4f4f4; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, П, К, Х on the bar). The
+// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, И, П, К, Х on the bar). The
 // polynomials X11..X14 are reached with the arrows: their texts share every letter and
 // digit that could be a key.
 std::vector<MenuRow> menu_table() {
@@ -67,6 +69,8 @@ std::vector<MenuRow> menu_table() {
     }
     rows.push_back(MenuRow::bar_item("N4", Command::input));
     rows.push_back(MenuRow::bar_item("N5", Command::run));
+    for (const MenuRow& row : MenuTable::view_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::help_rows("N6", nullptr, "N61", "N62", "N11", "N12"))
@@ -107,6 +111,7 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
                           QString::fromLatin1(wrong_field_style));
     setCentralWidget(client);
     build_client(client);
+    take_remembered_signals<decoder::Action>(workflow_);
     // Code, decoder, polynomial and prompt. The first three are as wide as the window was
     // drawn for, or wider for their longest texts.
     build_status_bar({{"StatusPanel0", 70, platform::model_text(decoder::code_text(74))},
@@ -154,6 +159,14 @@ void TForm1::build_client(QWidget* client) {
                 [this, n](int index) { image_key_press(n, index); });
         picture->setAccessibleName(
             QString::fromStdString(decoder::picture_name(n, platform::model_piece)));
+        // "Сигналы на проводах": the values on its wires, during a run, over the picture.
+        add_signals_picture(n, picture, [this, n](QPainter& p, double scale, SignalView shown) {
+            if (const decoder::schems* s = state_.scheme(n))
+                decoder::paint_signals(p, *s, state_.selected_code, scale,
+                                       shown == SignalView::all
+                                           ? artwork::SignalsShown::all
+                                           : artwork::SignalsShown::state_before_clock);
+        });
         *images[n - 1] = picture;
     }
 

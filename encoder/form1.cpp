@@ -25,6 +25,7 @@
 #include "common/platform/zoom.h"
 #include "common/windows/fields.h"
 #include "encoder/artwork/pictures.h"
+#include "encoder/artwork/signals.h"
 #include "encoder/cell_fields.h"
 #include "encoder/model/accessible_texts.h"
 #include "encoder/model/schemes.h"
@@ -34,6 +35,7 @@ namespace tessaril {
 namespace {
 
 using workflow::Command;
+using workflow::SignalView;
 
 constexpr int client_width = 800;
 // The bevel line above the picture, then the 543 rows of the circuit picture.
@@ -47,7 +49,7 @@ const char* const edit_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #e8e8e8; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (В, Н, О, М, П, Д, Х on the bar). The
+// The menu bar. Access keys: the letter after '&' (В, Н, О, М, И, П, Д, Х on the bar). The
 // circuits are named as the window title names the chosen one; the digit of the encoder
 // is the access key: pressed twice it reaches the circuit with serial input.
 std::vector<MenuRow> menu_table() {
@@ -64,6 +66,8 @@ std::vector<MenuRow> menu_table() {
     rows.push_back(MenuRow::bar_item("N2", Command::setup));
     rows.push_back(MenuRow::bar_item("N3", Command::input));
     rows.push_back(MenuRow::bar_item("N4", Command::run));
+    for (const MenuRow& row : MenuTable::view_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::help_rows("N5", "N5menu", "N51", "N52", "N8", "N9"))
@@ -93,6 +97,7 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     for (std::size_t i = 0; i < std::size(names); ++i)
         *named[i] = action(names[i]);
     build_client();
+    take_remembered_signals<encoder::Action>(workflow_);
     // The keyboard road: Enter presses the button of the stage, and a stage opened from
     // the keyboard puts the focus where its work begins.
     platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
@@ -197,6 +202,14 @@ void TForm1::build_pictures(QWidget* client) {
                 [this, n](int index) { image_key_press(n, index); });
         picture->setAccessibleName(
             QString::fromStdString(encoder::picture_name(n, platform::model_piece)));
+        // "Сигналы на проводах": the values on its wires, during a run, over the picture.
+        add_signals_picture(n, picture, [this, n](QPainter& p, double scale, SignalView shown) {
+            if (const encoder::schems* s = state_.scheme(n))
+                encoder::paint_signals(p, *s, scale,
+                                       shown == SignalView::all
+                                           ? artwork::SignalsShown::all
+                                           : artwork::SignalsShown::state_before_clock);
+        });
         images_[static_cast<std::size_t>(n)] = picture;
         *named[n] = picture;
         describe_picture(n);

@@ -129,6 +129,14 @@
         <source>&amp;Помощь</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>&amp;Сигналы на проводах</source>
+        <translation>&amp;Signals on Wires</translation>
+    </message>
+    <message>
+        <source>В&amp;ид</source>
+        <translation>&amp;View</translation>
+    </message>
 </context>
 <context>
     <name>artwork::Circuit</name>

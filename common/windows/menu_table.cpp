@@ -45,6 +45,8 @@ QString MenuTable::caption(Command command) {
             return QCoreApplication::translate("TrainerWindow", "Шаг назад");
         case Command::show:
             return QCoreApplication::translate("TrainerWindow", "Показать");
+        case Command::signal_view:
+            return QCoreApplication::translate("TrainerWindow", "&Сигналы на проводах");
         default:
             return {};
     }
@@ -52,6 +54,15 @@ QString MenuTable::caption(Command command) {
 
 QString MenuTable::choice_caption() {
     return QCoreApplication::translate("TrainerWindow", "&Выбор");
+}
+
+std::vector<MenuRow> MenuTable::view_rows() {
+    std::vector<MenuRow> rows = {MenuRow::bar_menu(
+        "view_menu", nullptr, std::nullopt, QCoreApplication::translate("TrainerWindow", "В&ид"))};
+    // ---- "Сигналы на проводах": a check item of its own, after the zoom's items and
+    // "Временная диаграмма" ----
+    rows.push_back(MenuRow::item("signals_item", Command::signal_view));
+    return rows;
 }
 
 std::vector<MenuRow> MenuTable::mode_rows() {
@@ -111,6 +122,9 @@ void MenuTable::build(QMainWindow* window, const std::vector<MenuRow>& rows, con
             a->setCheckable(true);
             modes->addAction(a);
         }
+        // A check item: checked as the view says (apply), not by the click alone.
+        if (row.command == Command::signal_view)
+            a->setCheckable(true);
         if (row.command && row.kind != MenuRow::Kind::bar_menu) {
             QObject::connect(a, &QAction::triggered, window,
                              [act, row] { act(*row.command, row.value); });

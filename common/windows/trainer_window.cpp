@@ -45,6 +45,8 @@ TrainerWindow::~TrainerWindow() {
 
 void TrainerWindow::build_menu(const std::vector<MenuRow>& rows) {
     menus_.build(this, rows, [this](Command command, int value) { act_command(command, value); });
+    view_menu = menu("view_menu");
+    signals_item = action("signals_item");
     mode_menu = menu("mode_menu");
     demonstration_item = action("demonstration_item");
     self_check_item = action("self_check_item");

@@ -26,6 +26,7 @@
 
 #include "common/model/workflow.h"
 #include "common/windows/menu_table.h"
+#include "common/windows/signals_layer.h"
 
 class QAction;
 class QLabel;
@@ -33,6 +34,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TForm3;
+
+namespace platform {
+class PictureWidget;
+}  // namespace platform
 
 class TrainerWindow : public QMainWindow {
     Q_OBJECT
@@ -50,6 +55,12 @@ class TrainerWindow : public QMainWindow {
     // The panel right of the prompt that keeps the result of a finished run readable until
     // another stage begins; hidden while empty.
     QLabel* result_panel() const { return result_panel_; }
+
+    // The menu "Вид" with the check item "Сигналы на проводах", and the values on the wires
+    // of the picture on view as it shows them now.
+    QMenu* view_menu = nullptr;
+    QAction* signals_item = nullptr;
+    const SignalsLayer& signals_layer() const { return signals_layer_; }
 
     // The menu "Режим" with "Демонстрация" and "Самопроверка", and the buttons
     // "Шаг назад" and "Показать" beside the step button.
@@ -145,6 +156,21 @@ class TrainerWindow : public QMainWindow {
 
     // What both views hold: items, buttons, title, prompt, result and step caption.
     void apply_common(const workflow::TrainerView& view);
+
+    // "Сигналы на проводах" (trainer_signals.cpp). Picture n paints the values on its wires
+    // with `paint` while the view shows them on it.
+    void add_signals_picture(int n, platform::PictureWidget* picture, SignalsLayer::Paint paint);
+    // The choice remembered from the last run, handed to the workflow before its first view
+    // is shown.
+    template <class Action, class Workflow>
+    void take_remembered_signals(Workflow& flow) {
+        if (remembered_signals())
+            flow.act(make_action<Action>(workflow::Command::signal_view));
+    }
+    // The view's values on the wires shown (`state_changed`: a clock done or taken back, or
+    // a refresh), and the student's choice remembered for the next run while the item is
+    // usable.
+    void show_signals(const workflow::TrainerView& view, bool state_changed);
     // The boxes the view holds opened, and those it no longer holds closed. Last of all in
     // an apply: an answer may come at once (a test's answerer) and act again.
     void show_boxes(const workflow::TrainerView& view);
@@ -159,6 +185,7 @@ class TrainerWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    static bool remembered_signals();
     static std::string field_text(const QLineEdit* field);
     static void show_typed(QLineEdit* field, const std::string& text, bool focus_next);
     void box_answered(int id, int answer);
@@ -167,6 +194,7 @@ class TrainerWindow : public QMainWindow {
     QString own_title_;
     TForm3* about_window_ = nullptr;
     MenuTable menus_;
+    SignalsLayer signals_layer_;
     std::vector<std::pair<QPushButton*, workflow::Command>> buttons_;
     std::vector<QLabel*> panels_;
     QLabel* prompt_panel_ = nullptr;

@@ -177,6 +177,7 @@ TEST_F(MorvelinWindow, TheWindowAsLaidOut) {
           QStringLiteral("для g(X) = X^4 + X^3 + X^2 + 1")}},
         {QStringLiteral("Ввод"), {}},
         {QStringLiteral("Моделирование"), {}},
+        {QStringLiteral("Вид"), {QStringLiteral("Сигналы на проводах")}},
         {QStringLiteral("Режим"), {QStringLiteral("Демонстрация"), QStringLiteral("Самопроверка")}},
         {QStringLiteral("Помощь"),
          {QStringLiteral("Подсказка"), QStringLiteral("Показать решение"),

@@ -40,13 +40,14 @@ TEST_F(WindowLayout, WindowLayoutFollowsTheResource) {
         EXPECT_EQ(dut->edit(9 + i)->pos(), QPoint(592 + 16 * i, 424));
     }
 
-    // The menu bar in its order, with the items of "Выбор" and "Помощь".
+    // The menu bar in its order, with the items of "Выбор", "Вид" and "Помощь".
     QStringList bar;
     for (QAction* a : dut->menuBar()->actions()) {
         bar << a->objectName() + QLatin1Char('=') + a->text();
     }
     EXPECT_EQ(bar, QStringList({"N1=Выбор", "N2=Настройка", "N3=Ввод", "N4=Моделирование",
-                                "mode_menu=Режим", "N5=Помощь", "N6=Декодер", "N7=Выход"}));
+                                "view_menu=Вид", "mode_menu=Режим", "N5=Помощь", "N6=Декодер",
+                                "N7=Выход"}));
     QStringList choices;
     for (QAction* a : dut->N1->actions()) {
         choices << a->objectName() + QLatin1Char('=') + a->text();
@@ -56,6 +57,13 @@ TEST_F(WindowLayout, WindowLayoutFollowsTheResource) {
                   {"N11=Кодер 1 с параллельным вводом", "N12=Кодер 1 с последовательным вводом",
                    "N21=Кодер 2 с параллельным вводом", "N22=Кодер 2 с последовательным вводом",
                    "N31=Кодер 3 с параллельным вводом", "N32=Кодер 3 с последовательным вводом"}));
+    // "Сигналы на проводах" is a check item, off at start.
+    QStringList view;
+    for (QAction* a : dut->view_menu->actions()) {
+        view << a->objectName() + QLatin1Char('=') + a->text() +
+                    (a->isCheckable() ? (a->isChecked() ? " [x]" : " [ ]") : "");
+    }
+    EXPECT_EQ(view, QStringList({"signals_item=Сигналы на проводах [ ]"}));
     EXPECT_EQ(dut->N8->text(), QStringLiteral("Справка"));
     EXPECT_EQ(dut->N9->text(), QStringLiteral("О программе..."));
 }
