@@ -33,6 +33,7 @@
 #include "decoder/form2.h"
 #include "decoder/model/accessible_texts.h"
 #include "decoder/model/codes.h"
+#include "decoder/model/net_values.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
@@ -160,13 +161,18 @@ void TForm1::build_client(QWidget* client) {
         picture->setAccessibleName(
             QString::fromStdString(decoder::picture_name(n, platform::model_piece)));
         // "Сигналы на проводах": the values on its wires, during a run, over the picture.
-        add_signals_picture(n, picture, [this, n](QPainter& p, double scale, SignalView shown) {
-            if (const decoder::schems* s = state_.scheme(n))
-                decoder::paint_signals(p, *s, state_.selected_code, scale,
-                                       shown == SignalView::all
-                                           ? artwork::SignalsShown::all
-                                           : artwork::SignalsShown::state_before_clock);
-        });
+        const decoder::schems& s = *state_.scheme(n);
+        add_signals_picture(
+            n, SignalsLayer::picture_of(
+                   picture, s.circuit().nets,
+                   [this, &s] { return decoder::net_values(s, state_.selected_code); },
+                   [this, &s](QPainter& p, double scale, SignalView shown) {
+                       decoder::paint_signals(p, s, state_.selected_code, scale,
+                                              shown == SignalView::all
+                                                  ? artwork::SignalsShown::all
+                                                  : artwork::SignalsShown::state_before_clock);
+                   },
+                   artwork::band_reach()));
         *images[n - 1] = picture;
     }
 

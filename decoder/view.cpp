@@ -66,7 +66,7 @@ void TForm1::apply(const decoder::View& view, const decoder::Outcome& o) {
         setup_result_->present(o.check->jumpers_right, o.check->switches_right);
     perform_common(o);
     apply_common(view);
-    show_signals(view, o.clock || o.has(Effect::refresh));
+    show_signals(view);
     for (std::size_t i = 0; i < view.panels.size(); ++i)
         status_panel(static_cast<int>(i))->setText(QString::fromStdString(view.panels[i]));
 

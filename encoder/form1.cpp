@@ -28,6 +28,7 @@
 #include "encoder/artwork/signals.h"
 #include "encoder/cell_fields.h"
 #include "encoder/model/accessible_texts.h"
+#include "encoder/model/net_values.h"
 #include "encoder/model/schemes.h"
 
 namespace tessaril {
@@ -203,13 +204,17 @@ void TForm1::build_pictures(QWidget* client) {
         picture->setAccessibleName(
             QString::fromStdString(encoder::picture_name(n, platform::model_piece)));
         // "Сигналы на проводах": the values on its wires, during a run, over the picture.
-        add_signals_picture(n, picture, [this, n](QPainter& p, double scale, SignalView shown) {
-            if (const encoder::schems* s = state_.scheme(n))
-                encoder::paint_signals(p, *s, scale,
-                                       shown == SignalView::all
-                                           ? artwork::SignalsShown::all
-                                           : artwork::SignalsShown::state_before_clock);
-        });
+        const encoder::schems& s = *state_.scheme(n);
+        add_signals_picture(
+            n, SignalsLayer::picture_of(
+                   picture, s.circuit().nets, [&s] { return encoder::net_values(s); },
+                   [&s](QPainter& p, double scale, SignalView shown) {
+                       encoder::paint_signals(p, s, scale,
+                                              shown == SignalView::all
+                                                  ? artwork::SignalsShown::all
+                                                  : artwork::SignalsShown::state_before_clock);
+                   },
+                   artwork::band_reach()));
         images_[static_cast<std::size_t>(n)] = picture;
         *named[n] = picture;
         describe_picture(n);

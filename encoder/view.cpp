@@ -67,7 +67,7 @@ void TForm1::apply(const encoder::View& view, const encoder::Outcome& o) {
     }
     perform_common(o);
     apply_common(view);
-    show_signals(view, o.clock || o.has(Effect::refresh));
+    show_signals(view);
 
     if (n != before.picture && n != 0)
         place_fields(n);

@@ -7,20 +7,19 @@
 #include "common/platform/signals_setting.h"
 #include "common/windows/trainer_window.h"
 
-void TrainerWindow::add_signals_picture(int n, platform::PictureWidget* picture,
-                                        SignalsLayer::Paint paint) {
-    signals_layer_.add_picture(n, picture, std::move(paint));
+void TrainerWindow::add_signals_picture(int n, SignalsLayer::Picture picture) {
+    signals_layer_.add_picture(n, std::move(picture));
 }
 
 bool TrainerWindow::remembered_signals() {
     return platform::signals_on_wires();
 }
 
-void TrainerWindow::show_signals(const workflow::TrainerView& view, bool state_changed) {
+void TrainerWindow::show_signals(const workflow::TrainerView& view) {
     // While a rule forbids the item its check says nothing of the choice: the choice stays
     // as remembered.
     const workflow::Control item = view.control(workflow::Command::signal_view);
     if (item.enabled && item.checked != platform::signals_on_wires())
         platform::set_signals_on_wires(item.checked);
-    signals_layer_.show(view, state_changed);
+    signals_layer_.show(view);
 }

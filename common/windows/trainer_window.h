@@ -35,10 +35,6 @@ class QMenu;
 class QPushButton;
 class TForm3;
 
-namespace platform {
-class PictureWidget;
-}  // namespace platform
-
 class TrainerWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -157,9 +153,9 @@ class TrainerWindow : public QMainWindow {
     // What both views hold: items, buttons, title, prompt, result and step caption.
     void apply_common(const workflow::TrainerView& view);
 
-    // "Сигналы на проводах" (trainer_signals.cpp). Picture n paints the values on its wires
-    // with `paint` while the view shows them on it.
-    void add_signals_picture(int n, platform::PictureWidget* picture, SignalsLayer::Paint paint);
+    // "Сигналы на проводах" (trainer_signals.cpp). Picture n shows the values on its wires
+    // while the view shows them on it.
+    void add_signals_picture(int n, SignalsLayer::Picture picture);
     // The choice remembered from the last run, handed to the workflow before its first view
     // is shown.
     template <class Action, class Workflow>
@@ -167,10 +163,9 @@ class TrainerWindow : public QMainWindow {
         if (remembered_signals())
             flow.act(make_action<Action>(workflow::Command::signal_view));
     }
-    // The view's values on the wires shown (`state_changed`: a clock done or taken back, or
-    // a refresh), and the student's choice remembered for the next run while the item is
-    // usable.
-    void show_signals(const workflow::TrainerView& view, bool state_changed);
+    // The view's values on the wires shown, and the student's choice remembered for the next
+    // run while the item is usable.
+    void show_signals(const workflow::TrainerView& view);
     // The boxes the view holds opened, and those it no longer holds closed. Last of all in
     // an apply: an answer may come at once (a test's answerer) and act again.
     void show_boxes(const workflow::TrainerView& view);

@@ -3,14 +3,15 @@
 // the screen shows on every wire of every circuit the value the model gives its net, at
 // every clock; with the item off, and outside a run with it on, the picture is exactly its
 // canvas; an open prediction of self-check shows the state before the clock only; every
-// change repaints the whole picture; the choice is remembered for the next start; a rule
-// against it disables the item and takes the values off the wires.
+// change reaches the screen; the choice is remembered for the next start; a rule against
+// it disables the item and takes the values off the wires.
 
-#include <QPaintEvent>
 #include <QRegion>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "common/platform/signals_setting.h"
@@ -186,49 +187,63 @@ TEST_F(SignalsOnWires, APredictionShowsTheStateBeforeTheClockOnly) {
     EXPECT_NE(pck_test::reading_of(at_end, "sum3"), '-');
 }
 
-// Counts what the picture repaints.
-class Repaints : public QObject {
-  public:
-    explicit Repaints(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
-    ~Repaints() override { widget_->removeEventFilter(this); }
-    Repaints(const Repaints&) = delete;
-    Repaints& operator=(const Repaints&) = delete;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget_ && event->type() == QEvent::Paint)
-            painted_ += static_cast<QPaintEvent*>(event)->region();
-        return false;
+// What the screen shows of the picture now, as the repaints left it, against the picture
+// rendered afresh: the number of pixels that differ, those under the fields and buttons
+// that stand on the picture left out.
+int stale_pixels(QWidget* window, platform::PictureWidget* picture) {
+    pck_test::run_events(0);
+    const QPoint at = picture->mapTo(window, QPoint(0, 0));
+    const QImage screen =
+        window->screen()
+            ->grabWindow(window->winId(), at.x(), at.y(), picture->width(), picture->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != fresh.size())
+        return -1;
+    QRegion covered;
+    for (QWidget* w : picture->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != picture && w->isVisible())
+            covered += w->geometry().translated(-picture->pos());
     }
-    // Whether the whole widget was repainted since the last call.
-    bool whole() {
-        pck_test::run_events(0);
-        const bool all = painted_.contains(widget_->rect()) &&
-                         (painted_ & QRegion(widget_->rect())) == QRegion(widget_->rect());
-        painted_ = QRegion();
-        return all;
-    }
+    int stale = 0;
+    for (int y = 0; y < fresh.height(); ++y)
+        for (int x = 0; x < fresh.width(); ++x)
+            stale += !covered.contains(QPoint(x, y)) && screen.pixel(x, y) != fresh.pixel(x, y);
+    return stale;
+}
 
-  private:
-    QWidget* widget_;
-    QRegion painted_;
-};
-
-TEST_F(SignalsOnWires, EveryChangeOfTheValuesRepaintsTheWholePicture) {
+// Every change of the values on the wires reaches the screen: the bands of the nets that
+// change are repainted, and nothing else is left behind.
+TEST_F(SignalsOnWires, EveryChangeOfTheValuesReachesTheScreen) {
     open_run(1, 1, "1001");
-    Repaints repaints(picture());
-    repaints.whole();
-    dut->Button3->click();
-    EXPECT_FALSE(repaints.whole()) << "off: a clock repaints only the keys it moves";
-    turn_signals(true);
-    EXPECT_TRUE(repaints.whole()) << "turned on";
-    dut->Button3->click();
-    EXPECT_TRUE(repaints.whole()) << "a clock";
-    dut->step_back_button_click();
-    EXPECT_TRUE(repaints.whole()) << "Шаг назад";
-    ASSERT_TRUE(pck_test::trigger(dut->self_check_item));
-    EXPECT_TRUE(repaints.whole()) << "a prediction opened";
-    turn_signals(false);
-    EXPECT_TRUE(repaints.whole()) << "turned off";
+    ASSERT_EQ(stale_pixels(dut.get(), picture()), 0) << "the run begun";
+    const struct {
+        const char* change;
+        std::function<void()> act;
+    } changes[] = {
+        {"turned on", [&] { turn_signals(true); }},
+        {"a clock", [&] { dut->Button3->click(); }},
+        {"another", [&] { dut->Button3->click(); }},
+        {"Шаг назад", [&] { dut->step_back_button_click(); }},
+        {"a prediction opened", [&] { ASSERT_TRUE(pck_test::trigger(dut->self_check_item)); }},
+        {"predicted wrong", [&] { predict(2); }},
+        {"Показать", [&] { dut->show_button_click(); }},
+        {"watched again", [&] { ASSERT_TRUE(pck_test::trigger(dut->demonstration_item)); }},
+        {"a clock", [&] { dut->Button3->click(); }},
+        {"turned off", [&] { turn_signals(false); }},
+        {"a clock while off", [&] { dut->Button3->click(); }},
+        {"turned on again", [&] { turn_signals(true); }},
+        {"to the end",
+         [&] {
+             while (dut->Button3->isVisible())
+                 dut->Button3->click();
+         }},
+    };
+    for (const auto& c : changes) {
+        c.act();
+        EXPECT_EQ(stale_pixels(dut.get(), picture()), 0) << c.change;
+    }
 }
 
 // A program's start as far as the item: whether it is checked, then (with
