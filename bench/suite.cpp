@@ -5,7 +5,9 @@
 //     window (PCK_EXIT_AFTER_FIRST_PAINT), each start a whole process timed from outside,
 //     with its peak resident memory; the three programs take turns, round after round, in
 //     a rotating order, and each round gives one ratio to the bare window;
-//   - the window benchmarks of both trainers (tessaril_bench, morvelin_bench);
+//   - the window benchmarks of both trainers (tessaril_bench, morvelin_bench), the step
+//     with "Сигналы на проводах" on also at 300 % and at device pixel ratio 2, beside the
+//     step without them at 300 %;
 //   - the signals layer, the values on the wires painted over a picture (signals_bench);
 //   - pcktrace, a whole process for every admissible encoder run, every admissible decoder
 //     run, and the sweep of every admissible decoder setup.
@@ -253,13 +255,21 @@ struct Figure {
     const char* target;
 };
 
-// Runs one benchmark binary and turns each of its figures into a row.
+// Runs one benchmark binary (with `arguments` and `environment` besides) and turns each of
+// its figures into a row.
 void add_benchmark_rows(const std::string& label, const std::string& path,
-                        const std::vector<Figure>& figures, std::vector<Row>& rows) {
+                        const std::vector<Figure>& figures, std::vector<Row>& rows,
+                        const QStringList& arguments = {}, const QStringList& environment = {}) {
     std::fprintf(stderr, "%s: benchmarks\n", label.c_str());
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QString::fromStdString(path), {QStringLiteral("--benchmark_format=json")});
+    if (!environment.isEmpty()) {
+        QStringList all = QProcess::systemEnvironment();
+        all << environment;
+        child.setEnvironment(all);
+    }
+    child.start(QString::fromStdString(path),
+                QStringList{QStringLiteral("--benchmark_format=json")} + arguments);
     const bool finished = child.waitForFinished(-1);
     const QJsonDocument json = QJsonDocument::fromJson(child.readAllStandardOutput());
     for (const Figure& f : figures) {
@@ -269,7 +279,10 @@ void add_benchmark_rows(const std::string& label, const std::string& path,
         row.median = "failed";
         for (const QJsonValue& b : json.object().value(QStringLiteral("benchmarks")).toArray()) {
             const QJsonObject o = b.toObject();
-            if (!o.value(QStringLiteral("name")).toString().startsWith(QLatin1String(f.name))) {
+            // "step_and_repaint/iterations:…", not "step_and_repaint_zoom/…".
+            const QString name = o.value(QStringLiteral("name")).toString();
+            const QString wanted = QString::fromUtf8(f.name);
+            if (name != wanted && !name.startsWith(wanted + QLatin1Char('/'))) {
                 continue;
             }
             if (o.value(QStringLiteral("error_occurred")).toBool()) {
@@ -297,7 +310,29 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
           "steps", "median ≤ 1 ms"},
          {"jumper_click_and_repaint", "jumper click + repaint, every gap of every circuit (ms)",
           "presses", "clicks", ""}},
-        rows);
+        rows, {QStringLiteral("--benchmark_filter=-step_and_repaint_zoom")});
+}
+
+// "Сигналы на проводах" on: step + repaint at 100 % and 300 %, and off at 300 % for the
+// yardstick, on a screen of device pixel ratio 1 and 2.
+void add_signals_window_rows(const std::string& program, const std::string& path,
+                             std::vector<Row>& rows) {
+    for (const int ratio : {1, 2}) {
+        const std::string what = "step + repaint, every step of every admissible run, ";
+        const std::string at = ratio == 1 ? " (ms)" : ", device pixel ratio 2 (ms)";
+        const std::string on_100 = what + "signals on the wires at 100 %" + at;
+        const std::string off_300 = what + "signals off at 300 %" + at;
+        const std::string on_300 = what + "signals on the wires at 300 %" + at;
+        add_benchmark_rows(program, path,
+                           {{"step_and_repaint_zoom/zoom:100/signals:1", on_100.c_str(), "presses",
+                             "steps", "median ≤ 1 ms"},
+                            {"step_and_repaint_zoom/zoom:300/signals:0", off_300.c_str(), "presses",
+                             "steps", "median ≤ 1 ms"},
+                            {"step_and_repaint_zoom/zoom:300/signals:1", on_300.c_str(), "presses",
+                             "steps", "median ≤ 1 ms"}},
+                           rows, {QStringLiteral("--benchmark_filter=step_and_repaint_zoom")},
+                           {QStringLiteral("QT_SCALE_FACTOR=%1").arg(ratio)});
+    }
 }
 
 // The values on the wires painted over a picture, one state of a run per paint.
@@ -426,6 +461,8 @@ int main(int argc, char** argv) {
     add_start_up_rows(programs, rows);
     add_window_rows("tessaril", PCK_BENCH_TESSARIL_WINDOWS, rows);
     add_window_rows("morvelin", PCK_BENCH_MORVELIN_WINDOWS, rows);
+    add_signals_window_rows("tessaril", PCK_BENCH_TESSARIL_WINDOWS, rows);
+    add_signals_window_rows("morvelin", PCK_BENCH_MORVELIN_WINDOWS, rows);
     add_signals_rows(PCK_BENCH_SIGNALS, rows);
     add_pcktrace_rows(PCK_BENCH_PCKTRACE, rows);
 

@@ -4,7 +4,10 @@
 //   step_and_repaint          one press of the step button, over every step of every
 //                             admissible run (every admissible configuration, every input);
 //   jumper_click_and_repaint  one click on a jumper gap during setup, over every gap of
-//                             every circuit, each toggled on and off several times.
+//                             every circuit, each toggled on and off several times;
+//   step_and_repaint_zoom/zoom:Z/signals:S  step_and_repaint on a window of its own at
+//                             zoom Z % with "Сигналы на проводах" on (S 1) or off (S 0):
+//                             100 % and 300 % on, 300 % off (below).
 // Google Benchmark's time is the mean per press; the counters give the median, the 99th
 // percentile and the maximum in milliseconds over all presses, and the median processor
 // time of this thread per press (less sensitive to a loaded machine than the wall time).
@@ -34,6 +37,8 @@
 #include "bench/statistics.h"
 #include "bench/trainer_driver.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/signals_setting.h"
+#include "common/platform/zoom.h"
 
 namespace {
 
@@ -208,6 +213,36 @@ void jumper_click_and_repaint(benchmark::State& state, bench::TrainerDriver& dri
     report(state, samples);
 }
 
+// ---- "Сигналы на проводах" ----
+// The presses of step_and_repaint, every step of every admissible run, on a window of its
+// own built at the zoom of the first argument (percent) with "Сигналы на проводах" on or
+// off as the second says (1, 0), neither remembered: with the values on the wires painted
+// over the picture after each step, and without them at the same zoom for the yardstick.
+// Run the binary with QT_SCALE_FACTOR=2 for a screen of device pixel ratio 2.
+void step_and_repaint_zoom(benchmark::State& state) {
+    const int zoom_before = platform::zoom_percent();
+    const bool signals_on = state.range(1) != 0;
+    platform::set_zoom_percent(static_cast<int>(state.range(0)), false);
+    platform::set_signals_on_wires(signals_on, false);
+    try {
+        const std::unique_ptr<bench::TrainerDriver> driver = bench::make_trainer_driver();
+        QWidget* window = driver->window();
+        if (!wait_until_exposed(window)) {
+            state.SkipWithError("the window was never shown");
+        } else if (bench::action(*window, QStringLiteral("signals_item"))->isChecked() !=
+                   signals_on) {
+            state.SkipWithError("the window did not start with the signals as asked");
+        } else {
+            step_and_repaint(state, *driver);
+            state.counters["ratio"] = window->devicePixelRatioF();
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+    platform::set_signals_on_wires(false, false);
+    platform::set_zoom_percent(zoom_before, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +251,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    // The values on the wires only where a benchmark asks for them, whatever a user saved.
+    platform::set_signals_on_wires(false, false);
     std::unique_ptr<bench::TrainerDriver> driver;
     try {
         driver = bench::make_trainer_driver();
@@ -236,6 +273,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("jumper_click_and_repaint",
                                  [&d](benchmark::State& s) { jumper_click_and_repaint(s, d); })
         ->Iterations(total_clicks(d))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("step_and_repaint_zoom", step_and_repaint_zoom)
+        ->ArgNames({"zoom", "signals"})
+        ->Args({100, 1})
+        ->Args({300, 0})
+        ->Args({300, 1})
+        ->Iterations(total_steps(d))
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
