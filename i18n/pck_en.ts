@@ -1500,6 +1500,58 @@ The circuit for the (7,3) code
         <source>Вы действительно хотите перейти к декодеру?</source>
         <translation>Do you really want to go over to the decoder?</translation>
     </message>
+    <message>
+        <source>Закончить работу над заданием? Протокол будет записан, задание закрыто.</source>
+        <translation>End the work on the task? The protocol will be written and the task closed.</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно, ошибок нет</source>
+        <translation>Delivered %1 right, no errors</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно, исправлен разряд %2</source>
+        <translation>Delivered %1 right, digit %2 corrected</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2: одна ошибка</source>
+        <translation>Delivered %1, not %2: one error</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно, ошибки обнаружены</source>
+        <translation>Delivered %1 right, errors detected</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2: ошибки обнаружены</source>
+        <translation>Delivered %1, not %2: errors detected</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2: %3</source>
+        <translation>Delivered %1, not %2: %3</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно при %2 ошибках</source>
+        <translation>Delivered %1 right with %2 errors</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2, ошибок не было</source>
+        <translation>Delivered %1, not %2, without errors</translation>
+    </message>
+    <message>
+        <source>Выданы %1: ошибок не обнаружено</source>
+        <translation>Delivered %1: no error detected</translation>
+    </message>
+    <message>
+        <source>Выданы %1: исправлен разряд %2</source>
+        <translation>Delivered %1: digit %2 corrected</translation>
+    </message>
+    <message>
+        <source>Выданы %1: неисправимая ошибка</source>
+        <translation>Delivered %1: uncorrectable error</translation>
+    </message>
+    <message>
+        <source>Выданы %1</source>
+        <translation>Delivered %1</translation>
+    </message>
 </context>
 <context>
     <name>morvelin::TForm1</name>
