@@ -48,7 +48,7 @@ constexpr const char* field_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #f4f4f4; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, П, К, Х on the bar). The
+// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, З, П, К, Х on the bar). The
 // polynomials X11..X14 are reached with the arrows: their texts share every letter and
 // digit that could be a key.
 std::vector<MenuRow> menu_table() {
@@ -67,6 +67,9 @@ std::vector<MenuRow> menu_table() {
     }
     rows.push_back(MenuRow::bar_item("N4", Command::input));
     rows.push_back(MenuRow::bar_item("N5", Command::run));
+    // Lab work: the task, its protocol and the end of the work.
+    for (const MenuRow& row : MenuTable::task_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::help_rows("N6", nullptr, "N61", "N62", "N11", "N12"))
@@ -123,6 +126,7 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     // the keyboard puts the focus where its work begins.
     platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
     platform::watch_keyboard_use();
+    build_lab();
     FormCreate();
     // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
     platform::follow_zoom(this, true);
