@@ -1655,14 +1655,6 @@ The circuit for the (7,3) code
         <translation>Delivered %1, not %2: one error</translation>
     </message>
     <message>
-        <source>Выданы %1 верно, ошибки обнаружены</source>
-        <translation>Delivered %1 right, errors detected</translation>
-    </message>
-    <message>
-        <source>Выданы %1 вместо %2: ошибки обнаружены</source>
-        <translation>Delivered %1, not %2: errors detected</translation>
-    </message>
-    <message>
         <source>Выданы %1 вместо %2: %3</source>
         <translation>Delivered %1, not %2: %3</translation>
     </message>
@@ -1689,6 +1681,14 @@ The circuit for the (7,3) code
     <message>
         <source>Выданы %1</source>
         <translation>Delivered %1</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно, ошибки найдены</source>
+        <translation>Delivered %1 right, errors detected</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2: ошибки найдены</source>
+        <translation>Delivered %1, not %2: errors detected</translation>
     </message>
 </context>
 <context>

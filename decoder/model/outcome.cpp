@@ -271,9 +271,8 @@ std::string result_panel_text(const RunOutcome& outcome, const std::vector<int>&
                            {got, d.sent});
             case DeliveryKind::detected:
                 if (d.delivered == d.sent)
-                    return say(PCK_TRANSLATABLE("model", "Выданы %1 верно, ошибки обнаружены"),
-                               {got});
-                return say(PCK_TRANSLATABLE("model", "Выданы %1 вместо %2: ошибки обнаружены"),
+                    return say(PCK_TRANSLATABLE("model", "Выданы %1 верно, ошибки найдены"), {got});
+                return say(PCK_TRANSLATABLE("model", "Выданы %1 вместо %2: ошибки найдены"),
                            {got, d.sent});
             case DeliveryKind::wrong:
                 return say(PCK_TRANSLATABLE("model", "Выданы %1 вместо %2: %3"),

@@ -195,7 +195,7 @@ TEST(DecoderOutcome, TheResultPanelSaysWhatHappened) {
         {1, 1, "1001011", "1001001", "Выданы 1011 верно, исправлен разряд 6"},
         {1, 1, "1001011", "1001000", "Выданы 1000 вместо 1011: две ошибки"},
         {2, 2, "0111010", "1011010", "Выданы 1000 вместо 1010: две ошибки"},
-        {2, 3, "0011101", "0001001", "Выданы 001 вместо 101: ошибки обнаружены"},
+        {2, 3, "0011101", "0001001", "Выданы 001 вместо 101: ошибки найдены"},
         {1, 3, "0011101", "1111001", "Выданы 001 вместо 101: три ошибки"},
         // A sent word that is no code word of the decoder's polynomial tells nothing.
         {1, 1, "1001001", "1001001", "Выданы 1011: исправлен разряд 6"},
@@ -230,7 +230,7 @@ TEST(DecoderOutcome, TheResultPanelSaysWhatHappened) {
     delivery = decoder::compare_delivery(word_of("0011101"), word_of("0011010"), {1, 0, 1},
                                          uncorrectable_outcome(), 3);
     EXPECT_EQ(decoder::result_panel_text(uncorrectable_outcome(), {1, 0, 1}, delivery),
-              "Выданы 101 верно, ошибки обнаружены");
+              "Выданы 101 верно, ошибки найдены");
     // Under a task the panel leaves what happened to the student's answer.
     EXPECT_EQ(decoder::delivered_text({1, 0, 1, 1}), "Выданы 1011");
 }
