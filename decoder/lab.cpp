@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "common/artwork/paper.h"
 #include "common/artwork/primitives.h"
 #include "common/model/lab/work.h"
 #include "common/platform/canvas/colours.h"
@@ -32,32 +33,38 @@ namespace morvelin {
 
 namespace {
 
-// The picture of decoder n at twice its size, for print: its keys as at the start, the lamp
-// off, the jumpers the protocol names placed and its switches turned as it names them.
+// The picture of decoder n at twice its size, on white for print: its keys as at the start,
+// the lamp off, the jumpers the protocol names placed and its switches turned as it names
+// them.
 QByteArray circuit_png(int n, const std::string& jumpers, const std::string& switches) {
     decoder::ProgramState fresh;
     fresh.selected_decoder = n;
     decoder::schems* s = fresh.selected();
     if (s == nullptr)
         return {};
-    platform::Canvas canvas = decoder::make_scheme_picture(n, {2.0, true});
-    for (const kluch* key : s->keys)
-        artwork::draw_key(canvas, *key, decoder::key_shape);
-    for (int j = 0; j < decoder::jumper_count(n) && j < static_cast<int>(jumpers.size()); ++j) {
-        if (jumpers[static_cast<std::size_t>(j)] == '1')
-            artwork::draw_jumper(canvas, s->jumpers[j], decoder::jumper_shape, platform::clBlue);
-    }
-    decoder::erase_switches(canvas, *s);
     for (std::size_t r = 0; r < std::size(s->switches) && r < switches.size(); ++r)
         s->switches[r].position = switches[r] - '0';
-    for (const decoder::syndrome_switch& sw : s->switches)
-        decoder::draw_switch(canvas, sw);
-    if (const std::optional<decoder::LampView> lamp = decoder::advance_lamp(fresh))
-        decoder::draw_lamp(canvas, *lamp);
+    const std::optional<decoder::LampView> lamp = decoder::advance_lamp(fresh);
+    const auto draw = [n, s, &jumpers, &lamp](bool labels) {
+        platform::Canvas canvas = decoder::make_scheme_picture(n, {2.0, labels});
+        for (const kluch* key : s->keys)
+            artwork::draw_key(canvas, *key, decoder::key_shape);
+        for (int j = 0; j < decoder::jumper_count(n) && j < static_cast<int>(jumpers.size()); ++j) {
+            if (jumpers[static_cast<std::size_t>(j)] == '1')
+                artwork::draw_jumper(canvas, s->jumpers[j], decoder::jumper_shape,
+                                     platform::clBlue);
+        }
+        decoder::erase_switches(canvas, *s);
+        for (const decoder::syndrome_switch& sw : s->switches)
+            decoder::draw_switch(canvas, sw);
+        if (lamp)
+            decoder::draw_lamp(canvas, *lamp);
+        return canvas;
+    };
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    decoder::to_image(canvas).save(&buffer, "PNG");
+    artwork::on_paper(draw(true), draw(false)).save(&buffer, "PNG");
     return png;
 }
 

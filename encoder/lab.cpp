@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "common/artwork/paper.h"
 #include "common/artwork/primitives.h"
 #include "common/model/lab/work.h"
 #include "common/platform/canvas/colours.h"
@@ -24,24 +25,28 @@ namespace tessaril {
 
 namespace {
 
-// The picture of scheme n at twice its size, for print: its keys as at the start and the
-// jumpers the protocol names placed.
+// The picture of scheme n at twice its size, on white for print: its keys as at the start
+// and the jumpers the protocol names placed.
 QByteArray circuit_png(int n, const std::string& jumpers) {
     encoder::ProgramState fresh;
     const encoder::schems* s = fresh.scheme(n);
     if (s == nullptr)
         return {};
-    platform::Canvas canvas = encoder::make_scheme_picture(n, {2.0, true});
-    for (int i = 0; i < s->key_count(); ++i)
-        artwork::draw_key(canvas, *s->keys[i], encoder::key_shape);
-    for (int i = 0; i < s->jumper_count() && i < static_cast<int>(jumpers.size()); ++i) {
-        if (jumpers[static_cast<std::size_t>(i)] == '1')
-            artwork::draw_jumper(canvas, s->jumpers[i], encoder::jumper_shape, platform::clBlue);
-    }
+    const auto draw = [n, s, &jumpers](bool labels) {
+        platform::Canvas canvas = encoder::make_scheme_picture(n, {2.0, labels});
+        for (int i = 0; i < s->key_count(); ++i)
+            artwork::draw_key(canvas, *s->keys[i], encoder::key_shape);
+        for (int i = 0; i < s->jumper_count() && i < static_cast<int>(jumpers.size()); ++i) {
+            if (jumpers[static_cast<std::size_t>(i)] == '1')
+                artwork::draw_jumper(canvas, s->jumpers[i], encoder::jumper_shape,
+                                     platform::clBlue);
+        }
+        return canvas;
+    };
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    encoder::to_image(canvas).save(&buffer, "PNG");
+    artwork::on_paper(draw(true), draw(false)).save(&buffer, "PNG");
     return png;
 }
 
