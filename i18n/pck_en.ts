@@ -122,10 +122,6 @@ The work is kept in the program&apos;s memory: choose another folder.</translati
         <translation>Student</translation>
     </message>
     <message>
-        <source>Протокол работы над заданием будет подписан этими данными.</source>
-        <translation>The protocol of the work on the task is signed with these.</translation>
-    </message>
-    <message>
         <source>&amp;Фамилия и имя:</source>
         <translation>&amp;Surname and name:</translation>
     </message>
@@ -140,6 +136,10 @@ The work is kept in the program&apos;s memory: choose another folder.</translati
     <message>
         <source>Введите группу.</source>
         <translation>Enter the group.</translation>
+    </message>
+    <message>
+        <source>Фамилия, имя и группа будут записаны в протокол работы.</source>
+        <translation>Your surname, name and group go into the protocol of the work.</translation>
     </message>
 </context>
 <context>

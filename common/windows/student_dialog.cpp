@@ -15,7 +15,7 @@ StudentDialog::StudentDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Студент"));
     setFont(platform::sans_serif_font(12));
     auto* column = new QVBoxLayout(this);
-    auto* intro = new QLabel(tr("Протокол работы над заданием будет подписан этими данными."));
+    auto* intro = new QLabel(tr("Фамилия, имя и группа будут записаны в протокол работы."));
     intro->setWordWrap(true);
     column->addWidget(intro);
     auto* form = new QFormLayout;
