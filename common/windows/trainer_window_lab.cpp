@@ -3,6 +3,7 @@
 // variant in the title bar and the status bar, a box the program asks in a dialog of its
 // own, and the work ended with the program.
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,16 +14,6 @@
 #include "common/platform/message_box.h"
 #include "common/windows/lab_work.h"
 #include "common/windows/trainer_window.h"
-
-namespace {
-
-// What a status panel takes beyond its text: frame and margins.
-int panel_width(const QLabel* label, const QString& text) {
-    return label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() +
-           label->contentsMargins().left() + label->contentsMargins().right() + 2;
-}
-
-}  // namespace
 
 QDialog* TrainerWindow::open_own_box(const workflow::Box&, std::function<void(int)>) {
     return nullptr;
@@ -90,7 +81,11 @@ void TrainerWindow::show_task(const QString& caption, const QStringList& panel_t
     if (caption.isEmpty())
         return;
     // The room the row leaves beside the panels of fixed width, the longest prompt and the
-    // spacing between the panels.
+    // spacing between the panels. A panel takes its text's width and as much again as an
+    // empty one; it follows the zoom with its font.
+    task_panel_->setText(QString());
+    const int empty = task_panel_->sizeHint().width();
+    const QFontMetrics metrics = prompt_panel_->fontMetrics();
     int room = prompt_panel_->parentWidget()->width() - panel_row_->contentsMargins().left() -
                panel_row_->contentsMargins().right();
     for (QLabel* p : panels_) {
@@ -99,15 +94,14 @@ void TrainerWindow::show_task(const QString& caption, const QStringList& panel_t
     }
     int longest = 0;
     for (const QString& prompt : longest_prompts_)
-        longest = std::max(longest, panel_width(prompt_panel_, prompt));
+        longest = std::max(longest, metrics.horizontalAdvance(prompt) + empty);
     room -= longest + panel_row_->spacing();
     QString shown = panel_texts.isEmpty() ? caption : panel_texts.back();
     for (const QString& text : panel_texts) {
-        if (panel_width(task_panel_, text) <= room) {
+        if (metrics.horizontalAdvance(text) + empty <= room) {
             shown = text;
             break;
         }
     }
     task_panel_->setText(shown);
-    task_panel_->setFixedWidth(panel_width(task_panel_, shown));
 }

@@ -20,6 +20,7 @@
 #include "common/windows/lab_work.h"
 #include "decoder/cell_fields.h"
 #include "decoder/model/outcome.h"
+#include "decoder/model/workflow.h"
 #include "decoder/outcome_dialog.h"
 #include "tests/model/decoder/worked_runs.h"
 #include "tests/support/lab_folder.h"
@@ -269,6 +270,36 @@ TEST_F(LabWork, EveryResultFitsBesideItsPrompt) {
         }
     }
     dut.result_panel()->hide();
+}
+
+// The variant's panel leaves the prompt its room, however long the variant: the longest
+// prompts and the run's end stand whole beside it, and the window keeps its width.
+TEST_F(LabWork, TheVariantLeavesThePromptItsRoom) {
+    const int width = dut.width();
+    dut.take_command_line({QStringLiteral("--task"),
+                           lab.write(QStringLiteral("v.task.json"),
+                                     QByteArray(worked_task)
+                                         .replace("\"variant\": 2024, \"exercise\": 4",
+                                                  "\"variant\": 3141592653, \"exercise\": 12"))});
+    ASSERT_TRUE(pck_test::sign(QStringLiteral("Петрова Анна"), QStringLiteral("ИВТ-21")));
+    EXPECT_TRUE(dut.task_panel()->text().contains(QStringLiteral("3141592653/12")));
+    EXPECT_TRUE(dut.windowTitle().startsWith(QStringLiteral("Вариант 3141592653, задание 12 — ")));
+    const QString prompts[] = {
+        platform::model_text(decoder::set_up_text),
+        QString::fromStdString(prediction_wrong_text(11, platform::model_piece)),
+        platform::model_text(workflow::ended_text)};
+    for (const QString& prompt : prompts) {
+        SCOPED_TRACE(prompt.toStdString());
+        dut.status_panel(3)->setText(prompt);
+        dut.result_panel()->setText(prompt == prompts[2] ? QStringLiteral("Выданы 1011")
+                                                         : QString());
+        dut.result_panel()->setVisible(prompt == prompts[2]);
+        pck_test::run_events(0);
+        EXPECT_GE(dut.status_panel(3)->width(), dut.status_panel(3)->sizeHint().width());
+        EXPECT_GE(dut.task_panel()->width(), dut.task_panel()->sizeHint().width());
+        EXPECT_GE(dut.result_panel()->width(), dut.result_panel()->sizeHint().width());
+        EXPECT_EQ(dut.width(), width);
+    }
 }
 
 }  // namespace

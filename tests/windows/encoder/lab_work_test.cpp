@@ -16,6 +16,7 @@
 #include <map>
 
 #include "common/model/lab/protocol.h"
+#include "common/platform/zoom.h"
 #include "common/windows/lab_work.h"
 #include "encoder/cell_fields.h"
 #include "tests/model/encoder/worked_tables.h"
@@ -307,6 +308,21 @@ TEST_F(LabWork, AFolderThatCannotBeWrittenLosesNothing) {
                       {QStringLiteral("grade"), lab.path(QStringLiteral("stick"))});
     EXPECT_EQ(grade.status, 0) << grade.out.toStdString();
     EXPECT_TRUE(grade.out.contains(QStringLiteral("| 7 of 7 ")));
+}
+
+// The variant's panel is readable at every zoom, opened at 200 % as at 100 %.
+TEST_F(LabWork, TheVariantStandsWholeAtEveryZoom) {
+    platform::set_zoom_percent(200, false);
+    open_task(worked_task(self_check_rules).replace("\"variant\": 7", "\"variant\": 2024"));
+    ASSERT_TRUE(pck_test::sign(QStringLiteral("Иванов Пётр"), QStringLiteral("ИВТ-21")));
+    for (int percent : {200, 100, 300, 100}) {
+        SCOPED_TRACE(percent);
+        platform::set_zoom_percent(percent, false);
+        pck_test::run_events(0);
+        const QLabel* p = dut->task_panel();
+        EXPECT_GE(p->width(), p->sizeHint().width());
+        EXPECT_LE(p->mapTo(dut.get(), QPoint(p->width(), 0)).x(), dut->width());
+    }
 }
 
 }  // namespace
