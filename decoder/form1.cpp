@@ -48,8 +48,8 @@ constexpr const char* field_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #f4f4f4; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, И, Р, П, К, Х on the
-// bar). The polynomials X11..X14 share every letter and most digits: each takes a digit of
+// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, З, И, Р, П, К, Х on
+// the bar). The polynomials X11..X14 share every letter and most digits: each takes a digit of
 // its formula that none of the others has as its key.
 constexpr char polynomial_keys[] = {'1', '2', '4', '3'};
 
@@ -78,6 +78,9 @@ std::vector<MenuRow> menu_table() {
     }
     rows.push_back(MenuRow::bar_item("N4", Command::input));
     rows.push_back(MenuRow::bar_item("N5", Command::run));
+    // Lab work: the task, its protocol and the end of the work.
+    for (const MenuRow& row : MenuTable::task_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::view_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
@@ -136,6 +139,7 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     // the keyboard puts the focus where its work begins.
     platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
     platform::watch_keyboard_use();
+    build_lab();
     FormCreate();
     // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-), as
     // far as its screen has room.

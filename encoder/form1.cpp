@@ -47,7 +47,7 @@ const char* const edit_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #e8e8e8; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (В, Н, О, М, И, Р, П, Д, Х on the bar). The
+// The menu bar. Access keys: the letter after '&' (В, Н, О, М, З, И, Р, П, Д, Х on the bar). The
 // circuits are named as the window title names the chosen one; the digit of the encoder
 // is the access key: pressed twice it reaches the circuit with serial input.
 std::vector<MenuRow> menu_table() {
@@ -64,6 +64,9 @@ std::vector<MenuRow> menu_table() {
     rows.push_back(MenuRow::bar_item("N2", Command::setup));
     rows.push_back(MenuRow::bar_item("N3", Command::input));
     rows.push_back(MenuRow::bar_item("N4", Command::run));
+    // Lab work: the task, its protocol and the end of the work.
+    for (const MenuRow& row : MenuTable::task_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::view_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
@@ -99,6 +102,7 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     // the keyboard puts the focus where its work begins.
     platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
     platform::watch_keyboard_use();
+    build_lab();
     FormCreate();
     // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-), as
     // far as its screen has room.

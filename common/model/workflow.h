@@ -53,6 +53,10 @@ enum class Command {
     exit,               // "Выход"
     timing_diagram,     // "Вид" → "Временная диаграмма"
     answer,             // box `value` answered `value2` (answer_ok, answer_yes, answer_no)
+    // Lab work: a task opened, the protocol saved, the work ended ("Задание").
+    open_task,      // "Открыть задание…"
+    save_protocol,  // "Сохранить протокол…"
+    end_work,       // "Закончить работу"
 };
 
 // A box's answers, numbered as the system's boxes number them; no_answer: no box could be
@@ -98,9 +102,13 @@ enum class Question {
     hint,              // "Подсказка"
     solution,          // "Показать правильную настройку? ..."
     refused_argument,  // decoder: an argument of the start refused
+    outcome,  // decoder under a task: "Что произошло с принятой комбинацией?"
+    end_work,  // "Закончить работу над заданием? ..."
 };
 
-enum class Buttons { ok, yes_no };
+// A box's buttons; `outcome` is the decoder's answer after a run under a task (no error, a
+// digit corrected, an uncorrectable error), which the window asks in a dialog of its own.
+enum class Buttons { ok, yes_no, outcome };
 
 struct Box {
     int id = 0;  // one number per box asked, never used again
@@ -212,6 +220,11 @@ enum class Effect {
     open_timing,  // the timing diagram's window opens beside the main window (or comes forward)
     hand_over,    // the sibling program started with Outcome::arguments, this one closes
     close,        // the program's window closes
+    // Lab work: the window asks for the task's file, for where the protocol goes, and ends
+    // the work (the protocol written).
+    open_task,
+    save_protocol,
+    end_work,
 };
 
 // The check of a setup, as an observer reads it.
@@ -249,6 +262,10 @@ struct Outcome {
     // the first try at this clock (the one the score counts).
     std::optional<Verdict<CellSet>> prediction;
     bool first_try = false;
+    // step in self-check: the cells the prediction covers.
+    CellSet covered{};
+    // step, show, step_back: the clock 1.. the step met (checked, applied or taken back).
+    int step = 0;
     // A clock was applied (step, show) or taken back (step_back); the run reached its end.
     bool clock = false;
     bool run_ended = false;
@@ -277,5 +294,7 @@ extern const char* const warning_caption;  // "Предупреждение"
 extern const char* const hint_caption;     // "Подсказка"
 // "Показать правильную настройку? Текущая настройка будет заменена."
 extern const char* const solution_question_text;
+// "Закончить работу над заданием? Протокол будет записан, задание закрыто."
+extern const char* const end_work_question_text;
 
 }  // namespace workflow

@@ -75,6 +75,17 @@ std::vector<MenuRow> MenuTable::view_rows() {
     return rows;
 }
 
+std::vector<MenuRow> MenuTable::task_rows() {
+    return {MenuRow::bar_menu("task_menu", nullptr, std::nullopt,
+                              QCoreApplication::translate("TrainerWindow", "&Задание")),
+            MenuRow::item("open_task_item", Command::open_task, 0,
+                          QCoreApplication::translate("TrainerWindow", "&Открыть задание…")),
+            MenuRow::item("save_protocol_item", Command::save_protocol, 0,
+                          QCoreApplication::translate("TrainerWindow", "&Сохранить протокол…")),
+            MenuRow::item("end_work_item", Command::end_work, 0,
+                          QCoreApplication::translate("TrainerWindow", "&Закончить работу"))};
+}
+
 std::vector<MenuRow> MenuTable::mode_rows() {
     return {MenuRow::bar_menu("mode_menu", nullptr, std::nullopt,
                               QCoreApplication::translate("TrainerWindow", "&Режим")),

@@ -97,6 +97,9 @@ class MenuTable {
     // "Режим" and "Помощь".
     static QString caption(workflow::Command command);
     static QString choice_caption();
+    // The rows of the menu "Задание": "Открыть задание…", "Сохранить протокол…", "Закончить
+    // работу" (task_menu: open_task_item, save_protocol_item, end_work_item).
+    static std::vector<MenuRow> task_rows();
     // The rows of the menus "Вид", "Режим" and "Помощь" (its items named as given).
     static std::vector<MenuRow> view_rows();
     static std::vector<MenuRow> mode_rows();

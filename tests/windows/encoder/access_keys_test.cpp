@@ -23,10 +23,12 @@ TEST_P(AccessKeys, EveryMenuAndItemHasOne) {
     const bool english = GetParam() == platform::Language::english;
     // the bar, then each menu in its order
     const QStringList russian = {
-        "В Н О М И Р П Д Х", "Выбор: 1 1 2 2 3 3", "Вид: У М О В", "Режим: Д С", "Помощь: П Р С О",
+        "В Н О М З И Р П Д Х", "Выбор: 1 1 2 2 3 3", "Задание: О С З",
+        "Вид: У М О В",        "Режим: Д С",         "Помощь: П Р С О",
     };
     const QStringList in_english = {
-        "C S I M V O H D X", "Choose: 1 1 2 2 3 3", "View: I O N T", "Mode: D S", "Help: I S H A",
+        "C S I M T V O H D X", "Choose: 1 1 2 2 3 3", "Task: O S E",
+        "View: I O N T",       "Mode: D S",           "Help: I S H A",
     };
     EXPECT_EQ(pck_test::access_keys(dut->menuBar()), english ? in_english : russian);
 }

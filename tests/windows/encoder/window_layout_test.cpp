@@ -46,8 +46,8 @@ TEST_F(WindowLayout, WindowLayoutFollowsTheResource) {
         bar << a->objectName() + QLatin1Char('=') + a->text();
     }
     EXPECT_EQ(bar, QStringList({"N1=Выбор", "N2=Настройка", "N3=Ввод", "N4=Моделирование",
-                                "view_menu=Вид", "mode_menu=Режим", "N5=Помощь", "N6=Декодер",
-                                "N7=Выход"}));
+                                "task_menu=Задание", "view_menu=Вид", "mode_menu=Режим",
+                                "N5=Помощь", "N6=Декодер", "N7=Выход"}));
     QStringList choices;
     for (QAction* a : dut->N1->actions()) {
         choices << a->objectName() + QLatin1Char('=') + a->text();
