@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
 #include <QWidget>
 
 #include <stdexcept>
@@ -27,10 +30,16 @@ T* named(const QWidget& window, const QString& name) {
     return found;
 }
 
+// The mouse at the middle of picture pixel p: the widget shows it zoom times larger (and
+// on a screen of another pixel ratio at another place), so the widget point is the
+// picture's own answer, not p itself.
 void send_mouse(platform::PictureWidget* picture, QEvent::Type type, QPoint p,
                 Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, QPointF(p), QPointF(picture->mapToGlobal(p)), button, buttons,
-                      Qt::NoModifier);
+    const QPointF at = QRectF(picture->widget_rect(QRect(p, QSize(1, 1)))).center();
+    if (picture->picture_point(at) != p) {
+        throw std::runtime_error("the picture does not show the point the mouse is sent to");
+    }
+    QMouseEvent event(type, at, picture->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(picture, &event);
 }
 

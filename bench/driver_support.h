@@ -35,9 +35,10 @@ platform::PictureWidget* picture(const QWidget& window, const QString& name);
 void choose(QAction* item);
 // Clicks a button; throws when it is hidden or disabled.
 void press(QPushButton* button);
-// The pointer moved onto picture point p with no button held.
+// The pointer moved onto picture point p with no button held: sent to the widget point
+// that shows p at the picture's zoom and pixel ratio.
 void move_pointer(platform::PictureWidget* picture, QPoint p);
-// A left click (press and release) at picture point p.
+// A left click (press and release) at picture point p, sent as move_pointer() sends.
 void click(platform::PictureWidget* picture, QPoint p);
 
 // The end of a setup made in the model: the pointer comes to rest on `away` (a point on

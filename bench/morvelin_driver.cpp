@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,12 @@ class MorvelinDriver : public StagedDriver {
             points.push_back(gap_centre(s->jumpers[j]));
         }
         return points;
+    }
+
+    bool jumper_placed(std::size_t index) const override {
+        const decoder::schems* s = state_.selected();
+        require(s != nullptr && index < std::size(s->jumpers), "no such jumper gap");
+        return s->jumpers[index].placed != 0;
     }
 
   private:

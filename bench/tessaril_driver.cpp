@@ -70,6 +70,13 @@ class TessarilDriver : public StagedDriver {
         return points;
     }
 
+    bool jumper_placed(std::size_t index) const override {
+        const encoder::schems* s = state_.scheme(state_.scheme_no);
+        require(s != nullptr && index < static_cast<std::size_t>(s->jumper_count()),
+                "no such jumper gap");
+        return s->jumpers[index].placed != 0;
+    }
+
   private:
     void select(int scheme) {
         static const char* const items[scheme_count] = {"N11", "N12", "N21", "N22", "N31", "N32"};

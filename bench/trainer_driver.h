@@ -7,6 +7,7 @@
 
 #include <QPoint>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -43,8 +44,11 @@ class TrainerDriver {
     virtual void begin_setup(int circuit) = 0;
     // The picture of the circuit shown now.
     virtual platform::PictureWidget* picture() const = 0;
-    // A point on every jumper gap of the circuit in setup, where a press toggles it.
+    // A point on every jumper gap of the circuit in setup (picture coordinates), where a
+    // press toggles it.
     virtual std::vector<QPoint> jumper_points() const = 0;
+    // Whether the jumper of gap `index` (in the order of jumper_points()) is placed now.
+    virtual bool jumper_placed(std::size_t index) const = 0;
 };
 
 // The driver of the program this benchmark binary is built for.

@@ -4,10 +4,20 @@
 //   step_and_repaint          one press of the step button, over every step of every
 //                             admissible run (every admissible configuration, every input);
 //   jumper_click_and_repaint  one click on a jumper gap during setup, over every gap of
-//                             every circuit, each toggled on and off several times;
-//   step_and_repaint_zoom/zoom:Z/signals:S  step_and_repaint on a window of its own at
-//                             zoom Z % with "Сигналы на проводах" on (S 1) or off (S 0):
-//                             100 % and 300 % on, 300 % off (below).
+//                             every circuit, each toggled on and off several times; a
+//                             click that does not toggle its jumper is an error;
+//   step_and_repaint_signals  step_and_repaint with "Сигналы на проводах" on, on a window
+//                             of its own (below);
+//   help_viewer_memory        the help viewer opened (every picture of the help laid
+//                             out and shown) and closed again, twice: the resident memory
+//                             the second opening takes while open and what it leaves
+//                             behind once closed (the first loads the help's fonts for
+//                             good).
+//
+// Options before Google Benchmark's own: --zoom=PERCENT runs the window at that zoom (one of
+// the zoom steps; 100 by default), --ratio=R checks that the screen has that device pixel
+// ratio (the suite sets QT_SCALE_FACTOR for it). A window that does not take the zoom or
+// ratio asked for ends the run with an error: the figures would not be what they say.
 // Google Benchmark's time is the mean per press; the counters give the median, the 99th
 // percentile and the maximum in milliseconds over all presses, and the median processor
 // time of this thread per press (less sensitive to a loaded machine than the wall time).
@@ -18,16 +28,27 @@
 // is an error: then the figure would not hold a repaint.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QEvent>
+#include <QScrollBar>
+#include <QString>
+#include <QStringList>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -36,6 +57,7 @@
 #include "bench/driver_support.h"
 #include "bench/statistics.h"
 #include "bench/trainer_driver.h"
+#include "common/platform/help_viewer.h"
 #include "common/platform/picture_widget.h"
 #include "common/platform/signals_setting.h"
 #include "common/platform/zoom.h"
@@ -198,11 +220,17 @@ void jumper_click_and_repaint(benchmark::State& state, bench::TrainerDriver& dri
                 next = 0;
             }
             platform::PictureWidget* picture = driver.picture();
-            const QPoint at = points[next % points.size()];
+            const std::size_t gap = next % points.size();
             ++next;
+            const bool was_placed = driver.jumper_placed(gap);
             // A jumper taken out stays drawn until the pointer moves on, so a click that
             // takes one out may paint nothing.
-            const Timing t = timed_with_repaint(paints, [&] { bench::click(picture, at); });
+            const Timing t =
+                timed_with_repaint(paints, [&] { bench::click(picture, points[gap]); });
+            if (driver.jumper_placed(gap) == was_placed) {
+                state.SkipWithError("a click missed its jumper gap");
+                return;
+            }
             state.SetIterationTime(t.seconds);
             samples.add(t);
         }
@@ -213,42 +241,137 @@ void jumper_click_and_repaint(benchmark::State& state, bench::TrainerDriver& dri
     report(state, samples);
 }
 
+// The resident memory of this process now, in MiB.
+double resident_mib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// Lets every event that is waiting now happen, the deferred deletions too.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+// Opens the help in a viewer of its own, has the reader go through all of it (every picture
+// laid out and painted), and closes it again: the resident memory while it is open and once
+// it is closed; false when the help cannot be shown.
+bool open_read_close(double& open, double& closed) {
+    auto* viewer = new platform::HelpViewer;
+    viewer->open(QStringLiteral("1.HLP"), QStringLiteral("beg"),
+                 QStringList{QStringLiteral(PCK_BENCH_HELP_DIR)});
+    if (viewer->problem() != platform::HelpProblem::none) {
+        delete viewer;
+        return false;
+    }
+    viewer->show();
+    if (!wait_until_exposed(viewer)) {
+        delete viewer;
+        return false;
+    }
+    QScrollBar* bar = viewer->browser()->verticalScrollBar();
+    for (int y = 0; y <= bar->maximum(); y += std::max(1, bar->pageStep())) {
+        bar->setValue(y);
+        repaint_now();
+        QCoreApplication::processEvents();
+    }
+    open = resident_mib();
+    viewer->close();
+    settle();
+    closed = resident_mib();
+    delete viewer;
+    settle();
+    return true;
+}
+
+void help_viewer_memory(benchmark::State& state) {
+    double before = 0;
+    double open = 0;
+    double after = 0;
+    for (auto _ : state) {
+        // A first reading loads for good what any text of these fonts needs (font engines,
+        // glyphs): the second shows what an opening of the help takes and gives back.
+        settle();
+        if (!open_read_close(open, after)) {
+            state.SkipWithError("the help file of the build tree cannot be shown");
+            return;
+        }
+        before = resident_mib();
+        if (!open_read_close(open, after)) {
+            state.SkipWithError("the help file of the build tree cannot be shown");
+            return;
+        }
+    }
+    state.counters["open_mib"] = open - before;
+    state.counters["kept_mib"] = after - before;
+}
+
 // ---- "Сигналы на проводах" ----
-// The presses of step_and_repaint, every step of every admissible run, on a window of its
-// own built at the zoom of the first argument (percent) with "Сигналы на проводах" on or
-// off as the second says (1, 0), neither remembered: with the values on the wires painted
-// over the picture after each step, and without them at the same zoom for the yardstick.
-// Run the binary with QT_SCALE_FACTOR=2 for a screen of device pixel ratio 2.
-void step_and_repaint_zoom(benchmark::State& state) {
-    const int zoom_before = platform::zoom_percent();
-    const bool signals_on = state.range(1) != 0;
-    platform::set_zoom_percent(static_cast<int>(state.range(0)), false);
-    platform::set_signals_on_wires(signals_on, false);
+// The presses of step_and_repaint, every step of every admissible run, with the values on
+// the wires painted over the picture after each: on a window of its own, built at the
+// zoom of the run with the item on (not remembered, so no saved setting changes).
+void step_and_repaint_signals(benchmark::State& state) {
+    platform::set_signals_on_wires(true, false);
     try {
         const std::unique_ptr<bench::TrainerDriver> driver = bench::make_trainer_driver();
-        QWidget* window = driver->window();
-        if (!wait_until_exposed(window)) {
-            state.SkipWithError("the window was never shown");
-        } else if (bench::action(*window, QStringLiteral("signals_item"))->isChecked() !=
-                   signals_on) {
-            state.SkipWithError("the window did not start with the signals as asked");
+        if (!wait_until_exposed(driver->window())) {
+            state.SkipWithError("the window with the signals on was never shown");
+        } else if (!bench::action(*driver->window(), QStringLiteral("signals_item"))->isChecked()) {
+            state.SkipWithError("the window did not start with the signals on");
         } else {
             step_and_repaint(state, *driver);
-            state.counters["ratio"] = window->devicePixelRatioF();
         }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
     }
     platform::set_signals_on_wires(false, false);
-    platform::set_zoom_percent(zoom_before, false);
+}
+
+struct Setup {
+    int zoom = 100;
+    double ratio = 0;  // 0: not checked
+};
+
+// Takes --zoom= and --ratio= out of the command line.
+bool take_setup(int& argc, char** argv, Setup& setup) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strncmp(a, "--zoom=", 7) == 0) {
+            setup.zoom = std::atoi(a + 7);
+        } else if (std::strncmp(a, "--ratio=", 8) == 0) {
+            setup.ratio = std::atof(a + 8);
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return setup.zoom >= 100 && setup.ratio >= 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Setup setup;
+    if (!take_setup(argc, argv, setup)) {
+        std::fprintf(stderr, "window_bench: --zoom=PERCENT (100 to 300) --ratio=R\n");
+        return 2;
+    }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    platform::set_zoom_percent(setup.zoom, false);
+    if (platform::zoom_percent() != setup.zoom) {
+        std::fprintf(stderr, "window_bench: the zoom is %d %%, not the %d %% asked for\n",
+                     platform::zoom_percent(), setup.zoom);
         return 1;
     }
     // The values on the wires only where a benchmark asks for them, whatever a user saved.
@@ -264,6 +387,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_bench: the main window was never shown\n");
         return 1;
     }
+    const double ratio = driver->window()->devicePixelRatioF();
+    if (setup.ratio > 0 && std::abs(ratio - setup.ratio) > 1e-6) {
+        std::fprintf(stderr, "window_bench: the device pixel ratio is %g, not %g\n", ratio,
+                     setup.ratio);
+        return 1;
+    }
     bench::TrainerDriver& d = *driver;
     benchmark::RegisterBenchmark("step_and_repaint",
                                  [&d](benchmark::State& s) { step_and_repaint(s, d); })
@@ -275,13 +404,12 @@ int main(int argc, char** argv) {
         ->Iterations(total_clicks(d))
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("step_and_repaint_zoom", step_and_repaint_zoom)
-        ->ArgNames({"zoom", "signals"})
-        ->Args({100, 1})
-        ->Args({300, 0})
-        ->Args({300, 1})
+    benchmark::RegisterBenchmark("step_and_repaint_signals", step_and_repaint_signals)
         ->Iterations(total_steps(d))
         ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("help_viewer_memory", help_viewer_memory)
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -51,9 +51,18 @@ constexpr const char* field_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #f4f4f4; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, И, П, К, Х on the bar). The
-// polynomials X11..X14 are reached with the arrows: their texts share every letter and
-// digit that could be a key.
+// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, З, И, Р, П, К, Х on
+// the bar). The polynomials X11..X14 share every letter and most digits: each takes a digit of
+// its formula that none of the others has as its key.
+constexpr char polynomial_keys[] = {'1', '2', '4', '3'};
+
+QString with_access_key(QString text, char key) {
+    const qsizetype at = text.indexOf(QLatin1Char(key));
+    if (at >= 0)
+        text.insert(at, QLatin1Char('&'));
+    return text;
+}
+
 std::vector<MenuRow> menu_table() {
     std::vector<MenuRow> rows = {
         MenuRow::bar_menu("N1", nullptr, Command::choose_code, TForm1::tr("П&ЦК")),
@@ -65,11 +74,16 @@ std::vector<MenuRow> menu_table() {
         MenuRow::bar_menu("N3", nullptr, Command::open_polynomials, {}, true)};
     const char* const polynomials[] = {"X11", "X12", "X13", "X14"};
     for (int p = 1; p <= decoder::polynomial_count; ++p) {
-        rows.push_back(MenuRow::item(polynomials[p - 1], Command::choose_polynomial, p,
-                                     platform::model_text(decoder::polynomial_item_text(p))));
+        rows.push_back(
+            MenuRow::item(polynomials[p - 1], Command::choose_polynomial, p,
+                          with_access_key(platform::model_text(decoder::polynomial_item_text(p)),
+                                          polynomial_keys[p - 1])));
     }
     rows.push_back(MenuRow::bar_item("N4", Command::input));
     rows.push_back(MenuRow::bar_item("N5", Command::run));
+    // Lab work: the task, its protocol and the end of the work.
+    for (const MenuRow& row : MenuTable::task_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::view_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
@@ -129,9 +143,11 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     // the keyboard puts the focus where its work begins.
     platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
     platform::watch_keyboard_use();
+    build_lab();
     FormCreate();
-    // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
-    platform::follow_zoom(this, true);
+    // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-), as
+    // far as its screen has room.
+    platform::follow_zoom_on_screen(this);
 }
 
 void TForm1::build_client(QWidget* client) {
@@ -142,13 +158,16 @@ void TForm1::build_client(QWidget* client) {
     Bevel1->setGeometry(0, 0, client_width, picture_top);
 
     platform::PictureWidget** const images[] = {&Image1, &Image2};
+    // The picture writes the names of its parts in Russian; in another language its legend
+    // says what they stand for.
+    const bool legend = platform::current_language() != platform::Language::russian;
     for (int n = 1; n <= 2; ++n) {
         auto* picture = new platform::PictureWidget(client);
         picture->setObjectName(QStringLiteral("Image%1").arg(n));
         // Drawn when first shown or drawn on, for the screen and zoom of that moment.
         picture->set_picture(
-            [n](double scale) {
-                return decoder::make_scheme_picture(n, {scale, true});
+            [n, legend](double scale) {
+                return decoder::make_scheme_picture(n, {scale, true, legend});
             },
             decoder::scheme_picture_width, decoder::scheme_picture_height);
         picture->move(0, picture_top);

@@ -4,6 +4,8 @@
 // the whole run: the main window, the setup-result dialog, the splash window and the about
 // window.
 
+#include "common/platform/command_line.h"
+
 class QWidget;
 class SplashWindow;
 class TForm3;
@@ -31,5 +33,9 @@ struct ProgramWindows {
 // application) over the given program state, which must outlive them. The main window and
 // the splash window are shown; the other two wait hidden until they are asked for.
 ProgramWindows create_windows(decoder::ProgramState& state);
+
+// The program's table of options: the combination handed over, --task FILE, and the
+// options every trainer has.
+platform::ProgramCommandLine program_command_line();
 
 }  // namespace morvelin

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "decoder/cell_fields.h"
 #include "decoder/form1.h"
 #include "decoder/form2.h"
+#include "decoder/model/timing_table.h"
 
 namespace morvelin {
 
@@ -65,6 +67,7 @@ void TForm1::apply(const decoder::View& view, const decoder::Outcome& o) {
     if (o.has(Effect::show_setup_result) && setup_result_ != nullptr && o.check)
         setup_result_->present(o.check->jumpers_right, o.check->switches_right);
     perform_common(o);
+    follow_timing(o, [this] { return decoder::timing_table(state_, platform::model_piece); });
     apply_common(view);
     show_signals(view);
     for (std::size_t i = 0; i < view.panels.size(); ++i)
@@ -79,7 +82,8 @@ void TForm1::apply(const decoder::View& view, const decoder::Outcome& o) {
     // screen readers as a click does.
     for (int i = 1; i <= 2; ++i)
         describe_picture(i);
-    move_focus(o.effects, image(n), Edit1, Button3);
+    move_focus(o.effects, image(n), Edit1, Button3,
+               prediction_field(image(n), fields_of(view.editable), fields_of(view.wrong)));
     // Last: a box answered at once acts again and shows the next view.
     show_boxes(view);
 }

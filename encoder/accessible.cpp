@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 #include "common/platform/accessibility.h"
@@ -41,8 +42,15 @@ void TForm1::describe_picture(int n) {
     if (s == nullptr || picture == nullptr) {
         return;
     }
-    const QString description =
-        QString::fromStdString(encoder::picture_description(*s, platform::model_piece));
+    // The picture writes its symbols (РПС, Кл1...) in Russian: in another language the
+    // description says what they stand for.
+    std::string text = encoder::picture_description(*s, platform::model_piece);
+    if (platform::current_language() != platform::Language::russian) {
+        const std::string labels = encoder::picture_labels(n, platform::model_piece);
+        if (!labels.empty())
+            text += " " + labels;
+    }
+    const QString description = QString::fromStdString(text);
     if (picture->accessibleDescription() != description) {
         picture->setAccessibleDescription(description);
     }

@@ -50,7 +50,7 @@ const char* const edit_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #e8e8e8; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (В, Н, О, М, И, П, Д, Х on the bar). The
+// The menu bar. Access keys: the letter after '&' (В, Н, О, М, З, И, Р, П, Д, Х on the bar). The
 // circuits are named as the window title names the chosen one; the digit of the encoder
 // is the access key: pressed twice it reaches the circuit with serial input.
 std::vector<MenuRow> menu_table() {
@@ -67,6 +67,9 @@ std::vector<MenuRow> menu_table() {
     rows.push_back(MenuRow::bar_item("N2", Command::setup));
     rows.push_back(MenuRow::bar_item("N3", Command::input));
     rows.push_back(MenuRow::bar_item("N4", Command::run));
+    // Lab work: the task, its protocol and the end of the work.
+    for (const MenuRow& row : MenuTable::task_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::view_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
@@ -103,9 +106,11 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     // the keyboard puts the focus where its work begins.
     platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
     platform::watch_keyboard_use();
+    build_lab();
     FormCreate();
-    // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-).
-    platform::follow_zoom(this, true);
+    // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-), as
+    // far as its screen has room.
+    platform::follow_zoom_on_screen(this);
 }
 
 TForm1::~TForm1() = default;
@@ -185,13 +190,16 @@ void TForm1::build_client() {
 void TForm1::build_pictures(QWidget* client) {
     platform::PictureWidget** named[] = {nullptr, &Image1, &Image2, &Image3,
                                          &Image4, &Image5, &Image6};
+    // The picture writes the names of its parts in Russian; in another language its legend
+    // says what they stand for.
+    const bool legend = platform::current_language() != platform::Language::russian;
     for (int n = 1; n <= 6; ++n) {
         auto* picture = new platform::PictureWidget(client);
         picture->setObjectName(QStringLiteral("Image%1").arg(n));
         // Drawn when first shown or drawn on, for the screen and zoom of that moment.
         picture->set_picture(
-            [n](double scale) {
-                return encoder::make_scheme_picture(n, {scale, true});
+            [n, legend](double scale) {
+                return encoder::make_scheme_picture(n, {scale, true, legend});
             },
             encoder::picture_width, encoder::picture_height);
         picture->move(0, picture_top);

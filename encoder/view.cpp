@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "common/platform/picture_widget.h"
+#include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
 #include "encoder/cell_fields.h"
 #include "encoder/form1.h"
+#include "encoder/model/timing_table.h"
 
 namespace tessaril {
 
@@ -66,6 +68,7 @@ void TForm1::apply(const encoder::View& view, const encoder::Outcome& o) {
             edit(entry_fields[i])->setText(QString::fromStdString(o.texts[i]));
     }
     perform_common(o);
+    follow_timing(o, [this] { return encoder::timing_table(state_, platform::model_piece); });
     apply_common(view);
     show_signals(view);
 
@@ -82,7 +85,8 @@ void TForm1::apply(const encoder::View& view, const encoder::Outcome& o) {
     describe_picture(n);
     if (before.picture != n)
         describe_picture(before.picture);
-    move_focus(o.effects, image(n), first_input_field(view), Button3);
+    move_focus(o.effects, image(n), first_input_field(view), Button3,
+               prediction_field(image(n), fields_of(n, view.editable), fields_of(n, view.wrong)));
     // Last: a box answered at once acts again and shows the next view.
     show_boxes(view);
 }

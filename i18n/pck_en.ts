@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>LabWork</name>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>файл больше 1 МиБ, а задание занимает несколько сотен байтов</source>
+        <translation>the file is larger than 1 MiB, and a task takes a few hundred bytes</translation>
+    </message>
+    <message>
+        <source>«%1» — задание для программы %2, а это программа %3.</source>
+        <translation>“%1” is a task for the program %2, and this program is %3.</translation>
+    </message>
+    <message>
+        <source>Вариант %1/%2</source>
+        <translation>Variant %1/%2</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Протокол не записан в папку «%1».
+%2</source>
+        <translation>The protocol could not be written into the folder “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+Он записан в папку «%1». Работа продолжается; протокол можно сохранить и в другую папку: «Задание» → «Сохранить протокол…».</source>
+        <translation>
+
+It is written into the folder “%1”. The work goes on; the protocol can also be saved into another folder: “Task” → “Save Protocol…”.</translation>
+    </message>
+    <message>
+        <source>
+
+Работа хранится в памяти программы: сохраните протокол в другую папку («Задание» → «Сохранить протокол…»).</source>
+        <translation>
+
+The work is kept in the program&apos;s memory: save the protocol into another folder (“Task” → “Save Protocol…”).</translation>
+    </message>
+    <message>
+        <source>Открыть задание</source>
+        <translation>Open Task</translation>
+    </message>
+    <message>
+        <source>Задания (*.task.json)</source>
+        <translation>Tasks (*.task.json)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить протокол</source>
+        <translation>Save Protocol</translation>
+    </message>
+    <message>
+        <source>Протоколы (*.protocol.json)</source>
+        <translation>Protocols (*.protocol.json)</translation>
+    </message>
+    <message>
+        <source>Протокол не сохранён.
+%1
+
+Работа хранится в памяти программы: выберите другую папку.</source>
+        <translation>The protocol is not saved.
+%1
+
+The work is kept in the program&apos;s memory: choose another folder.</translation>
+    </message>
+    <message>
+        <source>Протокол записан в папку «%1»:
+%2
+%3</source>
+        <translation>The protocol is written into the folder “%1”:
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Привет участникам соревнований</source>
@@ -18,6 +113,33 @@
     <message>
         <source>Запуск программы</source>
         <translation>Starting the program</translation>
+    </message>
+</context>
+<context>
+    <name>StudentDialog</name>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>&amp;Фамилия и имя:</source>
+        <translation>&amp;Surname and name:</translation>
+    </message>
+    <message>
+        <source>&amp;Группа:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>Введите фамилию и имя.</source>
+        <translation>Enter the surname and name.</translation>
+    </message>
+    <message>
+        <source>Введите группу.</source>
+        <translation>Enter the group.</translation>
+    </message>
+    <message>
+        <source>Фамилия, имя и группа будут записаны в протокол работы.</source>
+        <translation>Your surname, name and group go into the protocol of the work.</translation>
     </message>
 </context>
 <context>
@@ -74,22 +196,6 @@
         <translation>Si&amp;mulation</translation>
     </message>
     <message>
-        <source>Демонстрация</source>
-        <translation>Demonstration</translation>
-    </message>
-    <message>
-        <source>Самопроверка</source>
-        <translation>Self-Check</translation>
-    </message>
-    <message>
-        <source>Подсказка</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <source>Показать решение</source>
-        <translation>Show Solution</translation>
-    </message>
-    <message>
         <source>&amp;Справка</source>
         <translation>&amp;Help Topics</translation>
     </message>
@@ -122,20 +228,72 @@
         <translation>&amp;Choose</translation>
     </message>
     <message>
-        <source>Режим</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
         <source>&amp;Помощь</source>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>&amp;Сигналы на проводах</source>
-        <translation>&amp;Signals on Wires</translation>
+        <source>&amp;Временная диаграмма</source>
+        <translation>&amp;Timing Diagram</translation>
     </message>
     <message>
         <source>В&amp;ид</source>
         <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Увеличить</source>
+        <translation>Zoom &amp;In</translation>
+    </message>
+    <message>
+        <source>У&amp;меньшить</source>
+        <translation>Zoom &amp;Out</translation>
+    </message>
+    <message>
+        <source>&amp;Обычный размер</source>
+        <translation>&amp;Normal Size</translation>
+    </message>
+    <message>
+        <source>&amp;Демонстрация</source>
+        <translation>&amp;Demonstration</translation>
+    </message>
+    <message>
+        <source>&amp;Самопроверка</source>
+        <translation>&amp;Self-Check</translation>
+    </message>
+    <message>
+        <source>&amp;Подсказка</source>
+        <translation>H&amp;int</translation>
+    </message>
+    <message>
+        <source>Показать &amp;решение</source>
+        <translation>Show &amp;Solution</translation>
+    </message>
+    <message>
+        <source>&amp;Режим</source>
+        <translation>M&amp;ode</translation>
+    </message>
+    <message>
+        <source>неверно</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>&amp;Задание</source>
+        <translation>&amp;Task</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть задание…</source>
+        <translation>&amp;Open Task…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить протокол…</source>
+        <translation>&amp;Save Protocol…</translation>
+    </message>
+    <message>
+        <source>&amp;Закончить работу</source>
+        <translation>&amp;End Work</translation>
+    </message>
+    <message>
+        <source>&amp;Сигналы на проводах</source>
+        <translation>&amp;Signals on Wires</translation>
     </message>
 </context>
 <context>
@@ -175,6 +333,46 @@ detection</translation>
         <source>Сброс %1</source>
         <extracomment>the reset signal of the syndrome register, %1 its name</extracomment>
         <translation>Reset %1</translation>
+    </message>
+    <message>
+        <source>%1: регистр проверочных символов</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: check register</translation>
+    </message>
+    <message>
+        <source>%1: регистр информационных символов</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: information register</translation>
+    </message>
+    <message>
+        <source>%1: регистр синдрома</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: syndrome register</translation>
+    </message>
+    <message>
+        <source>%1: буферный регистр</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: buffer register</translation>
+    </message>
+    <message>
+        <source>%1: схема распознавания синдрома</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: syndrome logic</translation>
+    </message>
+    <message>
+        <source>%1: блок управления</source>
+        <extracomment>a legend entry of the English picture, %1 the name the picture writes</extracomment>
+        <translation>%1: control unit</translation>
+    </message>
+    <message>
+        <source>%1: ключ</source>
+        <extracomment>a legend entry of the English picture, %1 the key&apos;s name</extracomment>
+        <translation>%1: key</translation>
+    </message>
+    <message>
+        <source>%1: ключи</source>
+        <extracomment>a legend entry of the English picture, %1 the keys&apos; names</extracomment>
+        <translation>%1: keys</translation>
     </message>
 </context>
 <context>
@@ -566,19 +764,19 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация от кодера</source>
-        <translation>Choose the code. Word from the encoder</translation>
+        <translation>Choose a code. Word from the encoder</translation>
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация из командной строки</source>
-        <translation>Choose the code. Word from the command line</translation>
+        <translation>Choose a code. Word from the command line</translation>
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация от кодера: %1</source>
-        <translation>Choose the code. Word from the encoder: %1</translation>
+        <translation>Choose a code. Word from the encoder: %1</translation>
     </message>
     <message>
         <source>Выберите ПЦК. Комбинация из командной строки: %1</source>
-        <translation>Choose the code. Word from the command line: %1</translation>
+        <translation>Choose a code. Word from the command line: %1</translation>
     </message>
     <message>
         <source>От кодера: %1, а выбран другой</source>
@@ -1426,11 +1624,11 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Переходите к настройке</source>
-        <translation>Go on to the setup</translation>
+        <translation>Now set up the circuit</translation>
     </message>
     <message>
         <source>Переходите к моделированию</source>
-        <translation>Go on to the simulation</translation>
+        <translation>Now run the simulation</translation>
     </message>
     <message>
         <source>Моделирование работы схемы</source>
@@ -1442,7 +1640,7 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Вы действительно хотите выйти из программы?</source>
-        <translation>Do you really want to quit the program?</translation>
+        <translation>Do you really want to exit the program?</translation>
     </message>
     <message>
         <source>Предупреждение</source>
@@ -1454,31 +1652,31 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Показать правильную настройку? Текущая настройка будет заменена.</source>
-        <translation>Show the right setup? The current setup will be replaced.</translation>
+        <translation>Show the correct setup? Your current setup will be replaced.</translation>
     </message>
     <message>
         <source>Выберите ПЦК</source>
-        <translation>Choose the code</translation>
+        <translation>Choose a code</translation>
     </message>
     <message>
         <source>Выберите декодер</source>
-        <translation>Choose the decoder</translation>
+        <translation>Choose a decoder</translation>
     </message>
     <message>
         <source>Выберите декодер или переходите к настройке</source>
-        <translation>Choose the decoder or go on to the setup</translation>
+        <translation>Choose a decoder or set up the circuit</translation>
     </message>
     <message>
         <source>Выберите порождающий многочлен</source>
-        <translation>Choose the generator polynomial</translation>
+        <translation>Choose a generator polynomial</translation>
     </message>
     <message>
         <source>Настройте схему и переходите к вводу кодовой комбинации</source>
-        <translation>Set up the circuit, then go on to the input of the received word</translation>
+        <translation>Set up the circuit, then enter the received word</translation>
     </message>
     <message>
         <source>Переходите к вводу кодовой комбинации</source>
-        <translation>Go on to the input of the received word</translation>
+        <translation>Now enter the received word</translation>
     </message>
     <message>
         <source>Введите кодовую комбинацию</source>
@@ -1486,19 +1684,19 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Вы действительно хотите перейти к кодеру?</source>
-        <translation>Do you really want to go over to the encoder?</translation>
+        <translation>Do you really want to switch to the encoder program?</translation>
     </message>
     <message>
         <source>Выберите тип кодера</source>
-        <translation>Choose the encoder type</translation>
+        <translation>Choose an encoder circuit</translation>
     </message>
     <message>
         <source>Настройте схему и переходите к вводу информационных символов</source>
-        <translation>Set up the circuit, then go on to the input of the information symbols</translation>
+        <translation>Set up the circuit, then enter the information symbols</translation>
     </message>
     <message>
         <source>Переходите к вводу информационных символов</source>
-        <translation>Go on to the input of the information symbols</translation>
+        <translation>Now enter the information symbols</translation>
     </message>
     <message>
         <source>Введите информационные символы</source>
@@ -1506,7 +1704,43 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>Вы действительно хотите перейти к декодеру?</source>
-        <translation>Do you really want to go over to the decoder?</translation>
+        <translation>Do you really want to switch to the decoder program?</translation>
+    </message>
+    <message>
+        <source>%1 — регистр проверочных символов</source>
+        <translation>%1, the check register</translation>
+    </message>
+    <message>
+        <source>%1 — регистр информационных символов</source>
+        <translation>%1, the information register</translation>
+    </message>
+    <message>
+        <source>%1 — регистр синдрома</source>
+        <translation>%1, the syndrome register</translation>
+    </message>
+    <message>
+        <source>%1 — буферный регистр</source>
+        <translation>%1, the buffer register</translation>
+    </message>
+    <message>
+        <source>%1 — схема распознавания синдрома</source>
+        <translation>%1, the syndrome logic</translation>
+    </message>
+    <message>
+        <source>%1 — блок управления</source>
+        <translation>%1, the control unit</translation>
+    </message>
+    <message>
+        <source>%1 — ключ %2</source>
+        <translation>%1, key %2</translation>
+    </message>
+    <message>
+        <source>%1 — ключи %2</source>
+        <translation>%1, keys %2</translation>
+    </message>
+    <message>
+        <source>Обозначения на схеме: %1.</source>
+        <translation>Labels on the diagram: %1.</translation>
     </message>
     <message>
         <source>вход</source>
@@ -1932,6 +2166,65 @@ The circuit for the (7,3) code
         <source>входной узел в ячейку 2</source>
         <translation>input node to cell 2</translation>
     </message>
+    <message>
+        <source>Закончить работу над заданием? Протокол будет записан, задание закрыто.</source>
+        <translation>End the work on the task? The protocol will be written and the task closed.</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно, ошибок нет</source>
+        <translation>Delivered %1 right, no errors</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно, исправлен разряд %2</source>
+        <translation>Delivered %1 right, digit %2 corrected</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2: одна ошибка</source>
+        <translation>Delivered %1, not %2: one error</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2: %3</source>
+        <translation>Delivered %1, not %2: %3</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно при %2 ошибках</source>
+        <translation>Delivered %1 right with %2 errors</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2, ошибок не было</source>
+        <translation>Delivered %1, not %2, without errors</translation>
+    </message>
+    <message>
+        <source>Выданы %1: ошибок не обнаружено</source>
+        <translation>Delivered %1: no error detected</translation>
+    </message>
+    <message>
+        <source>Выданы %1: исправлен разряд %2</source>
+        <translation>Delivered %1: digit %2 corrected</translation>
+    </message>
+    <message>
+        <source>Выданы %1: неисправимая ошибка</source>
+        <translation>Delivered %1: uncorrectable error</translation>
+    </message>
+    <message>
+        <source>Выданы %1</source>
+        <translation>Delivered %1</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно, ошибки найдены</source>
+        <translation>Delivered %1 right, errors detected</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2: ошибки найдены</source>
+        <translation>Delivered %1, not %2: errors detected</translation>
+    </message>
+</context>
+<context>
+    <name>morvelin::OutcomeDialog</name>
+    <message>
+        <source>Разряд</source>
+        <translation>Digit</translation>
+    </message>
 </context>
 <context>
     <name>morvelin::TForm1</name>
@@ -1945,7 +2238,7 @@ The circuit for the (7,3) code
     </message>
     <message>
         <source>П&amp;ЦК</source>
-        <translation>C&amp;ode</translation>
+        <translation>Co&amp;de</translation>
     </message>
     <message>
         <source>Декодер &amp;%1</source>
@@ -2091,6 +2384,10 @@ The circuit for the (7,3) code
     <message>
         <source>Печать справки</source>
         <translation>Print Help</translation>
+    </message>
+    <message>
+        <source>Печать недоступна: модуль печати не загружается (%1).</source>
+        <translation>Printing is not available: the printing module cannot be loaded (%1).</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,9 @@ expect_exec() {
 }
 expect_exec bin/pcktrace
 expect_file share/man/man1/pcktrace.1.gz
+# The help viewer's print dialog, a plugin loaded when the student first prints.
+plugin=$(cd "$prefix" && { find lib -path '*/pck-trainers/plugins/pck_help_printing.so' 2>/dev/null || true; } | head -n 1)
+[ -n "$plugin" ] && expect_file "$plugin" || fail "missing lib/.../pck-trainers/plugins/pck_help_printing.so"
 doc=share/doc/pck-trainers
 expect_file $doc/copyright
 expect_file $doc/changelog.Debian.gz
@@ -242,7 +245,8 @@ else
 fi
 # Nothing from the build tree leaks into the package (test binaries, libraries, headers).
 unexpected=$(cd "$scratch/root" && find . -type f |
-    grep -v -E '^\./usr/(bin/(pcktrace|tessaril|morvelin)|share/(pck-trainers|applications|metainfo|icons/hicolor|man/man1|doc/pck-trainers|lintian/overrides)/)' || true)
+    grep -v -E '^\./usr/(bin/(pcktrace|tessaril|morvelin)|share/(pck-trainers|applications|metainfo|icons/hicolor|man/man1|doc/pck-trainers|lintian/overrides)/)' |
+    grep -v -E '^\./usr/lib/([^/]+/)?pck-trainers/plugins/pck_help_printing\.so$' || true)
 [ -z "$unexpected" ] && pass "no stray files" || fail "stray files in the package: $unexpected"
 
 # --- The programs of a hardened build are position-independent, their relocations are

@@ -2,10 +2,16 @@
 #include "common/artwork/sketch.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 
@@ -209,17 +215,27 @@ void Sketch::text(Point at, const QString& s, Colour colour, int pixel_size, Wei
     labels_.push_back({at, s, colour, pixel_size, weight, align});
 }
 
+namespace {
+
+// A picture area around `box` whose top left falls on whole device pixels at `scale` (a
+// picture coordinate v with v * scale a whole number): text painted there from that corner
+// lands on the very device pixels it lands on when painted on the whole picture.
+platform::Area aligned_area(const QRect& box, double scale) {
+    int step = 0;
+    for (int k = 1; k <= 64 && step == 0; ++k) {
+        if (std::abs(k * scale - std::round(k * scale)) < 1e-9)
+            step = k;
+    }
+    const auto down = [step](int v) { return step == 0 || v <= 0 ? 0 : v - v % step; };
+    return {down(box.left()), down(box.top()), box.right() + 1, box.bottom() + 1};
+}
+
+}  // namespace
+
 void Sketch::finish() {
-    if (draw_labels_ && !labels_.empty()) {
-        QImage image(reinterpret_cast<uchar*>(c_.bits()), c_.device_width(), c_.device_height(),
-                     static_cast<qsizetype>(c_.device_width()) * 4, QImage::Format_RGB32);
-        // The painter speaks in picture pixels; the glyphs are drawn at the device's size.
-        image.setDevicePixelRatio(c_.scale());
-        QPainter painter(&image);
+    if (draw_labels_) {
         for (const Label& label : labels_) {
             const QFont font = label_font(label.pixel_size, label.weight == Weight::bold);
-            painter.setFont(font);
-            painter.setPen(QColor::fromRgb(label.colour));
             // Placed by the metrics of the picture's own size, so that a label stands at the
             // same picture coordinates at every scale.
             const QFontMetrics metrics(font);
@@ -229,16 +245,54 @@ void Sketch::finish() {
                 x -= w / 2;
             if (label.align == Align::right)
                 x -= w;
-            painter.drawText(x, label.at.y + metrics.ascent(), label.text);
+            const int baseline = label.at.y + metrics.ascent();
+            // Only the pixels the glyphs may touch are painted at the device's resolution:
+            // their ink and the line they stand on, with room to spare all round.
+            const QRect ink = metrics.boundingRect(label.text)
+                                  .translated(x, baseline)
+                                  .united(QRect(x, label.at.y, w, metrics.height()))
+                                  .adjusted(-3, -3, 3, 3);
+            const platform::Area area = aligned_area(ink, c_.scale());
+            c_.paint_device(
+                area, [&](std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
+                    QImage image(reinterpret_cast<uchar*>(pixels), width, height,
+                                 static_cast<qsizetype>(stride) * 4, QImage::Format_RGB32);
+                    // The painter speaks in picture pixels; the glyphs are drawn at the device's
+                    // size.
+                    image.setDevicePixelRatio(c_.scale());
+                    QPainter painter(&image);
+                    painter.translate(-area.left, -area.top);
+                    painter.setFont(font);
+                    painter.setPen(QColor::fromRgb(label.colour));
+                    painter.drawText(x, baseline, label.text);
+                });
         }
-        painter.end();
     }
     labels_.clear();
+    c_.pack();
     c_.changed();
 }
 
+QString text_family() {
+    static const QString family = [] {
+        const QString generic = QStringLiteral("Sans Serif");
+        // Where the application's own font is the generic face too (as on a desktop without
+        // a theme of its own), it is looked up through that font, whose engine the first
+        // text field loads anyway; else through the generic name itself.
+        QFont font = QGuiApplication::font();
+        if (font.families().value(0) != generic) {
+            font = QFont(generic);
+            font.setStyleHint(QFont::SansSerif);
+        }
+        const QString resolved = QFontInfo(font).family();
+        return QFontDatabase::writingSystems(resolved).contains(QFontDatabase::Cyrillic) ? resolved
+                                                                                         : generic;
+    }();
+    return family;
+}
+
 QFont label_font(int pixel_size, bool bold) {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(text_family());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixel_size);
     font.setBold(bold);

@@ -33,10 +33,18 @@ constexpr platform::Colour frame_colour = platform::clPurple;
 struct Rendering {
     double scale = 1.0;
     bool labels = true;
+    // A legend line saying what the names of the parts stand for (legend.h), for a reader of
+    // another language than the names': the English picture. Off, a picture is as drawn.
+    bool legend = false;
 };
 
-// The font of every label and title of the pictures: the platform's sans-serif face at a
-// height in pixels.
+// The platform's sans-serif face, looked up once: the family the font database holds for
+// it (where that family writes Cyrillic), so that every text asks for a family the font
+// database has, loads one font engine per size and weight and searches no fallbacks.
+// Where the face cannot be resolved so, the generic "Sans Serif" itself.
+QString text_family();
+
+// The font of every label and title of the pictures: text_family() at a height in pixels.
 QFont label_font(int pixel_size, bool bold);
 
 // A rectangle, right and bottom edge excluded.

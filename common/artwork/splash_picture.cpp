@@ -5,10 +5,13 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "common/artwork/sketch.h"
 
@@ -21,38 +24,12 @@ constexpr int title_pixel_size = 19;
 
 }  // namespace
 
-int fitting_pixel_size(const QString& word, int room) {
-    constexpr int largest = 64;
-    constexpr int smallest = 13;
-    QFont font = label_font(title_pixel_size, true);
-    auto width_at = [&](int size) {
-        font.setPixelSize(size);
-        return QFontMetrics(font).horizontalAdvance(word);
-    };
-    // The width grows about in proportion to the size. Estimated from the size the titles
-    // have loaded already, the search then loads only the size it ends on and one more.
-    int size = std::clamp(title_pixel_size * room / std::max(width_at(title_pixel_size), 1),
-                          smallest, largest);
-    if (width_at(size) <= room) {
-        while (size < largest && width_at(size + 1) <= room)
-            ++size;
-        return size;
-    }
-    while (size > smallest) {
-        --size;
-        if (width_at(size) <= room)
-            return size;
-    }
-    return smallest;
-}
+int fitting_pixel_size(const QString& word, int room);
 
-platform::Canvas make_splash_picture(const QString& big_word, double scale) {
-    platform::Canvas canvas(splash_width, splash_height, platform::clBlue, scale);
-    QImage image(reinterpret_cast<uchar*>(canvas.bits()), canvas.device_width(),
-                 canvas.device_height(), static_cast<qsizetype>(canvas.device_width()) * 4,
-                 QImage::Format_RGB32);
-    // The painter speaks in picture pixels; lines and glyphs are drawn for the device.
-    image.setDevicePixelRatio(canvas.scale());
+namespace {
+
+// The titles, the big word letter by letter and the version, on the blue picture.
+void draw_splash_texts(QImage& image, const QString& big_word) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -89,16 +66,58 @@ platform::Canvas make_splash_picture(const QString& big_word, double scale) {
     p.setPen(Qt::white);
     p.drawText(QRect(0, 280, splash_width - 14, 16), Qt::AlignRight | Qt::AlignVCenter,
                QCoreApplication::translate("artwork::Splash", "Версия 2.0"));
-    p.end();
-    canvas.changed();
+}
+
+}  // namespace
+
+int fitting_pixel_size(const QString& word, int room) {
+    constexpr int largest = 64;
+    constexpr int smallest = 13;
+    // A word's advance grows in proportion to the pixel size, to within a fraction of a
+    // pixel (advances are not hinted): the size is computed from the word's width at the
+    // titles' size, whose font the titles have loaded already. Only where the proportion
+    // leaves a size within a pixel of the room does the font of that size decide.
+    const double per_pixel =
+        QFontMetricsF(label_font(title_pixel_size, true)).horizontalAdvance(word) /
+        title_pixel_size;
+    if (per_pixel <= 0)
+        return largest;
+    // A width is rounded to whole pixels before it is held against the room.
+    const double edge = room + 0.5;
+    auto near_edge = [&](int size) { return std::abs(per_pixel * size - edge) < 1.0; };
+    auto fits = [&](int size) {
+        return QFontMetrics(label_font(size, true)).horizontalAdvance(word) <= room;
+    };
+    int size = std::clamp(static_cast<int>(std::floor(edge / per_pixel)), smallest, largest);
+    if (size > smallest && near_edge(size) && !fits(size))
+        --size;
+    else if (size < largest && near_edge(size + 1) && fits(size + 1))
+        ++size;
+    return size;
+}
+
+platform::Canvas make_splash_picture(const QString& big_word, double scale) {
+    platform::Canvas canvas(splash_width, splash_height, platform::clBlue, scale);
+    canvas.paint_device({0, 0, splash_width, splash_height},
+                        [&](std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride) {
+                            QImage image(reinterpret_cast<uchar*>(pixels), width, height,
+                                         static_cast<qsizetype>(stride) * 4, QImage::Format_RGB32);
+                            // The painter speaks in picture pixels; lines and glyphs are drawn for
+                            // the device.
+                            image.setDevicePixelRatio(canvas.scale());
+                            draw_splash_texts(image, big_word);
+                        });
     return canvas;
 }
 
 QImage to_image(const platform::Canvas& canvas) {
-    return QImage(reinterpret_cast<const uchar*>(canvas.bits()), canvas.device_width(),
-                  canvas.device_height(), static_cast<qsizetype>(canvas.device_width()) * 4,
-                  QImage::Format_RGB32)
-        .copy();
+    QImage image(canvas.device_width(), canvas.device_height(), QImage::Format_RGB32);
+    if (!image.isNull()) {
+        canvas.copy_device(0, 0, image.width(), image.height(),
+                           reinterpret_cast<std::uint32_t*>(image.bits()),
+                           image.bytesPerLine() / 4);
+    }
+    return image;
 }
 
 }  // namespace artwork

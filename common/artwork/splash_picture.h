@@ -21,7 +21,8 @@ constexpr int splash_height = 305;
 platform::Canvas make_splash_picture(const QString& big_word, double scale = 1.0);
 
 // The largest pixel height from 13 to 64 at which the bold word is at most `room` pixels
-// wide (13 when even that is too wide).
+// wide (13 when even that is too wide), computed from the word's width at the titles' size
+// rather than searched size by size.
 int fitting_pixel_size(const QString& word, int room);
 
 // A copy of the canvas as an RGB32 image.

@@ -32,3 +32,23 @@ std::string numbered(const char* noun, int n, const Translator& lookup = keep_ru
 // one), "Перемычки не установлены" for none.
 std::string placed_jumpers(const std::vector<std::string>& labels,
                            const Translator& lookup = keep_russian);
+
+// The parts a circuit picture names by their symbols, which it writes as they are in every
+// language (РПС, РС, КЛС...).
+enum class PictureLabel {
+    check_register,        // РПС
+    information_register,  // РИС
+    syndrome_register,     // РС
+    buffer_register,       // РПК
+    syndrome_logic,        // КЛС
+    control_unit,          // БУ
+};
+
+// The name a picture writes for the part: "РПС", "КЛС"...
+const char* picture_symbol(PictureLabel label);
+
+// What the symbols written on a picture stand for, for a reader of another language than the
+// picture's: "Обозначения на схеме: РПС — регистр проверочных символов; Кл1, Кл2, Кл3 — ключи
+// 1, 2, 3." for the labels in their order and the keys Кл1..Кл`keys` (none for 0).
+std::string labels_sentence(const std::vector<PictureLabel>& labels, int keys,
+                            const Translator& lookup = keep_russian);

@@ -62,12 +62,23 @@ bool take_shell_command(Command command, Questions& questions, const Translator&
             o.box = questions.ask(Question::solution, lookup(solution_question_text),
                                   lookup(warning_caption), Buttons::yes_no);
             return true;
+        case Command::open_task:
+            o.effects = {Effect::open_task};
+            return true;
+        case Command::save_protocol:
+            o.effects = {Effect::save_protocol};
+            return true;
+        case Command::end_work:
+            o.box = questions.ask(Question::end_work, lookup(end_work_question_text),
+                                  lookup(warning_caption), Buttons::yes_no, false);
+            return true;
         default:
             return false;
     }
 }
 
-// A Yes to a question of leaving: the hand-over with the sibling's `arguments`, or the exit.
+// A Yes to a question of leaving: the hand-over with the sibling's `arguments`, the exit,
+// or the end of the work on a task.
 template <class CellSet>
 void leave_on_yes(const Box& box, bool yes, std::vector<std::string> arguments,
                   Outcome<CellSet>& o) {
@@ -78,6 +89,8 @@ void leave_on_yes(const Box& box, bool yes, std::vector<std::string> arguments,
         o.effects = {Effect::hand_over};
     } else if (box.question == Question::exit) {
         o.effects = {Effect::close};
+    } else if (box.question == Question::end_work) {
+        o.effects = {Effect::end_work};
     }
 }
 
@@ -113,8 +126,10 @@ class RunSteps {
     // whether a clock was applied; `outcome` gets the verdict of a prediction.
     bool press(ProgramState& state, bool predicting, const std::optional<RunState>& prediction,
                Outcome<CellSet>& outcome) {
+        outcome.step = capture(state).step;
         if (predicting) {
-            outcome.first_try = !state.run_record.tried(capture(state).step);
+            outcome.first_try = !state.run_record.tried(outcome.step);
+            outcome.covered = predicted_cells(state);
             const Verdict<CellSet> verdict =
                 run_clocks::check(state, prediction ? *prediction : capture(state));
             outcome.prediction = verdict;
@@ -156,11 +171,13 @@ class RunSteps {
                 o.clock = press(state, predicting(in_run), action.prediction, o);
                 break;
             case Command::show:
+                o.step = capture(state).step;
                 reveal(state);
                 o.clock = true;
                 break;
             case Command::step_back:
                 o.clock = step_back(state);
+                o.step = capture(state).step;
                 break;
             case Command::demonstration:
             case Command::self_check: {
@@ -307,6 +324,8 @@ class TrainerFlow
     }
 
     Stage stage() const { return stage_; }
+    // The mode the step button runs in.
+    RunMode mode() const { return steps_.mode(); }
     // Whether the student has turned "Сигналы на проводах" on (a rule may still keep the
     // values off the wires).
     bool signals_chosen() const { return signals_chosen_; }
@@ -348,6 +367,10 @@ class TrainerFlow
     virtual CellSet shown_in(CellStage stage) const = 0;
     // A new stage begun: what the program resets with it.
     virtual void stage_begun() {}
+    // The last clock done: a question of the program's own asked before the closing
+    // message (its answer then asks that with ask_run_end; the outcome of the answer names
+    // the question answered); false for none.
+    virtual bool ask_at_end(OutcomeT&) { return false; }
 
     bool offered(Command command, int value) const {
         switch (command) {
@@ -358,6 +381,8 @@ class TrainerFlow
             case Command::step_back:
                 return one_of(stage_, {Stage::run, Stage::run_end}) &&
                        run_clocks::can_step_back(state_);
+            case Command::timing_diagram:  // the diagram of the circuit on view
+                return state_.selected() != nullptr;
             case Command::type:  // the key rule of a field, whatever the stage
             case Command::demonstration:
             case Command::self_check:
@@ -367,6 +392,9 @@ class TrainerFlow
             case Command::exit:
             case Command::signal_view:
             case Command::answer:
+            case Command::open_task:
+            case Command::save_protocol:
+            case Command::end_work:
                 return true;
             default:
                 return offered_here(command, value);
@@ -379,6 +407,16 @@ class TrainerFlow
         questions_.end_stage();
         steps_.leave(state_);
         stage_begun();
+    }
+
+    // Asks the closing message of the run that has ended, `extra` on a line of its own after
+    // it (and after the score); returns the box's id.
+    int ask_run_end(const std::string& extra = {}) {
+        std::string text = run_closing_text(ended_, state_.run_record, lookup_);
+        if (!extra.empty())
+            text += "\n" + extra;
+        return questions_.ask(Question::run_end, text, lookup_(texts_.run_end_caption),
+                              Buttons::ok);
     }
 
     // "Ввод некорректен!": the fields stay open for correction.
@@ -395,8 +433,10 @@ class TrainerFlow
     // The part of the view both trainers show alike; after the program's own items.
     void fill_view(View& v) const {
         const bool in_run = stage_ == Stage::run;
-        for (Command c : {Command::input, Command::run, Command::hint, Command::solution,
-                          Command::help, Command::about, Command::hand_over, Command::exit})
+        for (Command c :
+             {Command::input, Command::run, Command::hint, Command::solution, Command::help,
+              Command::about, Command::hand_over, Command::exit, Command::timing_diagram,
+              Command::open_task, Command::save_protocol, Command::end_work})
             item(v, c, 0, true);
         item(v, Command::finish_input, 0, stage_ == Stage::input);
         steps_.add_items(v.items, in_run, stage_ == Stage::run_end, state_);
@@ -475,37 +515,65 @@ class TrainerFlow
             case Command::run:
                 begin(Stage::run);
                 start_run(state_);
-                o.effects = {Effect::focus_step};
+                o.run_begun = true;
+                // In self-check the first key typed is a symbol of the prediction.
+                o.effects = {steps_.predicting(true) ? Effect::focus_prediction
+                                                     : Effect::focus_step};
+                return true;
+            case Command::timing_diagram:
+                o.effects = {Effect::open_timing};
                 return true;
             default:
                 break;
         }
         if (steps_.take(action, state_, stage_ == Stage::run, o)) {
             run_moved(action, o);
+            focus_after(action, o);
             return true;
         }
         return take_shell_command(action.command, questions_, lookup_, texts_.hand_over, o);
+    }
+
+    // Where the keyboard goes after a command of the run. In self-check to the prediction it
+    // opens: the next one after a clock, the first field marked after a wrong one, the first
+    // one in a mode switched to self-check; "Шаг назад" keeps it, to be pressed again. A
+    // mode switched to demonstration closes the prediction: to the step button.
+    void focus_after(const ActionT& action, OutcomeT& o) const {
+        if (stage_ != Stage::run)
+            return;
+        const bool switched =
+            one_of(action.command, {Command::self_check, Command::demonstration}) &&
+            o.has(Effect::refresh);
+        if (!steps_.predicting(true)) {
+            if (switched)
+                o.effects.push_back(Effect::focus_step);
+            return;
+        }
+        const bool wrong = o.prediction && !o.prediction->right();
+        if ((o.clock && action.command != Command::step_back) || wrong || switched)
+            o.effects.push_back(Effect::focus_prediction);
     }
 
     // After a command of the run: the closing message at its end, or taken back with the
     // clock before it.
     void run_moved(const ActionT& action, OutcomeT& o) {
         if (action.command == Command::step_back) {
-            // A closing message still open no longer ends the run.
+            // A closing message still open no longer ends the run, nor does a question
+            // asked before it.
             stage_ = Stage::run;
             questions_.drop(Question::run_end);
+            questions_.drop(Question::outcome);
             return;
         }
         if (!o.clock || !run_finished(*state_.selected()))
             return;
         // The closing message does not block the window: the result stays in its fields
         // while it is open, and the last clock can still be taken back.
-        const std::string ended = run_ends();
+        ended_ = run_ends();
         stage_ = Stage::run_end;
         o.run_ended = true;
-        o.box =
-            questions_.ask(Question::run_end, run_closing_text(ended, state_.run_record, lookup_),
-                           lookup_(texts_.run_end_caption), Buttons::ok);
+        if (!ask_at_end(o))
+            o.box = ask_run_end();
     }
 
     void answer(const ActionT& action, OutcomeT& o) {
@@ -526,6 +594,7 @@ class TrainerFlow
                 break;
             case Question::hand_over:
             case Question::exit:
+            case Question::end_work:
                 leave_on_yes(*box, yes, hand_over_arguments(), o);
                 break;
             default:
@@ -548,6 +617,8 @@ class TrainerFlow
     }
 
     Texts texts_;
+    // The closing message of the run that ended last, without its score.
+    std::string ended_;
 };
 
 }  // namespace workflow

@@ -51,8 +51,13 @@ enum class Command {
     about,              // "О программе..."
     hand_over,          // "Декодер" / "Кодер"
     exit,               // "Выход"
+    timing_diagram,     // "Вид" → "Временная диаграмма"
     signal_view,        // "Вид" → "Сигналы на проводах": on if off, off if on
     answer,             // box `value` answered `value2` (answer_ok, answer_yes, answer_no)
+    // Lab work: a task opened, the protocol saved, the work ended ("Задание").
+    open_task,      // "Открыть задание…"
+    save_protocol,  // "Сохранить протокол…"
+    end_work,       // "Закончить работу"
 };
 
 // A box's answers, numbered as the system's boxes number them; no_answer: no box could be
@@ -98,9 +103,13 @@ enum class Question {
     hint,              // "Подсказка"
     solution,          // "Показать правильную настройку? ..."
     refused_argument,  // decoder: an argument of the start refused
+    outcome,  // decoder under a task: "Что произошло с принятой комбинацией?"
+    end_work,  // "Закончить работу над заданием? ..."
 };
 
-enum class Buttons { ok, yes_no };
+// A box's buttons; `outcome` is the decoder's answer after a run under a task (no error, a
+// digit corrected, an uncorrectable error), which the window asks in a dialog of its own.
+enum class Buttons { ok, yes_no, outcome };
 
 struct Box {
     int id = 0;  // one number per box asked, never used again
@@ -215,11 +224,18 @@ enum class Effect {
     focus_picture,      // the keyboard's focus to the picture, where the work begins
     focus_input,        // ... to the first input field
     focus_step,         // ... to the step button
+    focus_prediction,   // ... to the first field of the prediction open (the first marked wrong)
     show_setup_result,  // decoder: the setup-result window with Outcome::check
     open_help,
     show_about,
-    hand_over,  // the sibling program started with Outcome::arguments, this one closes
-    close,      // the program's window closes
+    open_timing,  // the timing diagram's window opens beside the main window (or comes forward)
+    hand_over,    // the sibling program started with Outcome::arguments, this one closes
+    close,        // the program's window closes
+    // Lab work: the window asks for the task's file, for where the protocol goes, and ends
+    // the work (the protocol written).
+    open_task,
+    save_protocol,
+    end_work,
 };
 
 // The check of a setup, as an observer reads it.
@@ -257,9 +273,16 @@ struct Outcome {
     // the first try at this clock (the one the score counts).
     std::optional<Verdict<CellSet>> prediction;
     bool first_try = false;
+    // step in self-check: the cells the prediction covers.
+    CellSet covered{};
+    // step, show, step_back: the clock 1.. the step met (checked, applied or taken back).
+    int step = 0;
     // A clock was applied (step, show) or taken back (step_back); the run reached its end.
     bool clock = false;
     bool run_ended = false;
+    // run: a run began, with no clock done yet. With `clock` what changes the run's record,
+    // and so its timing diagram.
+    bool run_begun = false;
     // add_error: the received symbol made wrong, 1..7.
     int channel_error = 0;
 
@@ -282,5 +305,7 @@ extern const char* const warning_caption;  // "Предупреждение"
 extern const char* const hint_caption;     // "Подсказка"
 // "Показать правильную настройку? Текущая настройка будет заменена."
 extern const char* const solution_question_text;
+// "Закончить работу над заданием? Протокол будет записан, задание закрыто."
+extern const char* const end_work_question_text;
 
 }  // namespace workflow

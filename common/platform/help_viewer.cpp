@@ -4,6 +4,7 @@
 #include "common/platform/shell.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -12,10 +13,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QPagedPaintDevice>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -31,8 +33,14 @@
 #include <iterator>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "common/platform/accessibility.h"
 #include "common/platform/help_pictures.h"
+#include "common/platform/help_printer.h"
+#include "common/platform/message_box.h"
 #include "common/platform/translations.h"
 
 namespace platform {
@@ -234,10 +242,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(find_next, &QAction::triggered, this, [this] { find_from_field(false, false); });
     connect(find_previous, &QAction::triggered, this, [this] { find_from_field(true, false); });
     connect(find_field_, &QLineEdit::textEdited, this, [this] { find_from_field(false, true); });
-    connect(close_find, &QPushButton::clicked, this, [this] {
-        find_bar_->hide();
-        browser_->setFocus();
-    });
+    connect(close_find, &QPushButton::clicked, this, &HelpViewer::close_find_bar);
+    // Pictures follow the width of the page shown.
+    browser_->viewport()->installEventFilter(this);
     connect(zoom_in, &QAction::triggered, this, [this] { zoom_by(1); });
     connect(zoom_out, &QAction::triggered, this, [this] { zoom_by(-1); });
     connect(zoom_reset, &QAction::triggered, this, [this] { set_zoom(100); });
@@ -294,13 +301,29 @@ void HelpViewer::show_problem(const HelpFile& file, const QString& file_name,
     home_->setEnabled(false);
 }
 
+QTextCursor HelpViewer::search_start(bool backward) const {
+    const QTextCursor selection = browser_->textCursor();
+    const QRect shown = browser_->viewport()->rect();
+    if (shown.intersects(browser_->cursorRect(selection))) {
+        return selection;
+    }
+    // The reader has scrolled away from it: the search goes on from what is in sight.
+    QTextCursor from =
+        browser_->cursorForPosition(backward ? shown.bottomRight() : shown.topLeft());
+    if (!backward && browser_->cursorRect(from).top() < shown.top()) {
+        from.movePosition(QTextCursor::Down);
+        from.movePosition(QTextCursor::StartOfLine);
+    }
+    return from;
+}
+
 bool HelpViewer::find(const QString& text, bool backward) {
     if (text.isEmpty())
         return false;
     QTextDocument* document = browser_->document();
     const QTextDocument::FindFlags flags =
         backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    QTextCursor found = document->find(text, browser_->textCursor(), flags);
+    QTextCursor found = document->find(text, search_start(backward), flags);
     if (found.isNull()) {
         QTextCursor from_the_end(document);
         from_the_end.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
@@ -330,11 +353,11 @@ void HelpViewer::find_from_field(bool backward, bool from_selection_start) {
     }
     // While typing, the match grows in place instead of jumping to the next one.
     if (from_selection_start) {
-        QTextCursor cursor = browser_->textCursor();
+        QTextCursor cursor = search_start(backward);
         cursor.setPosition(cursor.selectionStart());
         browser_->setTextCursor(cursor);
     }
-    const int before = browser_->textCursor().selectionStart();
+    const int before = search_start(backward).selectionStart();
     if (!find(text, backward)) {
         find_status_->setText(tr("Не найдено"));
         find_field_->setStyleSheet(QStringLiteral("QLineEdit { background: #ffd6d6; }"));
@@ -356,12 +379,57 @@ bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (key->key() == Qt::Key_Escape) {
-            find_bar_->hide();
-            browser_->setFocus();
+            close_find_bar();
             return true;
         }
     }
+    if (watched == browser_->viewport() && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width()) {
+            apply_zoom_to_pictures();
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void HelpViewer::close_find_bar() {
+    find_bar_->hide();
+    browser_->setFocus();
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    // Esc, wherever the focus is: the find bar first, then the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (find_bar_->isVisible()) {
+            close_find_bar();
+        } else {
+            close();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpViewer::closeEvent(QCloseEvent* event) {
+    // Closed whatever it shows; the help and its decoded pictures go, and the memory they
+    // took goes back to the system: the next help asked for reads them afresh.
+    event->accept();
+    find_bar_->hide();
+    browser_->clear();
+    browser_->clearHistory();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    QWidget::closeEvent(event);
+    // Once hidden, the window's own picture of itself (its backing store) goes too.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (isHidden()) {
+                destroy();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void HelpViewer::zoom_by(int steps) {
@@ -393,14 +461,18 @@ void HelpViewer::set_zoom(int percent) {
 }
 
 void HelpViewer::apply_zoom_to_pictures() {
-    scale_pictures(*browser_->document(), zoom_ / 100.0, 0);
+    // No wider than the page shown, inside the document's margins.
+    QTextDocument* document = browser_->document();
+    const double room = browser_->viewport()->width() - 2 * document->documentMargin() - 1;
+    scale_pictures(*document, zoom_ / 100.0, std::max(room, 1.0));
 }
 
-void HelpViewer::print_to(QPrinter& printer) {
+std::unique_ptr<QTextDocument> HelpViewer::document_to_print(QPagedPaintDevice& printer,
+                                                             bool selection_only) {
     // A copy owned by the browser, so that its pictures load as those of the window do.
     std::unique_ptr<QTextDocument> copy;
     const QTextCursor selection = browser_->textCursor();
-    if (printer.printRange() == QPrinter::Selection && selection.hasSelection()) {
+    if (selection_only && selection.hasSelection()) {
         copy = std::make_unique<QTextDocument>(browser_);
         copy->setDefaultFont(browser_->document()->defaultFont());
         QTextCursor(copy.get()).insertFragment(selection.selection());
@@ -409,20 +481,30 @@ void HelpViewer::print_to(QPrinter& printer) {
     }
     copy->setDefaultFont(normal_font_);
     scale_pictures(*copy, 1.0, printable_width(printer));
-    copy->print(&printer);
+    keep_headings_with_their_text(*copy, printer);
+    return copy;
+}
+
+void HelpViewer::print_to(QPagedPaintDevice& printer, bool selection_only) {
+    document_to_print(printer, selection_only)->print(&printer);
 }
 
 void HelpViewer::print() {
-    // The dialog does not block the program; the printer lives as long as the dialog.
-    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    auto* dialog = new QPrintDialog(printer.get(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(tr("Печать справки"));
-    if (browser_->textCursor().hasSelection()) {
-        dialog->setOption(QAbstractPrintDialog::PrintSelection);
+    QString problem;
+    HelpPrinter* printer = help_printer(&problem);
+    if (printer == nullptr) {
+        open_message_box({tr("Печать недоступна: модуль печати не загружается (%1).").arg(problem),
+                          tr("Печать справки"), Buttons::ok},
+                         {});
+        return;
     }
-    connect(dialog, &QDialog::accepted, this, [this, printer] { print_to(*printer); });
-    dialog->open();
+    printer->ask_and_print(
+        this, tr("Печать справки"), browser_->textCursor().hasSelection(),
+        [viewer = QPointer<HelpViewer>(this)](QPagedPaintDevice& device, bool selection_only) {
+            if (viewer != nullptr) {
+                viewer->print_to(device, selection_only);
+            }
+        });
 }
 
 QStringList help_search_dirs() {

@@ -2,23 +2,29 @@
 #pragma once
 // The built-in help viewer: one window, reused, that shows the help file (rich text with
 // named anchors as topics, pictures beside it) with working links, back/forward through the
-// pages seen, search (Ctrl+F), zoom (Ctrl++, Ctrl+-, Ctrl+0) and printing (Ctrl+P, to a
-// printer or a PDF file). show_help() in shell.h is the way in; this header is for whoever
-// needs to look at the window itself (tests, the help file's author).
+// pages seen, search (Ctrl+F, from where the reader is), zoom (Ctrl++, Ctrl+-, Ctrl+0) and
+// printing (Ctrl+P, to a printer or a PDF file). Esc closes the find bar, then the window;
+// a closed window gives back the memory of the help and its pictures (the next call of
+// open() reads them afresh). show_help() in shell.h is the way in; this header is for
+// whoever needs to look at the window itself (tests, the help file's author).
 
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QTextCursor>
 #include <QWidget>
+
+#include <memory>
 
 #include "common/platform/help_file.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTextBrowser;
+class QTextDocument;
 
 namespace platform {
 
@@ -43,21 +49,30 @@ class HelpViewer : public QWidget {
     // How many help files have been handed to the text layout since the window was made.
     int files_parsed() const;
 
-    // Search: the next (or previous) place of text after (before) the selection, going
-    // round the end of the document; selects it and returns whether there was one.
+    // Search: the next (or previous) place of text after (before) the selection, or after
+    // the top (before the foot) of what the window shows when the selection is not in
+    // sight, going round the end of the document; selects it and returns whether there
+    // was one.
     bool find(const QString& text, bool backward = false);
 
-    // Zoom in percent of the normal size, text and pictures alike. The steps are those of
-    // zoom in and zoom out; set_zoom takes the nearest step.
+    // Zoom in percent of the normal size, text and pictures alike (a picture no wider than
+    // the window shows: the page never needs a horizontal scroll bar for one). The steps
+    // are those of zoom in and zoom out; set_zoom takes the nearest step.
     int zoom() const { return zoom_; }
     void set_zoom(int percent);
 
-    // Prints what the window shows (the selection only when the printer asks for it) at the
-    // normal size, pictures shrunk to the page width where they are wider.
-    void print_to(QPrinter& printer);
+    // Prints what the window shows (the selection alone where asked) at the normal size,
+    // pictures shrunk to the page width where they are wider, and no heading alone at the
+    // foot of a page.
+    void print_to(QPagedPaintDevice& printer, bool selection_only = false);
+    // The copy print_to() prints on that printer.
+    std::unique_ptr<QTextDocument> document_to_print(QPagedPaintDevice& printer,
+                                                     bool selection_only);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void show_problem(const HelpFile& file, const QString& file_name, const QStringList& dirs);
@@ -65,6 +80,10 @@ class HelpViewer : public QWidget {
     void apply_zoom_to_pictures();
     void open_find_bar();
     void find_from_field(bool backward, bool from_selection_start);
+    // Where a search starts: the selection when it is in sight, else the top (going
+    // backward: the foot) of what the window shows.
+    QTextCursor search_start(bool backward) const;
+    void close_find_bar();
     void print();
 
     HelpBrowser* browser_ = nullptr;

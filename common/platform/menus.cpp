@@ -9,6 +9,8 @@
 #include <QShortcutEvent>
 #include <QStyleOptionMenuItem>
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace platform {
@@ -108,10 +110,14 @@ void set_marked_caption(QAction* action, const QString& marked) {
 
 Menu::Menu(const QString& marked_caption, QWidget* parent) : QMenu(parent) {
     set_marked_caption(menuAction(), marked_caption);
+    connect(this, &QMenu::aboutToShow, this, [this] { keyed_ = nullptr; });
 }
 
 QAction* Menu::add_item(const QString& marked_caption) {
-    auto* item = new QAction(this);
+    return add_item(new QAction(this), marked_caption);
+}
+
+QAction* Menu::add_item(QAction* item, const QString& marked_caption) {
     set_marked_caption(item, marked_caption);
     addAction(item);
     return item;
@@ -126,12 +132,17 @@ void Menu::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // One item with the key acts at once; several take turns being highlighted, Enter acts.
+    // The turns start at the first of them: a menu opened from the keyboard highlights its
+    // first item, and counting from that item would skip it ("Выбор", then "1", highlighted
+    // encoder 1 with serial input instead of the one with parallel input).
     QAction* next = found.front();
-    for (std::size_t i = 0; i + 1 < found.size(); ++i) {
-        if (found[i] == activeAction()) {
-            next = found[i + 1];
+    if (!keyed_.isNull() && keyed_ == activeAction()) {
+        const auto at = std::find(found.begin(), found.end(), keyed_.data());
+        if (at != found.end() && std::next(at) != found.end()) {
+            next = *std::next(at);
         }
     }
+    keyed_ = next;
     setActiveAction(next);
     if (found.size() == 1 && next->isEnabled()) {
         press(this, Qt::Key_Return);

@@ -4,13 +4,16 @@
 // one, "&Выбор": the letter after '&' is underlined on the screen, Alt with it opens the
 // menu or acts, and so does the letter alone while the bar or the menu is open. Unlike
 // Qt's own menus the item keeps its caption without the '&' as its text, the text the
-// rest of the program and its tests know the item by.
+// rest of the program and its tests know the item by. Where several items of a menu share
+// their key, its first press highlights the first of them (whichever item the menu opened
+// on), each press after it the next, and Enter acts.
 //
 // F10 opens the bar for the keyboard (as a press of Alt alone does): the first menu
 // highlighted, the arrows walk the bar and the menus, Enter opens or acts, Esc leaves.
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <map>
 
@@ -28,10 +31,17 @@ class Menu : public QMenu {
     explicit Menu(const QString& marked_caption, QWidget* parent = nullptr);
 
     QAction* add_item(const QString& marked_caption);
+    // An action made elsewhere (one the window keeps for its keys), with this caption.
+    QAction* add_item(QAction* item, const QString& marked_caption);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
+
+  private:
+    // The item the last access key highlighted while the menu is open: the next press of a
+    // key that several items share moves on from it.
+    QPointer<QAction> keyed_;
 };
 
 class MenuBar : public QMenuBar {

@@ -8,9 +8,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "common/platform/accessibility.h"
@@ -19,14 +21,32 @@ namespace platform {
 
 namespace {
 
-// The canvas pixels seen as an image, without a copy: 0xFFRRGGBB rows are RGB32.
+// The device pixels of the canvas as an image: at scale 1 its pixels themselves, without a
+// copy (0xFFRRGGBB rows are RGB32); at a scale composed.
 QImage image_of(const Canvas& canvas) {
     if (canvas.device_width() <= 0 || canvas.device_height() <= 0 || canvas.bits() == nullptr) {
         return {};
     }
-    const auto* data = reinterpret_cast<const uchar*>(canvas.bits());
-    return QImage(data, canvas.device_width(), canvas.device_height(),
-                  static_cast<qsizetype>(canvas.device_width()) * 4, QImage::Format_RGB32);
+    if (canvas.scale() == 1.0) {
+        const auto* data = reinterpret_cast<const uchar*>(canvas.bits());
+        return QImage(data, canvas.device_width(), canvas.device_height(),
+                      static_cast<qsizetype>(canvas.device_width()) * 4, QImage::Format_RGB32);
+    }
+    QImage image(canvas.device_width(), canvas.device_height(), QImage::Format_RGB32);
+    canvas.copy_device(0, 0, image.width(), image.height(),
+                       reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4);
+    return image;
+}
+
+// The smallest whole number of widget pixels that is a whole number of device pixels at
+// this ratio (1 at ratio 1 or 2, 2 at 1.5, 4 at 1.25); 0 where none is near.
+int aligned_step(double ratio) {
+    for (int k = 1; k <= 64; ++k) {
+        if (std::abs(k * ratio - std::round(k * ratio)) < 1e-9) {
+            return k;
+        }
+    }
+    return 0;
 }
 
 int scaled(int v, double zoom) {
@@ -98,6 +118,8 @@ double PictureWidget::wanted_scale() const {
 
 void PictureWidget::draw_picture() {
     canvas_ = source_(wanted_scale());
+    // What is drawn from now on is told from the picture as drawn, without a copy of it.
+    canvas_.start_tracking();
     canvas_.paint_runs(kept_);
     touched_ = !kept_.empty();
     kept_.clear();
@@ -110,7 +132,7 @@ void PictureWidget::release_picture() {
         return;
     }
     if (touched_) {
-        kept_ = canvas_.drawn_over(source_(canvas_.scale()));
+        kept_ = canvas_.drawn_since_tracking();
     }
     canvas_ = Canvas();
     drawn_ = false;
@@ -201,7 +223,22 @@ bool PictureWidget::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void PictureWidget::paintEvent(QPaintEvent* /*event*/) {
+void PictureWidget::hold_drawing(const QColor& colour) {
+    held_colour_ = colour;
+}
+
+void PictureWidget::allow_drawing() {
+    if (held_colour_.isValid()) {
+        held_colour_ = QColor();
+        update();
+    }
+}
+
+void PictureWidget::paintEvent(QPaintEvent* event) {
+    if (!drawn_ && held_colour_.isValid()) {
+        QPainter(this).fillRect(rect(), held_colour_);
+        return;
+    }
     if (!drawn_) {
         draw_picture();
     } else if (source_ && !canvas_on_device_pixels()) {
@@ -210,20 +247,56 @@ void PictureWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     // Nearest neighbour: a picture shown larger than it is drawn becomes crisp blocks.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QImage image = image_of(canvas_);
-    if (image.isNull()) {
+    if (canvas_.device_width() <= 0 || canvas_.device_height() <= 0) {
         painter.fillRect(rect(), palette().window());
         return;
     }
-    // A picture drawn for this screen and zoom lies on the device pixels one to one.
     const double ratio = devicePixelRatioF();
-    const QRectF target = canvas_on_device_pixels()
-                              ? QRectF(0, 0, image.width() / ratio, image.height() / ratio)
-                              : QRectF(0, 0, canvas_.width() * zoom_, canvas_.height() * zoom_);
-    painter.drawImage(target, image);
+    QRect inside;
+    const int step = aligned_step(ratio);
+    if (canvas_on_device_pixels() && canvas_.scale() != 1.0 && step > 0) {
+        // Only what is repainted is composed, the device pixels one to one: each part from
+        // a widget pixel that is a whole device pixel.
+        inside = QRectF(0, 0, canvas_.device_width() / ratio, canvas_.device_height() / ratio)
+                     .toAlignedRect();
+        for (const QRect& part : event->region()) {
+            const int left = part.left() - part.left() % step;
+            const int top = part.top() - part.top() % step;
+            const int device_left = static_cast<int>(std::lround(left * ratio));
+            const int device_top = static_cast<int>(std::lround(top * ratio));
+            const int device_right = std::min(
+                static_cast<int>(std::ceil((part.right() + 1) * ratio)), canvas_.device_width());
+            const int device_bottom = std::min(
+                static_cast<int>(std::ceil((part.bottom() + 1) * ratio)), canvas_.device_height());
+            if (device_right <= device_left || device_bottom <= device_top) {
+                continue;
+            }
+            // In bands of whole widget pixels some 64 device rows high, so that no more than
+            // a band of the picture is ever held at the device's resolution.
+            const int band_step = static_cast<int>(std::lround(step * ratio));
+            const int band_rows = std::max(1, 64 / band_step) * band_step;
+            QImage band(device_right - device_left, band_rows, QImage::Format_RGB32);
+            band.setDevicePixelRatio(ratio);
+            for (int band_top = device_top; band_top < device_bottom; band_top += band_rows) {
+                const int rows = std::min(band_rows, device_bottom - band_top);
+                canvas_.copy_device(device_left, band_top, band.width(), rows,
+                                    reinterpret_cast<std::uint32_t*>(band.bits()),
+                                    band.bytesPerLine() / 4);
+                const double y = top + (band_top - device_top) / ratio;
+                painter.drawImage(QPointF(left, y), band, QRectF(0, 0, band.width(), rows));
+            }
+        }
+    } else {
+        const QImage image = image_of(canvas_);
+        // A picture drawn for this screen and zoom lies on the device pixels one to one.
+        const QRectF target = canvas_on_device_pixels()
+                                  ? QRectF(0, 0, image.width() / ratio, image.height() / ratio)
+                                  : QRectF(0, 0, canvas_.width() * zoom_, canvas_.height() * zoom_);
+        painter.drawImage(target, image);
+        inside = target.toAlignedRect();
+    }
     // Outside the picture (a widget larger than its canvas) stays in the picture's
     // background colour rather than showing garbage.
-    const QRect inside = target.toAlignedRect();
     if (width() > inside.width()) {
         painter.fillRect(QRect(inside.width(), 0, width() - inside.width(), height()),
                          palette().window());

@@ -25,6 +25,7 @@
 // mark where it stands); Space or Enter presses that spot. Screen readers meet every spot
 // as a child of the picture.
 
+#include <QColor>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -71,6 +72,13 @@ class PictureWidget : public QWidget {
     Canvas& canvas();
     // Whether the picture is held in memory now.
     bool picture_drawn() const { return drawn_; }
+    // Until allow_drawing(), a picture not drawn yet is not drawn for a repaint: the widget
+    // shows `colour` in its place (canvas() still draws it at once). So a window shown
+    // while the program starts costs no drawing before the program's main window is on
+    // the screen.
+    void hold_drawing(const QColor& colour);
+    void allow_drawing();
+    bool drawing_held() const { return held_colour_.isValid(); }
 
     // Size of the picture in picture pixels.
     int picture_width() const { return picture_width_; }
@@ -153,6 +161,7 @@ class PictureWidget : public QWidget {
     bool touched_ = false;
     std::vector<PaintRun> kept_;
     std::function<void(QPainter&)> overlay_;
+    QColor held_colour_;
     std::vector<PictureSpot> spots_;
     int current_ = 0;
     // The focus came, or a key was pressed since, from the keyboard.

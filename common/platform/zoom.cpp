@@ -16,10 +16,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "common/platform/canvas/canvas.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/zoom_room.h"
 
 namespace platform {
 
@@ -204,8 +206,10 @@ class WindowZoom : public QObject {
 
 struct ZoomState {
     bool loaded = false;
-    int percent = 100;
+    int wanted = 100;   // asked for, or remembered
+    int percent = 100;  // shown: `wanted`, held to the screens' room
     std::vector<QPointer<WindowZoom>> windows;
+    std::vector<std::pair<QPointer<QAction>, ZoomAction>> actions;
 };
 
 ZoomState& zoom_state() {
@@ -214,9 +218,48 @@ ZoomState& zoom_state() {
         state.loaded = true;
         const QSettings settings(QString::fromLatin1(settings_organisation),
                                  QString::fromLatin1(settings_application));
-        state.percent = nearest_step(settings.value(QString::fromLatin1(zoom_key), 100).toInt());
+        state.wanted = nearest_step(settings.value(QString::fromLatin1(zoom_key), 100).toInt());
+        state.percent = std::min(state.wanted, zoom_room_step());
     }
     return state;
+}
+
+// The step above the zoom shown, where the screens have room for it; 0 for none.
+int step_up(int percent) {
+    const auto next = std::upper_bound(zoom_steps.begin(), zoom_steps.end(), percent);
+    return next != zoom_steps.end() && *next <= zoom_room_step() ? *next : 0;
+}
+
+// Each zoom key enabled while it can change the zoom.
+void enable_actions(ZoomState& state) {
+    for (const auto& [action, which] : state.actions) {
+        if (action.isNull())
+            continue;
+        switch (which) {
+            case ZoomAction::in:
+                action->setEnabled(step_up(state.percent) != 0);
+                break;
+            case ZoomAction::out:
+            case ZoomAction::reset:
+                action->setEnabled(state.percent != zoom_steps.front());
+                break;
+        }
+    }
+}
+
+// Shows `percent` in every window that follows the zoom.
+void show_zoom(ZoomState& state, int percent) {
+    state.percent = percent;
+    const double zoom = zoom_factor();
+    state.windows.erase(std::remove(state.windows.begin(), state.windows.end(), nullptr),
+                        state.windows.end());
+    for (const QPointer<WindowZoom>& w : state.windows) {
+        if (WindowZoom* window = w.data()) {
+            window->apply(zoom);
+        }
+    }
+    keep_windows_in_room(zoom);
+    enable_actions(state);
 }
 
 // Ctrl with a key of the main keyboard or of the keypad.
@@ -226,14 +269,15 @@ QKeySequence ctrl(Qt::Key key, bool keypad = false) {
     return QKeySequence(QKeyCombination(modifiers, key));
 }
 
-void add_shortcuts(QWidget* window, const char* name, const QList<QKeySequence>& keys,
-                   void (*act)()) {
+QAction* add_shortcuts(QWidget* window, const char* name, const QList<QKeySequence>& keys,
+                       void (*act)()) {
     auto* action = new QAction(window);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action, &QAction::triggered, action, [act] { act(); });
     window->addAction(action);
+    return action;
 }
 
 }  // namespace
@@ -246,28 +290,37 @@ double zoom_factor() {
     return zoom_percent() / 100.0;
 }
 
+int wanted_zoom_percent() {
+    return zoom_state().wanted;
+}
+
 void set_zoom_percent(int percent, bool remember) {
     ZoomState& state = zoom_state();
-    state.percent = nearest_step(percent);
+    state.wanted = nearest_step(percent);
     if (remember) {
         QSettings settings(QString::fromLatin1(settings_organisation),
                            QString::fromLatin1(settings_application));
-        settings.setValue(QString::fromLatin1(zoom_key), state.percent);
+        settings.setValue(QString::fromLatin1(zoom_key), state.wanted);
     }
-    const double zoom = zoom_factor();
-    state.windows.erase(std::remove(state.windows.begin(), state.windows.end(), nullptr),
-                        state.windows.end());
-    for (const QPointer<WindowZoom>& w : state.windows) {
-        if (WindowZoom* window = w.data()) {
-            window->apply(zoom);
-        }
+    show_zoom(state, std::min(state.wanted, zoom_room_step()));
+}
+
+void zoom_room_changed() {
+    // Measured anew (a window shown, its frame told, another screen): a zoom that no longer
+    // fits goes down to one that does. It never goes up by itself: a window system that
+    // tells its frame late would otherwise see the window grow and shrink again.
+    ZoomState& state = zoom_state();
+    const int fitting = std::min(state.percent, zoom_room_step());
+    if (fitting != state.percent) {
+        show_zoom(state, fitting);
+    } else {
+        enable_actions(state);
     }
 }
 
 void zoom_in() {
-    const auto next = std::upper_bound(zoom_steps.begin(), zoom_steps.end(), zoom_percent());
-    if (next != zoom_steps.end()) {
-        set_zoom_percent(*next);
+    if (const int next = step_up(zoom_percent())) {
+        set_zoom_percent(next);
     }
 }
 
@@ -282,6 +335,34 @@ void reset_zoom() {
     set_zoom_percent(100);
 }
 
+QAction* zoom_action(QWidget* window, ZoomAction which) {
+    const char* const names[] = {"zoom_in", "zoom_out", "zoom_reset"};
+    const QString name = QString::fromLatin1(names[static_cast<int>(which)]);
+    if (auto* known = window->findChild<QAction*>(name, Qt::FindDirectChildrenOnly)) {
+        return known;
+    }
+    QAction* action = nullptr;
+    switch (which) {
+        case ZoomAction::in:
+            action = add_shortcuts(
+                window, names[0],
+                {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal), ctrl(Qt::Key_Plus, true)}, &zoom_in);
+            break;
+        case ZoomAction::out:
+            action = add_shortcuts(window, names[1],
+                                   {ctrl(Qt::Key_Minus), ctrl(Qt::Key_Minus, true)}, &zoom_out);
+            break;
+        case ZoomAction::reset:
+            action = add_shortcuts(window, names[2], {ctrl(Qt::Key_0), ctrl(Qt::Key_0, true)},
+                                   &reset_zoom);
+            break;
+    }
+    ZoomState& state = zoom_state();
+    state.actions.emplace_back(action, which);
+    enable_actions(state);
+    return action;
+}
+
 void follow_zoom(QWidget* window, bool shortcuts) {
     if (window == nullptr || WindowZoom::of(window) != nullptr) {
         return;
@@ -289,14 +370,20 @@ void follow_zoom(QWidget* window, bool shortcuts) {
     auto* follower = new WindowZoom(window);
     zoom_state().windows.emplace_back(follower);
     if (shortcuts) {
-        add_shortcuts(window, "zoom_in",
-                      {ctrl(Qt::Key_Plus), ctrl(Qt::Key_Equal), ctrl(Qt::Key_Plus, true)},
-                      &zoom_in);
-        add_shortcuts(window, "zoom_out", {ctrl(Qt::Key_Minus), ctrl(Qt::Key_Minus, true)},
-                      &zoom_out);
-        add_shortcuts(window, "zoom_reset", {ctrl(Qt::Key_0), ctrl(Qt::Key_0, true)}, &reset_zoom);
+        for (ZoomAction which : {ZoomAction::in, ZoomAction::out, ZoomAction::reset}) {
+            zoom_action(window, which);
+        }
     }
     follower->apply(zoom_factor());
+}
+
+void follow_zoom_on_screen(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    keep_in_room(window);
+    zoom_room_changed();
+    follow_zoom(window, true);
 }
 
 void move_control(QWidget* control, int x, int y) {

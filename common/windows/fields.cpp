@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/windows/fields.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStyle>
 #include <QVariant>
@@ -15,6 +16,9 @@ void mark_wrong(QLineEdit* field, bool wrong) {
     if (field->property(wrong_property).toBool() == wrong)
         return;
     field->setProperty(wrong_property, wrong);
+    // Red is nothing to a screen reader: the field says it, and the change is announced.
+    field->setAccessibleDescription(wrong ? QCoreApplication::translate("TrainerWindow", "неверно")
+                                          : QString());
     // A dynamic property in a style sheet selector takes effect on a fresh polish.
     field->style()->unpolish(field);
     field->style()->polish(field);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The one-symbol fields of both trainers' circuits as a view shows them: on view or not,
-// taking typing or not, marked red as predicted wrong.
+// taking typing or not, marked red as predicted wrong (and described so for screen
+// readers: "неверно").
 
 class QLineEdit;
 

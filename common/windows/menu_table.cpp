@@ -24,13 +24,13 @@ QString MenuTable::caption(Command command) {
         case Command::run:
             return QCoreApplication::translate("TrainerWindow", "&Моделирование");
         case Command::demonstration:
-            return QCoreApplication::translate("TrainerWindow", "Демонстрация");
+            return QCoreApplication::translate("TrainerWindow", "&Демонстрация");
         case Command::self_check:
-            return QCoreApplication::translate("TrainerWindow", "Самопроверка");
+            return QCoreApplication::translate("TrainerWindow", "&Самопроверка");
         case Command::hint:
-            return QCoreApplication::translate("TrainerWindow", "Подсказка");
+            return QCoreApplication::translate("TrainerWindow", "&Подсказка");
         case Command::solution:
-            return QCoreApplication::translate("TrainerWindow", "Показать решение");
+            return QCoreApplication::translate("TrainerWindow", "Показать &решение");
         case Command::help:
             return QCoreApplication::translate("TrainerWindow", "&Справка");
         case Command::about:
@@ -45,6 +45,8 @@ QString MenuTable::caption(Command command) {
             return QCoreApplication::translate("TrainerWindow", "Шаг назад");
         case Command::show:
             return QCoreApplication::translate("TrainerWindow", "Показать");
+        case Command::timing_diagram:
+            return QCoreApplication::translate("TrainerWindow", "&Временная диаграмма");
         case Command::signal_view:
             return QCoreApplication::translate("TrainerWindow", "&Сигналы на проводах");
         default:
@@ -57,17 +59,37 @@ QString MenuTable::choice_caption() {
 }
 
 std::vector<MenuRow> MenuTable::view_rows() {
-    std::vector<MenuRow> rows = {MenuRow::bar_menu(
-        "view_menu", nullptr, std::nullopt, QCoreApplication::translate("TrainerWindow", "В&ид"))};
-    // ---- "Сигналы на проводах": a check item of its own, after the zoom's items and
-    // "Временная диаграмма" ----
-    rows.push_back(MenuRow::item("signals_item", Command::signal_view));
+    // The zoom's items show its keys, so that a zoom can be seen and undone without knowing
+    // Ctrl+0.
+    std::vector<MenuRow> rows = {
+        MenuRow::bar_menu("view_menu", nullptr, std::nullopt,
+                          QCoreApplication::translate("TrainerWindow", "В&ид")),
+        MenuRow::zoom_item(platform::ZoomAction::in,
+                           QCoreApplication::translate("TrainerWindow", "&Увеличить")),
+        MenuRow::zoom_item(platform::ZoomAction::out,
+                           QCoreApplication::translate("TrainerWindow", "У&меньшить")),
+        MenuRow::zoom_item(platform::ZoomAction::reset,
+                           QCoreApplication::translate("TrainerWindow", "&Обычный размер")),
+        MenuRow::separator(), MenuRow::item("timing_item", Command::timing_diagram),
+        // A check item: off at start, remembered (common/platform/signals_setting.h).
+        MenuRow::item("signals_item", Command::signal_view)};
     return rows;
+}
+
+std::vector<MenuRow> MenuTable::task_rows() {
+    return {MenuRow::bar_menu("task_menu", nullptr, std::nullopt,
+                              QCoreApplication::translate("TrainerWindow", "&Задание")),
+            MenuRow::item("open_task_item", Command::open_task, 0,
+                          QCoreApplication::translate("TrainerWindow", "&Открыть задание…")),
+            MenuRow::item("save_protocol_item", Command::save_protocol, 0,
+                          QCoreApplication::translate("TrainerWindow", "&Сохранить протокол…")),
+            MenuRow::item("end_work_item", Command::end_work, 0,
+                          QCoreApplication::translate("TrainerWindow", "&Закончить работу"))};
 }
 
 std::vector<MenuRow> MenuTable::mode_rows() {
     return {MenuRow::bar_menu("mode_menu", nullptr, std::nullopt,
-                              QCoreApplication::translate("TrainerWindow", "Режим")),
+                              QCoreApplication::translate("TrainerWindow", "&Режим")),
             MenuRow::item("demonstration_item", Command::demonstration),
             MenuRow::item("self_check_item", Command::self_check)};
 }
@@ -93,6 +115,9 @@ void MenuTable::build(QMainWindow* window, const std::vector<MenuRow>& rows, con
             row.caption.isEmpty() && row.command ? caption(*row.command) : row.caption;
         QAction* a = nullptr;
         switch (row.kind) {
+            case MenuRow::Kind::separator:
+                current->addSeparator();
+                continue;
             case MenuRow::Kind::bar_menu:
                 current = bar->add_menu(text);
                 current->setObjectName(
@@ -108,7 +133,8 @@ void MenuTable::build(QMainWindow* window, const std::vector<MenuRow>& rows, con
                 a = bar->add_item(text);
                 break;
             case MenuRow::Kind::menu_item:
-                a = current->add_item(text);
+                a = row.zoom ? current->add_item(platform::zoom_action(window, *row.zoom), text)
+                             : current->add_item(text);
                 break;
         }
         a->setObjectName(QString::fromLatin1(row.name));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/model/workflow.h"
+#include "common/platform/zoom.h"
 
 class QAction;
 class QMainWindow;
@@ -27,6 +28,7 @@ struct MenuRow {
         bar_menu,   // a menu of the bar; the menu_item rows after it are its items
         bar_item,   // an item of the bar that acts itself
         menu_item,  // an item of the last bar menu
+        separator,  // a line between the items of the last bar menu
     };
     Kind kind = Kind::bar_item;
     const char* name = nullptr;       // the action's object name ("N11"; a menu's bar entry)
@@ -40,6 +42,9 @@ struct MenuRow {
     QKeySequence shortcut;
     // A bar menu whose opening is itself an action (the command, e.g. "Настройка").
     bool acts_on_open = false;
+    // An item of the zoom: the window's own action of the zoom keys (platform::zoom_action,
+    // named "zoom_in", "zoom_out", "zoom_reset"), enabled as the zoom says, not by a command.
+    std::optional<platform::ZoomAction> zoom;
 
     static MenuRow bar_menu(const char* name, const char* menu_name,
                             std::optional<workflow::Command> command, QString caption,
@@ -68,6 +73,21 @@ struct MenuRow {
         r.shortcut = std::move(shortcut);
         return r;
     }
+    static MenuRow zoom_item(platform::ZoomAction which, QString caption) {
+        const char* const names[] = {"zoom_in", "zoom_out", "zoom_reset"};
+        MenuRow r;
+        r.kind = Kind::menu_item;
+        r.name = names[static_cast<int>(which)];
+        r.caption = std::move(caption);
+        r.zoom = which;
+        return r;
+    }
+    static MenuRow separator() {
+        MenuRow r;
+        r.kind = Kind::separator;
+        r.name = "";
+        return r;
+    }
 };
 
 class MenuTable {
@@ -77,6 +97,9 @@ class MenuTable {
     // "Режим" and "Помощь".
     static QString caption(workflow::Command command);
     static QString choice_caption();
+    // The rows of the menu "Задание": "Открыть задание…", "Сохранить протокол…", "Закончить
+    // работу" (task_menu: open_task_item, save_protocol_item, end_work_item).
+    static std::vector<MenuRow> task_rows();
     // The rows of the menus "Вид", "Режим" and "Помощь" (its items named as given).
     static std::vector<MenuRow> view_rows();
     static std::vector<MenuRow> mode_rows();

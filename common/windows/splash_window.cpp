@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "common/windows/splash_window.h"
 
+#include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMetaObject>
 #include <QProgressBar>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -32,6 +39,12 @@ SplashWindow::SplashWindow(std::function<platform::Canvas(double scale)> picture
                            const QPoint& position, const QString& class_name, QWidget* parent)
     : SplashWindow(position, class_name, parent) {
     Image1->set_picture(std::move(picture), client_width, client_height);
+    // Shown before the event loop runs, the window is painted at once (Qt does so for a
+    // splash screen): its large letters would come before the main window's first paint.
+    // Until the main window is up it shows its blue.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        Image1->hold_drawing(QColor(0, 0, 255));
+    }
     start();
 }
 
@@ -90,7 +103,44 @@ void SplashWindow::FormCreate() {
                        "QProgressBar::chunk { background-color: #ffff00; }"));
 }
 
+void SplashWindow::draw_picture_after_main_window() {
+    // The first ticks while the program still builds its windows (no event loop yet): the
+    // main window may not even be shown.
+    constexpr int build_ticks = 3;
+    if (QThread::currentThread()->loopLevel() == 0 && ++ticks_held_ < build_ticks) {
+        return;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(w) != nullptr && w->isVisible() &&
+            (w->windowHandle() == nullptr || !w->windowHandle()->isExposed())) {
+            if (!waiting_for_main_window_) {
+                waiting_for_main_window_ = true;
+                qApp->installEventFilter(this);
+            }
+            return;
+        }
+    }
+    Image1->allow_drawing();
+}
+
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && waiting_for_main_window_) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && qobject_cast<QMainWindow*>(widget->window()) != nullptr) {
+            waiting_for_main_window_ = false;
+            qApp->removeEventFilter(this);
+            // After the main window's whole repaint has reached the screen.
+            QMetaObject::invokeMethod(Image1, &platform::PictureWidget::allow_drawing,
+                                      Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void SplashWindow::Timer1Timer() {
+    if (Image1->drawing_held() && !waiting_for_main_window_) {
+        draw_picture_after_main_window();
+    }
     ProgressBar1->setValue(std::min(ProgressBar1->value() + 3, ProgressBar1->maximum()));
     if (ProgressBar1->value() == ProgressBar1->maximum()) {
         hide();

@@ -7,6 +7,11 @@
 // One class for both programs: each gives its picture, its place on the screen and its
 // window class name ("TForm2" in the encoder trainer, "TForm4" in the decoder trainer; the
 // object is then named "Form2" or "Form4").
+//
+// Made with a drawing routine while the program starts (before the event loop runs), the
+// window does not hold up the main window: visible from its creation, it shows its blue
+// until a tick of its timer finds the main window painted (or, once the event loop runs,
+// none waiting to be), and its picture is drawn then.
 
 #include <QImage>
 #include <QPoint>
@@ -47,10 +52,18 @@ class SplashWindow : public QWidget {
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // The window and its controls around the picture, then the picture and the start.
     SplashWindow(const QPoint& position, const QString& class_name, QWidget* parent);
     void start();
+    // The picture is drawn once the main window is on the screen (now, or after its first
+    // paint).
+    void draw_picture_after_main_window();
 
     QString class_name_;
+    bool waiting_for_main_window_ = false;
+    int ticks_held_ = 0;
 };

@@ -4,18 +4,16 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
 
 #include <algorithm>
 
-#include "common/platform/keyboard.h"
 #include "common/platform/message_box.h"
 #include "common/platform/shell.h"
 #include "common/windows/about_window.h"
-#include "common/windows/fields.h"
+#include "common/windows/timing_window.h"
 
 namespace {
 
@@ -40,16 +38,24 @@ TrainerWindow::TrainerWindow(const QString& sibling, QWidget* parent)
 
 TrainerWindow::~TrainerWindow() {
     for (auto& [id, box] : open_)
-        platform::close_message_box(box);
+        close_box(box);
 }
 
 void TrainerWindow::build_menu(const std::vector<MenuRow>& rows) {
     menus_.build(this, rows, [this](Command command, int value) { act_command(command, value); });
     view_menu = menu("view_menu");
+    zoom_in_item = action("zoom_in");
+    zoom_out_item = action("zoom_out");
+    zoom_reset_item = action("zoom_reset");
+    timing_item = action("timing_item");
     signals_item = action("signals_item");
     mode_menu = menu("mode_menu");
     demonstration_item = action("demonstration_item");
     self_check_item = action("self_check_item");
+    task_menu = menu("task_menu");
+    open_task_item = action("open_task_item");
+    save_protocol_item = action("save_protocol_item");
+    end_work_item = action("end_work_item");
 }
 
 QLabel* TrainerWindow::build_status_bar(const std::vector<Panel>& leading, const char* prompt_name,
@@ -62,6 +68,7 @@ QLabel* TrainerWindow::build_status_bar(const std::vector<Panel>& leading, const
     auto* row = new QHBoxLayout(panels);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
+    panel_row_ = row;
     auto make = [panels](const char* name) {
         auto* label = new QLabel(panels);
         label->setObjectName(QString::fromLatin1(name));
@@ -115,71 +122,11 @@ void TrainerWindow::add_button(QPushButton* button, Command command) {
     buttons_.emplace_back(button, command);
 }
 
-bool TrainerWindow::field_marked(int n) const {
-    const QLineEdit* e = field(n);
-    return e != nullptr && marked_wrong(e);
-}
-
-std::string TrainerWindow::field_text(const QLineEdit* field) {
-    return field->text().toStdString();
-}
-
-void TrainerWindow::show_typed(QLineEdit* field, const std::string& text, bool focus_next) {
-    const QString after = QString::fromStdString(text);
-    if (field->text() != after)
-        field->setText(after);
-    // A symbol typed: on to the next symbol's field (the last one keeps the focus, Enter
-    // then ends the input).
-    if (focus_next)
-        platform::focus_next_field(field);
-}
-
-bool TrainerWindow::leaves_mouse(const workflow::TrainerView& before,
-                                 const workflow::TrainerView& now) {
-    return before.picture_takes_mouse &&
-           (now.picture != before.picture || !now.picture_takes_mouse);
-}
-
-void TrainerWindow::show_circuit(const workflow::TrainerView& view,
-                                 const std::vector<QWidget*>& pictures,
-                                 const std::vector<QLineEdit*>& fields,
-                                 const std::vector<int>& shown, const std::vector<int>& editable,
-                                 const std::vector<int>& wrong,
-                                 const std::function<bool(int)>& entry) {
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const bool on_view = static_cast<int>(i) + 1 == view.picture;
-        pictures[i]->setVisible(on_view);
-        pictures[i]->setEnabled(on_view && view.picture_takes_mouse);
-    }
-    auto in = [](const std::vector<int>& numbers, int n) {
-        return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
-    };
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const int n = static_cast<int>(i) + 1;
-        show_field(fields[i], in(shown, n), in(editable, n), in(wrong, n), entry(n));
-    }
-}
-
-void TrainerWindow::move_focus(const std::vector<Effect>& effects, QWidget* picture, QWidget* input,
-                               QWidget* step) {
-    auto asked = [&effects](Effect e) {
-        return std::find(effects.begin(), effects.end(), e) != effects.end();
-    };
-    // From the keyboard the arrows walk the picture's spots at once; with the mouse the
-    // picture is left as the mouse left it. The first key typed goes into the first input
-    // field, and Space or Enter gives the next clock.
-    if (asked(Effect::focus_picture) && platform::keyboard_in_use() && picture != nullptr)
-        picture->setFocus(Qt::OtherFocusReason);
-    if (asked(Effect::focus_input) && input != nullptr)
-        input->setFocus(Qt::OtherFocusReason);
-    if (asked(Effect::focus_step) && step != nullptr)
-        step->setFocus(Qt::OtherFocusReason);
-}
-
 void TrainerWindow::apply_common(const workflow::TrainerView& view) {
     if (own_title_.isEmpty())
         own_title_ = windowTitle();
-    setWindowTitle(view.title.empty() ? own_title_ : QString::fromStdString(view.title));
+    base_title_ = view.title.empty() ? own_title_ : QString::fromStdString(view.title);
+    show_title();
     menus_.apply(view);
     for (const auto& [button, command] : buttons_) {
         const workflow::Control c = view.control(command);
@@ -205,7 +152,7 @@ void TrainerWindow::show_boxes(const workflow::TrainerView& view) {
         if (wanted(it->first)) {
             ++it;
         } else {
-            platform::close_message_box(it->second);
+            close_box(it->second);
             it = open_.erase(it);
         }
     }
@@ -220,10 +167,13 @@ void TrainerWindow::show_boxes(const workflow::TrainerView& view) {
             break;
         const workflow::Box box = *next;
         open_[box.id] = nullptr;
-        QMessageBox* shown = platform::open_message_box(
-            {QString::fromStdString(box.text), QString::fromStdString(box.caption),
-             buttons_of(box.buttons)},
-            [this, id = box.id](int answer) { box_answered(id, answer); });
+        auto answered = [this, id = box.id](int answer) { box_answered(id, answer); };
+        QDialog* shown = box.buttons == workflow::Buttons::outcome
+                             ? open_own_box(box, answered)
+                             : platform::open_message_box(
+                                   {QString::fromStdString(box.text),
+                                    QString::fromStdString(box.caption), buttons_of(box.buttons)},
+                                   answered);
         if (const auto it = open_.find(box.id); it != open_.end())
             it->second = shown;
     }
@@ -237,6 +187,8 @@ void TrainerWindow::box_answered(int id, int answer) {
 void TrainerWindow::perform_common(const std::vector<Effect>& effects,
                                    const std::vector<std::string>& arguments) {
     for (Effect e : effects) {
+        if (perform_lab(e))
+            continue;
         switch (e) {
             case Effect::open_help:
                 platform::show_help(QStringLiteral("1.HLP"), QStringLiteral("beg"));
@@ -264,9 +216,14 @@ void TrainerWindow::perform_common(const std::vector<Effect>& effects,
 }
 
 void TrainerWindow::closeEvent(QCloseEvent* event) {
-    // The boxes of a program that ends go with it, unanswered.
+    // A work on a task ends with the program: its protocol is written.
+    if (lab_ != nullptr)
+        lab_end();
+    // The boxes and the timing diagram of a program that ends go with it, unanswered.
+    if (timing_window_ != nullptr)
+        timing_window_->close();
     for (auto& [id, box] : open_)
-        platform::close_message_box(box);
+        close_box(box);
     open_.clear();
     wanted_.clear();
     QMainWindow::closeEvent(event);

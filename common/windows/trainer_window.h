@@ -11,11 +11,12 @@
 // box is opened when the view first holds it and closed when the view no longer does; its
 // answer goes back to the program as Command::answer.
 
+#include <QDialog>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -24,16 +25,23 @@
 #include <utility>
 #include <vector>
 
+#include "common/model/timing.h"
 #include "common/model/workflow.h"
 #include "common/windows/menu_table.h"
 #include "common/windows/signals_layer.h"
 
+class LabWork;
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class TForm3;
+
+namespace platform {
+class TimingWindow;
+}  // namespace platform
 
 class TrainerWindow : public QMainWindow {
     Q_OBJECT
@@ -52,11 +60,30 @@ class TrainerWindow : public QMainWindow {
     // another stage begins; hidden while empty.
     QLabel* result_panel() const { return result_panel_; }
 
-    // The menu "Вид" with the check item "Сигналы на проводах", and the values on the wires
-    // of the picture on view as it shows them now.
+    // The timing diagram's window, once "Временная диаграмма" has opened it.
+    platform::TimingWindow* timing_window() const { return timing_window_; }
+
+    // The menu "Вид" with the zoom's items "Увеличить", "Уменьшить", "Обычный размер",
+    // "Временная диаграмма" and the check item "Сигналы на проводах"; the values on the
+    // wires of the picture on view as it shows them now.
     QMenu* view_menu = nullptr;
+    QAction* zoom_in_item = nullptr;
+    QAction* zoom_out_item = nullptr;
+    QAction* zoom_reset_item = nullptr;
+    QAction* timing_item = nullptr;
     QAction* signals_item = nullptr;
     const SignalsLayer& signals_layer() const { return signals_layer_; }
+
+    // Lab work (trainer_window_lab.cpp): the work on a task, which takes the effects of the
+    // menu "Задание" and hears of the window's end.
+    void set_lab(LabWork* lab) { lab_ = lab; }
+    LabWork* lab() const { return lab_; }
+    // The task's variant in the title bar and, at the left of the status bar, in the first
+    // of `panel_texts` that leaves the prompt room for the longest prompts; nothing shown
+    // for an empty caption.
+    void show_task(const QString& caption, const QStringList& panel_texts);
+    // The status panel of the task's variant; nullptr before a task.
+    QLabel* task_panel() const { return task_panel_; }
 
     // The menu "Режим" with "Демонстрация" and "Самопроверка", and the buttons
     // "Шаг назад" and "Показать" beside the step button.
@@ -65,6 +92,11 @@ class TrainerWindow : public QMainWindow {
     QAction* self_check_item = nullptr;
     QPushButton* step_back_button = nullptr;
     QPushButton* show_button = nullptr;
+    // The menu "Задание": "Открыть задание…", "Сохранить протокол…", "Закончить работу".
+    QMenu* task_menu = nullptr;
+    QAction* open_task_item = nullptr;
+    QAction* save_protocol_item = nullptr;
+    QAction* end_work_item = nullptr;
 
   protected:
     // `sibling`: the program "Декодер" / "Кодер" hands over to.
@@ -90,6 +122,13 @@ class TrainerWindow : public QMainWindow {
     void build_run_buttons(QPushButton* step_button);
     // A button that shows and acts as the view says for its command.
     void add_button(QPushButton* button, workflow::Command command);
+
+    // The prompts the task's panel leaves room for: the program's longest.
+    void set_longest_prompts(const QStringList& prompts) { longest_prompts_ = prompts; }
+    // A box the program asks in a dialog of its own (the decoder's answer after a run
+    // under a task): opened without blocking, its answer to `answered`; nullptr where the
+    // program has none, and a message box is shown.
+    virtual QDialog* open_own_box(const workflow::Box& box, std::function<void(int)> answered);
 
     // The field numbered n, for the marks of a prediction; nullptr outside the window's.
     virtual QLineEdit* field(int n) const = 0;
@@ -129,9 +168,15 @@ class TrainerWindow : public QMainWindow {
                       const std::vector<int>& editable, const std::vector<int>& wrong,
                       const std::function<bool(int)>& entry);
     // The focus where the work of a stage opened from the keyboard begins: the picture, the
-    // first input field, the step button, as the effects ask.
+    // first input field, the step button, the first field of a prediction, as the effects
+    // ask.
     static void move_focus(const std::vector<workflow::Effect>& effects, QWidget* picture,
-                           QWidget* input, QWidget* step);
+                           QWidget* input, QWidget* step, QWidget* prediction);
+    // The first field of a prediction the student meets in the Tab order from the picture:
+    // the first of the fields numbered `wrong` (those marked wrong) if any, else the first
+    // of those numbered `open`.
+    QWidget* prediction_field(QWidget* picture, const std::vector<int>& open,
+                              const std::vector<int>& wrong) const;
 
     // The step button's action: in self-check with the state the student predicts, that is
     // `now` with every cell of an open field (numbers `open`) as the field reads;
@@ -176,27 +221,54 @@ class TrainerWindow : public QMainWindow {
     }
     void perform_common(const std::vector<workflow::Effect>& effects,
                         const std::vector<std::string>& arguments);
+    // The timing diagram of the run: after a clock done or taken back and at the start of a
+    // run the table `make` gives is kept (the diagram then shows it, if it is open), and
+    // Effect::open_timing opens the window with the table kept. Not at the reset after the
+    // run's end, which clears the run's record: the finished run's diagram stays.
+    template <class Outcome>
+    void follow_timing(const Outcome& o, const std::function<timing::Table()>& make) {
+        follow_timing(o.effects, o.clock || o.run_begun, make);
+    }
+    void follow_timing(const std::vector<workflow::Effect>& effects, bool run_changed,
+                       const std::function<timing::Table()>& make);
 
     void closeEvent(QCloseEvent* event) override;
 
   private:
     static bool remembered_signals();
     static std::string field_text(const QLineEdit* field);
+    // Closes a box or dialog of the view without an answer.
+    static void close_box(QDialog* box);
+    // The lab's part of perform_common; false for an effect that is not the lab's.
+    bool perform_lab(workflow::Effect effect);
+    // The program ends: so does a work on a task.
+    void lab_end();
+    // The title of the view, under a task after its variant.
+    void show_title();
     static void show_typed(QLineEdit* field, const std::string& text, bool focus_next);
     void box_answered(int id, int answer);
 
     QString sibling_;
     QString own_title_;
+    QString base_title_;
     TForm3* about_window_ = nullptr;
+    platform::TimingWindow* timing_window_ = nullptr;
+    // The table of the last run, as far as it went; none before the first run.
+    std::optional<timing::Table> timing_table_;
     MenuTable menus_;
     SignalsLayer signals_layer_;
     std::vector<std::pair<QPushButton*, workflow::Command>> buttons_;
     std::vector<QLabel*> panels_;
     QLabel* prompt_panel_ = nullptr;
     QLabel* result_panel_ = nullptr;
+    QHBoxLayout* panel_row_ = nullptr;
+    QLabel* task_panel_ = nullptr;
+    QString task_caption_;
+    QStringList longest_prompts_;
+    LabWork* lab_ = nullptr;
     RunMode mode_ = RunMode::demonstration;
     // The boxes the last view holds, and those on the screen (null: answered by a test's
     // answerer, being answered, or deleted with the program's other windows at its end).
     std::vector<workflow::Box> wanted_;
-    std::map<int, QPointer<QMessageBox>> open_;
+    std::map<int, QPointer<QDialog>> open_;
 };

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 
+#include "common/artwork/legend.h"
 #include "common/artwork/sketch.h"
 #include "decoder/artwork/primitives.h"
 #include "decoder/artwork/shapes.h"
+#include "decoder/model/accessible_texts.h"
 #include "decoder/model/circuit.h"
 
 namespace decoder {
@@ -33,6 +35,9 @@ constexpr Colour element_outline = platform::clGreen;
 constexpr Colour frame_colour = artwork::frame_colour;
 
 constexpr int adder_radius = 9;
+// The legend of an English picture: right-aligned above the top wire.
+constexpr int legend_right = 790;
+constexpr int legend_top = 4;
 
 constexpr artwork::SketchStyle sketch_style = {
     key_shape,
@@ -367,6 +372,16 @@ Canvas make_scheme_picture(int decoder_no, const artwork::Rendering& rendering) 
         draw_decoder2(canvas, rendering.labels);
     } else {
         draw_decoder1(canvas, rendering.labels);
+    }
+    // Above the top wire, right of the received symbols, the picture is empty.
+    if (rendering.legend && rendering.labels) {
+        Sketch sk(canvas, sketch_style, true);
+        const QStringList lines = artwork::legend_lines(
+            named_parts(decoder_no), static_cast<int>(circuit(decoder_no)->keys.size()), 3);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            sk.text({legend_right, legend_top + 14 * static_cast<int>(i)}, lines[i],
+                    platform::clNavy, 11, Weight::normal, Align::right);
+        sk.finish();
     }
     return canvas;
 }

@@ -15,6 +15,20 @@ std::string jumper_label(int decoder_no, int index) {
 
 }  // namespace
 
+std::vector<PictureLabel> named_parts(int decoder_no) {
+    if (circuit(decoder_no) == nullptr)
+        return {};
+    return {PictureLabel::syndrome_register, PictureLabel::buffer_register,
+            PictureLabel::syndrome_logic, PictureLabel::control_unit};
+}
+
+std::string picture_labels(int decoder_no, const Translator& lookup) {
+    const Circuit* c = circuit(decoder_no);
+    if (c == nullptr)
+        return {};
+    return labels_sentence(named_parts(decoder_no), static_cast<int>(c->keys.size()), lookup);
+}
+
 std::string picture_name(int decoder_no, const Translator& lookup) {
     if (decoder_no < 1 || decoder_no > 2)
         return {};

@@ -5,7 +5,9 @@
 // of every jumper spot and switch, and the name of every edit field by its cell.
 
 #include <string>
+#include <vector>
 
+#include "common/model/spoken_words.h"
 #include "common/model/translatable.h"
 #include "decoder/model/circuit.h"
 #include "decoder/model/state.h"
@@ -22,6 +24,13 @@ std::string picture_name(int decoder_no, const Translator& lookup = keep_russian
 // an error is detected; the description names the blinking, not each of its phases.
 std::string picture_description(const ProgramState& state, int decoder_no,
                                 const Translator& lookup = keep_russian);
+
+// The parts the picture of decoder n names by their symbols: РС, РПК, КЛС and БУ (in
+// "от БУ"); its keys are named Кл1..Кл3.
+std::vector<PictureLabel> named_parts(int decoder_no);
+// What the symbols the picture of decoder n writes stand for (labels_sentence): its named
+// parts and its keys. Empty outside 1..2.
+std::string picture_labels(int decoder_no, const Translator& lookup = keep_russian);
 
 // "Перемычка g0: отвод g0 — сумматор ячейки 1": the taps by their labels g0..g3, the other
 // gaps numbered from 1 like their indices (5, 6, 7), and each jumper's one name, the words

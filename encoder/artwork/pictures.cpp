@@ -5,11 +5,14 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <vector>
 
+#include "common/artwork/legend.h"
 #include "common/artwork/sketch.h"
 #include "encoder/artwork/shapes.h"
+#include "encoder/model/accessible_texts.h"
 #include "encoder/model/circuit.h"
 
 namespace encoder {
@@ -80,6 +83,8 @@ constexpr int feedback_rise = 28;
 constexpr int output_arrow_tip = 792;
 // Parallel inputs rise from this row.
 constexpr int parallel_input_row = 396;
+// The top of the legend of an English picture, in the strip under the step buttons.
+constexpr int legend_top = 510;
 
 // Four register cells from left to right.
 struct Cells {
@@ -540,6 +545,13 @@ platform::Canvas make_scheme_picture(int scheme_no, const artwork::Rendering& re
                                        draw_scheme4, draw_scheme5, draw_scheme6};
     Sketch sk(canvas, sketch_style, rendering.labels);
     drawings[scheme_no - 1](sk, *c);
+    // The strip under the step buttons is empty on every circuit.
+    if (rendering.legend) {
+        const QStringList lines =
+            artwork::legend_lines(named_parts(scheme_no), static_cast<int>(c->keys.size()));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            sk.text({12, legend_top + 14 * static_cast<int>(i)}, lines[i], platform::clNavy, 11);
+    }
     sk.finish();
     // Leave the pen as a fresh canvas has it, so the primitives start from a known state.
     canvas.set_pen_colour(platform::clBlack);

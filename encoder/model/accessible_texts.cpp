@@ -18,7 +18,30 @@ bool in_input_row(const Circuit& c, CellGroup group, int index, int& place) {
     return true;
 }
 
+// The registers each picture names by their symbols, schemes 1..6 (encoder 3 has one
+// register and no name for it); the keys it names come from the circuit.
+const std::vector<PictureLabel> registers_named[] = {
+    {PictureLabel::check_register, PictureLabel::information_register},
+    {PictureLabel::check_register},
+    {PictureLabel::check_register, PictureLabel::information_register},
+    {PictureLabel::check_register},
+    {},
+    {},
+};
+
 }  // namespace
+
+std::vector<PictureLabel> named_parts(int scheme_no) {
+    return circuit(scheme_no) != nullptr ? registers_named[scheme_no - 1]
+                                         : std::vector<PictureLabel>{};
+}
+
+std::string picture_labels(int scheme_no, const Translator& lookup) {
+    const Circuit* c = circuit(scheme_no);
+    if (c == nullptr)
+        return {};
+    return labels_sentence(named_parts(scheme_no), static_cast<int>(c->keys.size()), lookup);
+}
 
 std::string picture_name(int scheme_no, const Translator& lookup) {
     const Circuit* c = circuit(scheme_no);

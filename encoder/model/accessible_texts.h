@@ -5,7 +5,9 @@
 // field by the cell it stands on or the symbol typed into it.
 
 #include <string>
+#include <vector>
 
+#include "common/model/spoken_words.h"
 #include "common/model/translatable.h"
 #include "encoder/model/circuit.h"
 #include "encoder/model/input.h"
@@ -20,6 +22,14 @@ std::string picture_name(int scheme_no, const Translator& lookup = keep_russian)
 // The jumpers placed and the keys as the picture shows them: "Установлены перемычки 2, 3,
 // 6, 7. Кл1 замкнут, Кл2 замкнут, Кл3 разомкнут." (spots numbered from 1).
 std::string picture_description(const schems& s, const Translator& lookup = keep_russian);
+
+// The registers the picture of scheme n names by their symbols: the РПС, and the РИС of
+// the circuits with parallel input; encoder 3's one register has no name. Its keys are
+// named Кл1.. as the circuit has them.
+std::vector<PictureLabel> named_parts(int scheme_no);
+// What the symbols the picture of scheme n writes stand for (labels_sentence): its named
+// parts and its keys. Empty outside 1..6.
+std::string picture_labels(int scheme_no, const Translator& lookup = keep_russian);
 
 // "Перемычка 2: обратная связь — сумматор ячейки 2": spot `spot` (0-based) numbered from 1,
 // and its one name, the words the hint uses for it; empty outside the scheme's spots.

@@ -10,8 +10,9 @@ jumper spots and switches, and the editable text of the input fields. Along one 
 each it checks that both pictures and every field on view carry a name (the pictures
 also a description of what they show), that the jumper spots and switches are children
 of the picture with their names and states, that the setup-result window and the message
-boxes are dialogs and the help viewer a window, and that a change of the status bar, of
-a jumper and of the error lamp is announced by an event.
+boxes are dialogs and the help viewer a window, that a field predicted wrong in self-check
+says so, and that a change of the status bar, of a jumper, of a wrong field and of the error
+lamp is announced by an event.
 
 Every wait is a wait until something holds, with a generous limit that is never a
 measurement.
@@ -182,7 +183,10 @@ class Program:
         if len(path) == 1:
             act(item, "press", "click", "activate")
             return
-        act(item, "showmenu", "press", "click")
+        # A menu whose item a screen reader pressed may still be open: pressing its entry in
+        # the bar again would close it.
+        if enabled_item(self.app, path[1], 6) is None:
+            act(item, "showmenu", "press", "click")
         sub = wait_until(lambda: enabled_item(self.app, path[1], 6), "menu item " + path[1])
         act(sub, "press", "click", "activate")
 
@@ -303,8 +307,23 @@ def encoder(path):
         for n, symbol in zip(range(1, 5), "1001"):
             fields["Информационный символ %d" % n].get_editable_text_iface().set_text_contents(symbol)
         program.press("Закончить ввод")
+        # The first clock in self-check, predicted wrong in the code word's first symbol: the
+        # red field says it is wrong, and the change is announced.
+        program.menu_item("Режим", "Самопроверка")
         program.menu_item("Моделирование")
-        program.check_fields_named("run", ["Ячейка РПС 2", "Ячейка РИС 1", "Символ кодовой комбинации 1"])
+        fields = program.check_fields_named("run", ["Ячейка РПС 2", "Ячейка РИС 1",
+                                                    "Символ кодовой комбинации 1"])
+        first_symbol = fields["Символ кодовой комбинации 1"]
+        first_symbol.get_editable_text_iface().set_text_contents("0")
+        events.clear()
+        act(program.button(starts="Шаг моделирования"), "press", "click")
+        expect(lambda: first_symbol.get_description() == "неверно",
+               "a field predicted wrong says so")
+        expect(lambda: any(kind.endswith("accessible-description")
+                           and source.get_name() == "Символ кодовой комбинации 1"
+                           for kind, source, _ in events.seen), "the wrong field announced")
+        program.menu_item("Режим", "Демонстрация")
+        expect(lambda: first_symbol.get_description() == "", "the mark gone with the prediction")
         program.run_clocks(7)
         program.answer("Моделирование закончено!")
 

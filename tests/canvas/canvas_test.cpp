@@ -12,6 +12,7 @@
 
 namespace {
 
+using platform::Area;
 using platform::Canvas;
 using platform::Colour;
 using platform::PenStyle;
@@ -320,24 +321,38 @@ TEST(Canvas, FillRectExcludesRightAndBottomEdges) {
     EXPECT_EQ(dut.pixel(6, 5), platform::clAqua);
 }
 
-TEST(Canvas, ReportsEveryDrawingOperation) {
+TEST(Canvas, ReportsEveryDrawingThatChangesThePictureAndOnlyThose) {
     Canvas dut(20, 20);
-    int calls = 0;
-    dut.set_on_change([&] { ++calls; });
+    std::vector<Area> areas;
+    dut.set_on_change([&](const Area& a) { areas.push_back(a); });
     dut.move_to(1, 1);  // not a drawing
-    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(areas.empty());
     dut.line_to(5, 5);
-    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas.back(), (Area{1, 1, 5, 5}));
     dut.ellipse(1, 1, 6, 6);
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(areas.size(), 2u);
+    dut.set_brush_colour(platform::clSilver);
     dut.flood_fill(10, 10, platform::clRed);
-    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(areas.size(), 3u);
+    dut.set_brush_colour(platform::clWhite);
     dut.fill_rect(0, 0, 2, 2);
-    EXPECT_EQ(calls, 4);
-    dut.set_pixel(3, 3, platform::clRed);
-    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(areas.size(), 4u);
+    dut.set_pixel(15, 15, platform::clRed);
+    ASSERT_EQ(areas.size(), 5u);
+    EXPECT_EQ(areas.back(), (Area{15, 15, 16, 16}));
+    // Drawing what is there already changes nothing, and nothing is repainted for it.
+    dut.fill_rect(0, 0, 2, 2);
+    dut.set_pixel(15, 15, platform::clRed);
+    EXPECT_EQ(areas.size(), 5u);
+    // Only the pixels that changed: a line from a pixel it finds in its colour already.
+    dut.set_pen_colour(platform::clRed);
+    dut.move_to(15, 15);
+    dut.line_to(19, 15);
+    ASSERT_EQ(areas.size(), 6u);
+    EXPECT_EQ(areas.back(), (Area{16, 15, 19, 16}));
     dut.changed();
-    EXPECT_EQ(calls, 6);
+    EXPECT_EQ(areas.size(), 7u);
 }
 
 }  // namespace

@@ -212,3 +212,92 @@ TEST(ScaledCanvas, ReportsAnAreaHoldingEveryChangedPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScaledCanvas, FinerPixelsArePaintedKeptComposedAndDrawnOver) {
+    for (double s : {1.0, 1.5, 2.0, 3.0}) {
+        SCOPED_TRACE(testing::Message() << "scale " << s);
+        Canvas dut = drawn(s, nullptr);
+        const Canvas before = dut;
+        std::vector<Area> areas;
+        dut.set_on_change([&areas](const Area& a) { areas.push_back(a); });
+        // A checkerboard of device pixels over picture pixels 10..13 x 10..12, and one block
+        // painted over in a single colour.
+        const Area area{10, 10, 14, 13};
+        dut.paint_device(area, [&](std::uint32_t* pixels, int w, int h, std::ptrdiff_t stride) {
+            EXPECT_EQ(w, dut.device_edge(14) - dut.device_edge(10));
+            EXPECT_EQ(h, dut.device_edge(13) - dut.device_edge(10));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    pixels[y * stride + x] = (x + y) % 2 == 0 ? 0xFFFF0000u : 0xFF00FF00u;
+            for (int y = dut.device_edge(12) - dut.device_edge(10); y < h; ++y)
+                for (int x = 0; x < dut.device_edge(11) - dut.device_edge(10); ++x)
+                    pixels[y * stride + x] = 0xFF0000FFu;
+        });
+        ASSERT_EQ(areas.size(), 1u);
+        const int ox = dut.device_edge(10);
+        const int oy = dut.device_edge(10);
+        for (int y = oy; y < dut.device_edge(12); ++y)
+            for (int x = ox; x < dut.device_edge(14); ++x)
+                ASSERT_EQ(dut.device_pixel(x, y),
+                          (x - ox + y - oy) % 2 == 0 ? platform::clRed : platform::clLime)
+                    << x << "," << y;
+        EXPECT_EQ(dut.pixel(10, 12), platform::clBlue);
+        // Composed anywhere as device_pixel() sees it.
+        std::vector<std::uint32_t> part(static_cast<std::size_t>(30 * 20));
+        dut.copy_device(ox - 5, oy - 3, 30, 20, part.data(), 30);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(part[static_cast<std::size_t>(y * 30 + x)] & 0xFFFFFFu,
+                          dut.device_pixel(ox - 5 + x, oy - 3 + y));
+        // What was painted counts as drawn over the picture; a block drawn over in one
+        // colour loses its finer pixels, and drawing the picture's own colour back there
+        // leaves only the rest of the painting.
+        EXPECT_FALSE(dut.drawn_over(before).empty());
+        dut.set_brush_colour(before.pixel(11, 11));
+        dut.fill_rect(10, 10, 14, 13);
+        EXPECT_EQ(dut.drawn_over(before), std::vector<platform::PaintRun>{});
+        EXPECT_EQ(pck_test::first_enlargement_error(drawn(1.0, nullptr), dut), "");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScaledCanvas, WhatWasDrawnSinceTrackingIsWhatDrawnOverTellsWithoutACopy) {
+    for (const Drawing& d : drawings()) {
+        SCOPED_TRACE(d.name);
+        for (double s : {1.0, 1.5, 3.0}) {
+            SCOPED_TRACE(testing::Message() << "scale " << s);
+            // The picture with finer pixels of its own (a label's edges) where the drawings
+            // cross it.
+            Canvas base = drawn(s, nullptr);
+            base.paint_device({0, 0, 60, 40},
+                              [](std::uint32_t* pixels, int w, int h, std::ptrdiff_t stride) {
+                                  for (int y = 0; y < h; ++y)
+                                      for (int x = 0; x < w; ++x)
+                                          if ((x * 5 + y * 3) % 11 == 0)
+                                              pixels[y * stride + x] = 0xFF808080u;
+                              });
+            Canvas dut = base;
+            dut.start_tracking();
+            d.draw(dut);
+            EXPECT_EQ(dut.drawn_since_tracking(), dut.drawn_over(base));
+            EXPECT_FALSE(dut.drawn_since_tracking().empty());
+        }
+    }
+    // Drawn and erased again: nothing left drawn over a picture of one colour per pixel.
+    Canvas dut = drawn(2.0, nullptr);
+    dut.start_tracking();
+    dut.set_pen_colour(platform::clRed);
+    dut.move_to(3, 33);
+    dut.line_to(44, 9);
+    dut.set_pen_colour(platform::clAqua);
+    dut.move_to(3, 33);
+    dut.line_to(44, 9);
+    EXPECT_EQ(dut.drawn_since_tracking(), dut.drawn_over(drawn(2.0, nullptr)));
+}
+
+}  // namespace

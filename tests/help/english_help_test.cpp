@@ -109,6 +109,42 @@ TEST_F(EnglishHelp, QuotesTheMessagesAndButtonsAsTheEnglishProgramShowsThem) {
         for (const QString& line : platform::model_text(source).split(QLatin1Char('\n')))
             quoted << line.trimmed();
     }
+    // The window texts the help quotes: prompts and questions of the status bar and the
+    // boxes, which the workflows give, ...
+    for (const char* source :
+         {"Переходите к настройке", "Переходите к моделированию", "Моделирование закончено",
+          "Вы действительно хотите выйти из программы?",
+          "Вы действительно хотите перейти к декодеру?",
+          "Вы действительно хотите перейти к кодеру?",
+          "Показать правильную настройку? Текущая настройка будет заменена.",
+          "Настройте схему и переходите к вводу информационных символов",
+          "Введите информационные символы", "Выберите декодер", "Выберите порождающий многочлен",
+          "Переходите к вводу кодовой комбинации", "Введите кодовую комбинацию"}) {
+        quoted << platform::model_text(source);
+    }
+    // ... and the menus, items and buttons of the main windows, without their access keys.
+    for (const char* caption : {"&Выбор",
+                                "&Настройка",
+                                "Вв&од",
+                                "&Моделирование",
+                                "В&ид",
+                                "&Увеличить",
+                                "У&меньшить",
+                                "&Временная диаграмма",
+                                "&Режим",
+                                "&Демонстрация",
+                                "&Самопроверка",
+                                "&Помощь",
+                                "&Подсказка",
+                                "Показать &решение",
+                                "&Справка",
+                                "Вы&ход",
+                                "Закончить настройку",
+                                "Закончить ввод",
+                                "Шаг назад",
+                                "Показать"}) {
+        quoted << QCoreApplication::translate("TrainerWindow", caption).remove(QLatin1Char('&'));
+    }
     // The viewer's buttons, which the help explains.
     for (const char* button :
          {"Назад", "Вперёд", "Содержание", "Найти...", "Крупнее", "Мельче", "Печать..."}) {

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,13 +15,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,6 +33,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -290,6 +295,100 @@ TEST_F(ViewerWindow, CtrlFFindsEveryPlaceRoundTheEndAndSaysWhenThereIsNone) {
     EXPECT_TRUE(dut.browser()->hasFocus());
 }
 
+TEST_F(ViewerWindow, FindStartsWhereTheReaderIsNotAtTheTop) {
+    // The reader scrolled down past the first place without searching: the search starts
+    // at what the window shows, and goes round to the first place after the last.
+    QScrollBar* bar = dut.browser()->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const int top = dut.browser()->cursorForPosition(QPoint(0, 0)).position();
+    QTest::keyClick(&dut, Qt::Key_F, Qt::ControlModifier);
+    auto* field = dut.findChild<QLineEdit*>(QStringLiteral("find_field"));
+    type_into(field, QStringLiteral("альфа"));
+    EXPECT_EQ(selected(), QStringLiteral("Альфа"));
+    EXPECT_GT(selection_at(), top) << "found above the place read";
+    const int second = selection_at();
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_LT(selection_at(), second);
+    EXPECT_EQ(status(), QStringLiteral("Продолжено с начала"));
+
+    // Scrolled away from the place found: Shift+F3 looks back from the foot of the page
+    // in sight, which still lies above the second place.
+    bar->setValue(0);
+    const int shown_foot = dut.browser()
+                               ->cursorForPosition(dut.browser()->viewport()->rect().bottomRight())
+                               .position();
+    ASSERT_LT(shown_foot, second);
+    bar->setValue(bar->maximum());
+    QTest::keyClick(&dut, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(selection_at(), second);
+}
+
+TEST_F(ViewerWindow, ClosedItLetsTheHelpAndItsPicturesGoAndReadsThemAgainWhenAsked) {
+    ASSERT_GT(picture_width(), 0);
+    dut.close();
+    EXPECT_TRUE(dut.browser()->document()->isEmpty());
+    EXPECT_EQ(picture_width(), -1);
+    dut.open(QStringLiteral("1.HLP"), QStringLiteral("beg"), {dir.path()});
+    dut.show();
+    EXPECT_EQ(picture_width(), 200);
+    EXPECT_TRUE(dut.browser()->toPlainText().contains(QStringLiteral("Первая альфа.")));
+}
+
+TEST_F(ViewerWindow, EscClosesTheFindBarThenTheWindow) {
+    QTest::keyClick(&dut, Qt::Key_F, Qt::ControlModifier);
+    auto* bar = dut.findChild<QWidget*>(QStringLiteral("find_bar"));
+    ASSERT_TRUE(bar->isVisible());
+    QTest::keyClick(dut.findChild<QLineEdit*>(QStringLiteral("find_field")), Qt::Key_Escape);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(dut.isVisible());
+    ASSERT_TRUE(dut.browser()->hasFocus());
+    QTest::keyClick(dut.browser(), Qt::Key_Escape);
+    EXPECT_FALSE(dut.isVisible());
+}
+
+TEST_F(ViewerWindow, ClosesOnTheFirstCloseRequestWhateverItShows) {
+    // The window system's close request (the title bar's close button, a window manager's
+    // WM_DELETE_WINDOW) reaches the window as a close event of its QWindow.
+    const struct {
+        const char* state;
+        std::function<void()> make;
+    } states[] = {
+        {"as opened", [] {}},
+        {"find bar open, typing in it",
+         [this] {
+             QTest::keyClick(&dut, Qt::Key_F, Qt::ControlModifier);
+             type_into(dut.findChild<QLineEdit*>(QStringLiteral("find_field")),
+                       QStringLiteral("альф"));
+         }},
+        {"zoomed", [this] { dut.set_zoom(150); }},
+        {"text selected with the mouse",
+         [this] {
+             QWidget* page = dut.browser()->viewport();
+             QTest::mousePress(page, Qt::LeftButton, {}, QPoint(10, 10));
+             QTest::mouseMove(page, QPoint(200, 40));
+             QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(200, 40));
+         }},
+        {"scrolled to the end",
+         [this] {
+             dut.browser()->verticalScrollBar()->setValue(
+                 dut.browser()->verticalScrollBar()->maximum());
+         }},
+    };
+    for (int round = 1; round <= 2; ++round) {
+        for (const auto& s : states) {
+            SCOPED_TRACE(testing::Message() << s.state << ", round " << round);
+            dut.open(QStringLiteral("1.HLP"), QStringLiteral("beg"), {dir.path()});
+            dut.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&dut));
+            s.make();
+            QCloseEvent request;
+            QCoreApplication::sendEvent(dut.windowHandle(), &request);
+            EXPECT_TRUE(request.isAccepted());
+            EXPECT_FALSE(dut.isVisible());
+        }
+    }
+}
+
 TEST_F(ViewerWindow, CtrlPlusAndMinusZoomTextAndPicturesAndCtrl0RestoresThem) {
     const double normal_font = dut.browser()->font().pointSizeF();
     auto* zoom_label = dut.findChild<QPushButton*>(QStringLiteral("zoom_reset_button"));
@@ -357,8 +456,7 @@ Pdf print_to_pdf(platform::HelpViewer& viewer, const QString& path,
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPrintRange(range);
-    viewer.print_to(printer);
+    viewer.print_to(printer, range == QPrinter::Selection);
     Pdf pdf;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -397,6 +495,47 @@ TEST(HelpPrint, TheHelpGoesToAPdfFileWithItsPicturesWhateverTheZoom) {
     EXPECT_EQ(selection.pages, 1);
 }
 
+QPrinter* a4_pdf_printer() {
+    static QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    return &printer;
+}
+
+TEST(HelpPrint, NoHeadingStandsAloneAtTheFootOfAPage) {
+    // Headings after one, two, three... paragraphs: some of them fall on the last line of
+    // a page, their text on the next one.
+    QString html;
+    for (int i = 1; i <= 40; ++i) {
+        for (int p = 0; p < i % 7 + 1; ++p)
+            html += QStringLiteral("<p>Строка текста %1, абзац %2, и ещё немного слов.</p>")
+                        .arg(i)
+                        .arg(p);
+        html += QStringLiteral("<h2>Раздел %1</h2><p>Текст раздела %1.</p>").arg(i);
+    }
+    QTextDocument document;
+    document.setHtml(html);
+    QPrinter& printer = *a4_pdf_printer();
+    const QList<int> alone = platform::headings_at_page_foot(document, printer);
+    ASSERT_FALSE(alone.isEmpty()) << "the example has no heading at the foot of a page";
+
+    platform::keep_headings_with_their_text(document, printer);
+    EXPECT_EQ(platform::headings_at_page_foot(document, printer), QList<int>());
+    for (int block : alone) {
+        EXPECT_TRUE(document.findBlockByNumber(block).blockFormat().pageBreakPolicy() &
+                    QTextFormat::PageBreak_AlwaysBefore)
+            << "block " << block << " begins a page";
+    }
+
+    // And in the help as it is printed.
+    platform::HelpViewer dut;
+    dut.open(QStringLiteral("1.HLP"), QStringLiteral("beg"),
+             {QFileInfo(help_test::help_path()).absolutePath()});
+    ASSERT_EQ(dut.problem(), HelpProblem::none);
+    const std::unique_ptr<QTextDocument> printed = dut.document_to_print(printer, false);
+    EXPECT_EQ(platform::headings_at_page_foot(*printed, printer), QList<int>());
+}
+
 TEST(HelpPrint, PicturesWiderThanThePaperAreShrunkToItKeepingTheirShape) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -432,6 +571,80 @@ TEST(HelpPrint, PicturesWiderThanThePaperAreShrunkToItKeepingTheirShape) {
     EXPECT_DOUBLE_EQ(sizes[0].width(), width);
     EXPECT_DOUBLE_EQ(sizes[0].height(), width / 2);
     EXPECT_EQ(sizes[1], QSizeF(100, 50));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HelpPrint, PrintAsksWithTheSystemsDialogThenPrintsWhatTheStudentChose) {
+    platform::HelpViewer dut;
+    dut.open(QStringLiteral("1.HLP"), QStringLiteral("beg"),
+             {QFileInfo(help_test::help_path()).absolutePath()});
+    ASSERT_EQ(dut.problem(), HelpProblem::none);
+    dut.show();
+    QTextCursor cursor(dut.browser()->document());
+    cursor.movePosition(QTextCursor::NextWord, QTextCursor::KeepAnchor, 3);
+    dut.browser()->setTextCursor(cursor);
+
+    dut.findChild<QAction*>(QStringLiteral("print"))->trigger();
+    auto* dialog = dut.findChild<QPrintDialog*>();
+    ASSERT_NE(dialog, nullptr) << "no print dialog";
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Печать справки"));
+    EXPECT_TRUE(dialog->testOption(QAbstractPrintDialog::PrintSelection));
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString path = out.filePath(QStringLiteral("chosen.pdf"));
+    // The student chooses a file and the selection alone, as on the dialog's own controls.
+    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* selection_only = dialog->findChild<QRadioButton*>(QStringLiteral("printSelection"));
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(selection_only, nullptr);
+    file->setText(path);
+    selection_only->setChecked(true);
+    dialog->accept();
+    QTest::qWait(50);
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "nothing printed to the file chosen";
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(
+        bytes.count("/Type /Page\n") + bytes.count("/Type /Page/") + bytes.count("/Type /Page "), 1)
+        << "the selection alone fits on one page";
+    EXPECT_EQ(dut.findChild<QPrintDialog*>(), nullptr) << "the dialog goes once answered";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HelpViewerZoom, UpTo125PerCentThePageNeedsNoSidewaysScrolling) {
+    // The circuit pictures are wider than the window at 125 %: they are shown no wider than
+    // the page. Both at the viewer's own size on this screen and at its size on a larger one.
+    for (const QSize size : {QSize(), QSize(880, 700)}) {
+        platform::HelpViewer dut;
+        dut.open(QStringLiteral("1.HLP"), QStringLiteral("beg"),
+                 {QFileInfo(help_test::help_path()).absolutePath()});
+        ASSERT_EQ(dut.problem(), HelpProblem::none);
+        if (size.isValid())
+            dut.resize(size);
+        dut.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dut));
+        for (int zoom : {50, 100, 110, 125}) {
+            SCOPED_TRACE(testing::Message() << dut.width() << " pixels wide, zoom " << zoom);
+            dut.set_zoom(zoom);
+            // The whole page laid out, as the reader scrolling through it has it.
+            dut.browser()->document()->size();
+            QTest::qWait(50);
+            EXPECT_EQ(dut.browser()->horizontalScrollBar()->maximum(), 0);
+        }
+        // Made narrower, the pictures follow.
+        dut.resize(dut.width() - 150, dut.height());
+        dut.browser()->document()->size();
+        QTest::qWait(50);
+        EXPECT_EQ(dut.browser()->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 }  // namespace

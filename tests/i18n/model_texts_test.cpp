@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QString>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,8 @@ TEST(ModelTexts, TheScanFindsUnmarkedTexts) {
 }
 
 TEST(ModelTexts, EveryRussianTextInTheModelSourcesIsMarked) {
+    const std::set<std::string> circuit_symbols = {"Кл1", "Кл2", "Кл3", "РПС", "РИС",
+                                                   "РС",  "РПК", "КЛС", "БУ"};
     int files = 0;
     for (const char* folder :
          {"common/model", "common/model/lab", "encoder/model", "decoder/model"}) {
@@ -243,6 +246,10 @@ TEST(ModelTexts, EveryRussianTextInTheModelSourcesIsMarked) {
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
             ++files;
             for (const Literal& literal : russian_literals(file.readAll().toStdString())) {
+                // The names of the parts, which the pictures write in every language, are
+                // circuit symbols like g0: a text that explains them fills them in as they are.
+                if (circuit_symbols.count(literal.text) != 0)
+                    continue;
                 EXPECT_TRUE(literal.marked)
                     << path.toStdString() << ":" << literal.line << ": \"" << literal.text
                     << "\" is not marked PCK_TRANSLATABLE(\"model\", ...)";

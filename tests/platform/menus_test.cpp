@@ -125,16 +125,21 @@ TEST_F(MenuBarKeys, InAnOpenMenuTheLetterActsAndASharedLetterTakesTurns) {
     pck_test::Keyboard keys(&window);
     keys.press(QChar(u'В'), Qt::AltModifier);
     ASSERT_EQ(QApplication::activePopupWidget(), choice);
-    // "1" belongs to two items: each press highlights the next of them (the menu opened at
-    // the first), round again after the last; nothing acts.
+    // "1" belongs to two items. The menu opened at the first, yet that is no press of the
+    // key: the first press highlights the first of them, each press after it the next, round
+    // again after the last; nothing acts.
+    EXPECT_EQ(choice->activeAction(), first);
+    keys.press(Qt::Key_1);
     EXPECT_EQ(choice->activeAction(), first);
     keys.press(Qt::Key_1);
     EXPECT_EQ(choice->activeAction(), second);
     keys.press(Qt::Key_1);
     EXPECT_EQ(choice->activeAction(), first);
-    keys.press(Qt::Key_1);
-    EXPECT_EQ(choice->activeAction(), second);
     EXPECT_TRUE(acted.empty());
+    // The arrows move away: the next "1" starts at the first again.
+    keys.press(Qt::Key_Down);
+    keys.press(Qt::Key_1);
+    EXPECT_EQ(choice->activeAction(), first);
     // "2" belongs to one item: it acts at once and the menu closes.
     keys.press(Qt::Key_2);
     EXPECT_EQ(acted, (std::vector<QAction*>{third}));

@@ -5,6 +5,8 @@
 // what a drawing changed, and painting an overlay without touching the picture.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -168,7 +170,8 @@ TEST_F(PictureOnDemandTest, ADrawingRepaintsOnlyWhatItChanged) {
         pck_test::run_events(0);
         dut->installEventFilter(&regions);
         regions.painted = QRegion();
-        dut->canvas().set_pen_colour(platform::clRed);
+        // Another colour at every zoom: a line drawn again where it is changes nothing.
+        dut->canvas().set_pen_colour(zoom == 1.0 ? platform::clRed : platform::clBlue);
         dut->canvas().move_to(10, 20);
         dut->canvas().line_to(15, 20);
         ASSERT_TRUE(pck_test::wait_until([&regions] { return !regions.painted.isEmpty(); }));
@@ -181,6 +184,41 @@ TEST_F(PictureOnDemandTest, ADrawingRepaintsOnlyWhatItChanged) {
         const int spare = zoom == 1.0 ? 1 : 4;
         EXPECT_LE(regions.painted.boundingRect().width(), changed.width() + spare);
         EXPECT_LE(regions.painted.boundingRect().height(), changed.height() + spare);
+    }
+}
+
+TEST_F(PictureOnDemandTest, APartRepaintedShowsItsDevicePixelsAsTheWholeDoes) {
+    show();
+    // Finer pixels of the picture's own (a letter's edge, say) and a drawing over them.
+    for (double zoom : zooms) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        dut->set_zoom(zoom);
+        pck_test::run_events(0);
+        Canvas& c = dut->canvas();
+        c.paint_device(
+            {3, 3, 9, 7}, [](std::uint32_t* pixels, int w, int h, std::ptrdiff_t stride) {
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        pixels[y * stride + x] =
+                            (x * 7 + y * 3) % 5 == 0 ? 0xFFFF00FFu : pixels[y * stride + x];
+            });
+        c.set_pen_colour(platform::clRed);
+        c.move_to(5, 1);
+        c.line_to(5, 28);
+        // Parts of odd sizes at odd places, each painted alone.
+        for (const QRect part : {QRect(1, 1, 7, 5), QRect(9, 4, 30, 3), QRect(0, 20, 55, 17)}) {
+            SCOPED_TRACE(testing::Message() << "part " << part.x() << "," << part.y());
+            QImage shown(dut->size(), QImage::Format_RGB32);
+            shown.fill(Qt::black);
+            // The part lands at its own place of the image.
+            dut->render(&shown, part.topLeft(), QRegion(part), QWidget::RenderFlags());
+            int differing = 0;
+            const QRect inside = part & QRect(0, 0, c.device_width(), c.device_height());
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    differing += (shown.pixel(x, y) & 0xFFFFFFu) != c.device_pixel(x, y) ? 1 : 0;
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -97,6 +98,36 @@ TEST(SplashWindow, RealTimerTicksExactlyThirtyFourTimes) {
     pck_test::run_events(120);
     EXPECT_EQ(ticks, 34);
     EXPECT_EQ(pck_test::visible_windows(), QStringList());
+}
+
+TEST(SplashWindow, WhileTheProgramStartsItsPictureWaitsForTheMainWindow) {
+    // Made before the event loop runs, as the programs make it: the main window shown just
+    // before, not yet painted. The splash is there at once, blue, and its picture (the
+    // expensive large letters) is drawn only once a tick finds the main window painted.
+    QMainWindow main_window;
+    main_window.resize(200, 100);
+    main_window.show();
+    int drawn = 0;
+    SplashWindow dut(
+        [&drawn](double scale) {
+            ++drawn;
+            platform::Canvas picture(451, 305, platform::clBlue, scale);
+            picture.set_pixel(10, 10, platform::clWhite);
+            return picture;
+        },
+        QPoint(202, 153), QStringLiteral("TForm2"));
+    EXPECT_TRUE(dut.isVisible());
+    dut.repaint();
+    EXPECT_EQ(drawn, 0);
+    EXPECT_EQ(dut.grab().toImage().pixelColor(10, 10), QColor(0, 0, 255));
+
+    ASSERT_TRUE(pck_test::wait_until([&] { return drawn > 0; }));
+    pck_test::run_events(0);
+    EXPECT_EQ(dut.grab().toImage().pixelColor(10, 10), QColor(255, 255, 255));
+    EXPECT_EQ(drawn, 1);
+    // Asked for, the picture is there at any time, held or not.
+    EXPECT_EQ(dut.Image1->canvas().pixel(10, 10), platform::clWhite);
+    main_window.close();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tests/support/keyboard.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+
+#include "common/platform/menus.h"
 
 namespace pck_test {
 
@@ -66,6 +71,30 @@ void Keyboard::type(const QString& text) {
             press(c);
         }
     }
+}
+
+namespace {
+
+QString keys_of(const QList<QAction*>& actions) {
+    QStringList keys;
+    for (const QAction* a : actions) {
+        if (a->isSeparator())
+            continue;
+        const int at = platform::access_key_position(a);
+        keys << (at < 0 ? QStringLiteral("-") : a->text().mid(at, 1).toUpper());
+    }
+    return keys.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QStringList access_keys(const QMenuBar* bar) {
+    QStringList lines{keys_of(bar->actions())};
+    for (const QAction* entry : bar->actions()) {
+        if (const QMenu* menu = entry->menu())
+            lines << entry->text() + QStringLiteral(": ") + keys_of(menu->actions());
+    }
+    return lines;
 }
 
 }  // namespace pck_test

@@ -16,7 +16,10 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
+
+class QMenuBar;
 
 namespace pck_test {
 
@@ -35,5 +38,10 @@ class Keyboard {
     void activate_main_window_if_needed() const;
     QWidget* main_window_;
 };
+
+// The access keys of a menu bar, as the keys that reach each entry: the bar's keys first,
+// then one line per menu, "Выбор: 1 1 2 2 3 3" ('-' for an entry without a key; lines
+// between items are left out), upper case, menus in the bar's order.
+QStringList access_keys(const QMenuBar* bar);
 
 }  // namespace pck_test

@@ -7,8 +7,8 @@
 
 namespace pck_test::texts {
 
-inline const Said go_to_setup{"Переходите к настройке", "Go on to the setup"};
-inline const Said go_to_run{"Переходите к моделированию", "Go on to the simulation"};
+inline const Said go_to_setup{"Переходите к настройке", "Now set up the circuit"};
+inline const Said go_to_run{"Переходите к моделированию", "Now run the simulation"};
 inline const Said running{"Моделирование работы схемы", "Simulating the circuit"};
 inline const Said run_over{"Моделирование закончено", "Simulation finished"};
 inline const Said error{"Ошибка", "Error"};
@@ -16,7 +16,7 @@ inline const Said message{"Сообщение", "Message"};
 inline const Said wrong_input{"Ввод некорректен!", "Invalid input!"};
 inline const Said run_end{"Моделирование закончено!", "Simulation finished!"};
 inline const Said quit{"Вы действительно хотите выйти из программы?",
-                       "Do you really want to quit the program?"};
+                       "Do you really want to exit the program?"};
 inline const Said warning{"Предупреждение", "Warning"};
 inline const Said finish_setup{"Закончить настройку", "Finish Setup"};
 inline const Said finish_input{"Закончить ввод", "Finish Input"};

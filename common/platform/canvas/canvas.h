@@ -12,12 +12,18 @@
 // picture pixel is a block of device pixels (the screen's pixels), picture column x being
 // the device columns device_edge(x) .. device_edge(x + 1) - 1, and every drawing paints
 // whole blocks, so that what is drawn, erased and hit stays exactly the same at any scale;
-// only text drawn through bits() (the labels, the splash) uses the device pixels finer.
-// At scale 1 a picture pixel is a device pixel.
+// only what paint_device() paints (the labels, the splash's letters) uses the device
+// pixels finer. At scale 1 a picture pixel is a device pixel.
+//
+// The canvas keeps one colour per picture pixel, and device pixels only for the blocks that
+// paint_device() left in more than one colour (the edges of letters): a picture held at
+// scale 6 takes hardly more memory than at scale 1. The device pixels of any part are
+// composed on demand (copy_device()).
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "common/platform/canvas/colours.h"
@@ -118,10 +124,27 @@ class Canvas {
     // The colour of one device pixel; 0 outside.
     Colour device_pixel(int x, int y) const;
 
-    // Device pixels as 0xFFRRGGBB, row by row, device_width() pixels a row (the layout of
-    // an RGB32 image).
+    // The picture pixels as 0xFFRRGGBB, row by row, width() pixels a row (the layout of an
+    // RGB32 image): at scale 1 the device pixels themselves (write into them, then call
+    // changed()); at a scale the colour of each block, without the finer pixels.
     const std::uint32_t* bits() const { return pixels_.data(); }
     std::uint32_t* bits() { return pixels_.data(); }
+
+    // The device pixels of the device rectangle (x, y, width, height), clipped to the
+    // picture, as 0xFFRRGGBB rows `stride` pixels apart starting at `out`.
+    void copy_device(int x, int y, int width, int height, std::uint32_t* out,
+                     std::ptrdiff_t stride) const;
+
+    // Paints finer than the picture pixels on the device pixels of a picture area: `paint`
+    // gets them as 0xFFRRGGBB rows (an RGB32 image of width x height pixels, rows `stride`
+    // pixels apart), the device pixel device_edge(area.left), device_edge(area.top) first,
+    // and may paint anything on them; the canvas keeps what it painted and reports the area
+    // as changed.
+    using DevicePainter =
+        std::function<void(std::uint32_t* pixels, int width, int height, std::ptrdiff_t stride)>;
+    void paint_device(const Area& area, const DevicePainter& paint);
+    // Gives back the memory kept for more finer pixels (call once a picture is drawn).
+    void pack();
 
     // What was drawn on this canvas over `base`, the same picture as first drawn (same
     // size and scale): every picture pixel whose block differs anywhere, in the colour of
@@ -132,22 +155,51 @@ class Canvas {
     // drawn_over() found, carried over to the picture drawn anew at another scale.
     void paint_runs(const std::vector<PaintRun>& runs);
 
-    // Called after every drawing operation with the picture pixels it may have changed,
-    // so that a widget showing the canvas can repaint that part. Also call changed() after
-    // writing into bits() directly.
+    // From now on the canvas remembers the pixels it had before each is first drawn over,
+    // so that drawn_since_tracking() tells what drawn_over() would tell against the picture
+    // as it was now, without a copy of the picture to compare with.
+    void start_tracking();
+    std::vector<PaintRun> drawn_since_tracking() const;
+
+    // Called after every drawing operation that changed the picture, with the picture pixels
+    // it changed, so that a widget showing the canvas repaints that part and no more. Also
+    // call changed() after writing into bits() directly.
     void set_on_change(std::function<void()> f);
     void set_on_change(std::function<void(const Area&)> f) { on_change_ = std::move(f); }
     void changed() const { changed({0, 0, width_, height_}); }
     void changed(const Area& area) const;
 
   private:
-    void plot(int x, int y, Colour c);  // one picture pixel, clipped, no on_change
-    void fill_device(int x1, int y1, int x2, int y2, Colour c);  // device rectangle, clipped
-    // The place of device pixel (x, y) in pixels_.
+    // The picture pixels one drawing changed, grown pixel by pixel.
+    struct Changes {
+        Area area{0, 0, 0, 0};
+        void add(int x, int y);
+    };
+
+    // One picture pixel, clipped, no on_change; records it in `changes` when it changed.
+    void plot(int x, int y, Colour c, Changes& changes);
+    // The picture rectangle, clipped, in one colour.
+    void fill(int x1, int y1, int x2, int y2, Colour c, Changes& changes);
+    void report(const Changes& changes) const;
+    // flood_fill() picture pixel by picture pixel; false (nothing painted) where the region
+    // meets a block with finer pixels.
+    bool fill_blocks(int x, int y, Colour border);
+    // The place of picture pixel (x, y) in pixels_.
     std::size_t index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(device_width_) +
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
     }
+    // Finer device pixels: whether the block of picture pixel i has them, where they are
+    // kept in fine_pixels_, and a place for them given or taken.
+    bool has_fine(std::size_t i) const {
+        return !fine_bits_.empty() && ((fine_bits_[i / 64] >> (i % 64)) & 1u) != 0;
+    }
+    std::uint32_t fine_offset(std::size_t i) const;
+    void set_fine(std::size_t i, std::uint32_t offset);
+    void drop_fine(std::size_t i);
+    // The finer pixel (dx, dy) of the block of picture pixel i, from the block's top left,
+    // the block being bw device pixels wide.
+    Colour block_pixel(std::size_t i, int bw, int dx, int dy) const;
 
     int width_ = 0;
     int height_ = 0;
@@ -155,7 +207,24 @@ class Canvas {
     bool unit_scale_ = true;
     int device_width_ = 0;
     int device_height_ = 0;
+    // One 0xFFRRGGBB per picture pixel.
     std::vector<std::uint32_t> pixels_;
+    // The blocks with finer pixels: a bit per picture pixel (empty while there are none),
+    // and per picture row the places of those blocks' device pixels in fine_pixels_ (row by
+    // row, the block's width a row), by column.
+    struct FinePlace {
+        std::uint32_t x;
+        std::uint32_t offset;
+    };
+    std::vector<std::uint64_t> fine_bits_;
+    std::vector<std::vector<FinePlace>> fine_rows_;
+    std::vector<std::uint32_t> fine_pixels_;
+    std::size_t fine_unused_ = 0;  // words of fine_pixels_ no block uses any more
+    // While tracking: for every picture pixel drawn over since start_tracking(), its colour
+    // then (0 where its block had finer pixels).
+    bool tracking_ = false;
+    std::unordered_map<std::uint32_t, std::uint32_t> before_tracking_;
+    void remember(std::size_t i);
     Colour pen_colour_ = clBlack;
     int pen_width_ = 1;
     PenStyle pen_style_ = PenStyle::solid;

@@ -99,7 +99,7 @@ class EncoderWorkflow : public ::testing::Test {
 struct Row {
     const char* after;
     std::function<void()> action;
-    const char* menu;     // setup input run enabled
+    const char* menu;     // setup input run timing_diagram enabled
     const char* buttons;  // finish_setup finish_input step shown
     char picture;         // '-' none, '0' on view, '1' taking the mouse
     const char* cells;    // the cells shown
@@ -120,40 +120,41 @@ TEST_F(EncoderWorkflow, EveryActionLeavesTheViewOfItsRow) {
 
     // after / action                 menu  buttons picture cells box prompt step
     const Row rows[] = {
-        {"start-up", [] {}, "000", "000", '-', "", nullptr, "Выберите тип кодера", nullptr},
-        {"Кодер 1 с параллельным вводом", [&] { act(Command::choose, 1); }, "100", "000", '0', "",
+        {"start-up", [] {}, "0000", "000", '-', "", nullptr, "Выберите тип кодера", nullptr},
+        {"Кодер 1 с параллельным вводом", [&] { act(Command::choose, 1); }, "1001", "000", '0', "",
          nullptr, "Переходите к настройке", nullptr},
-        {"Настройка", [&] { act(Command::setup); }, "100", "100", '1', "", nullptr, setup, nullptr},
+        {"Настройка", [&] { act(Command::setup); }, "1001", "100", '1', "", nullptr, setup,
+         nullptr},
         {"Закончить настройку, assembly wrong",
          [&] {
              assemble(wrong);
              act(Command::finish_setup);
          },
-         "100", "100", '1', "", encoder::rejection_text, setup, nullptr},
+         "1001", "100", '1', "", encoder::rejection_text, setup, nullptr},
         {"Закончить настройку, assembly correct",
          [&] {
              assemble(encoder::admissible_row(1, 1));
              act(Command::finish_setup);
          },
-         "110", "000", '0', "",
+         "1101", "000", '0', "",
          "\nСхема для кода (7,4)\n\n  с g(x) = x^3 + x + 1\n\n    собрана верно!",
          "Переходите к вводу информационных символов", nullptr},
-        {"Ввод", [&] { act(Command::input); }, "110", "010", '0', "info 0123", nullptr, input,
+        {"Ввод", [&] { act(Command::input); }, "1101", "010", '0', "info 0123", nullptr, input,
          nullptr},
-        {"Закончить ввод, input invalid", [&] { finish_input(bad); }, "110", "010", '0',
+        {"Закончить ввод, input invalid", [&] { finish_input(bad); }, "1101", "010", '0',
          "info 0123", "Ввод некорректен!", input, nullptr},
-        {"Закончить ввод, input valid", [&] { finish_input(typed("1001")); }, "111", "000", '0',
+        {"Закончить ввод, input valid", [&] { finish_input(typed("1001")); }, "1111", "000", '0',
          "info 0123", nullptr, "Переходите к моделированию", nullptr},
-        {"Моделирование", [&] { act(Command::run); }, "110", "001", '0', run_cells, nullptr,
+        {"Моделирование", [&] { act(Command::run); }, "1101", "001", '0', run_cells, nullptr,
          running, "Шаг моделирования - 0"},
-        {"a step", [&] { act(Command::step); }, "110", "001", '0', run_cells, nullptr, running,
+        {"a step", [&] { act(Command::step); }, "1101", "001", '0', run_cells, nullptr, running,
          "Шаг моделирования - 1 "},
         {"the last step",
          [&] {
              for (int s = 2; s <= 7; ++s)
                  act(Command::step);
          },
-         "110", "000", '0', "", end_text.c_str(), "Моделирование закончено", nullptr},
+         "1101", "000", '0', "", end_text.c_str(), "Моделирование закончено", nullptr},
     };
 
     EXPECT_EQ(dut.view().title, "");
@@ -162,9 +163,10 @@ TEST_F(EncoderWorkflow, EveryActionLeavesTheViewOfItsRow) {
         row.action();
         const std::string asked = answer();
         const encoder::View v = dut.view();
-        EXPECT_EQ(workflow_test::enabled(v, {Command::setup, Command::input, Command::run}),
+        EXPECT_EQ(workflow_test::enabled(
+                      v, {Command::setup, Command::input, Command::run, Command::timing_diagram}),
                   row.menu)
-            << "setup input run";
+            << "setup input run timing_diagram";
         EXPECT_EQ(
             workflow_test::shown(v, {Command::finish_setup, Command::finish_input, Command::step}),
             row.buttons)
@@ -452,6 +454,70 @@ TEST_F(EncoderWorkflow, TheSignalsOnTheWiresFollowTheRunThePredictionAndTheRules
         EXPECT_EQ(v.signal_view, row.signals);
     }
     EXPECT_TRUE(dut.signals_chosen());
+}
+
+// "Временная диаграмма" opens the diagram of the circuit on view; a run begun, a clock done
+// and a clock taken back change what it shows, and nothing else does: the closing message
+// answered clears the run's record, and the finished run stays on the diagram.
+TEST_F(EncoderWorkflow, TheTimingDiagramOfTheCircuitOnView) {
+    EXPECT_FALSE(act(Command::timing_diagram).accepted);
+    act(Command::choose, 1);
+    const encoder::Outcome opened = act(Command::timing_diagram);
+    EXPECT_TRUE(opened.accepted);
+    EXPECT_EQ(opened.effects, std::vector<Effect>{Effect::open_timing});
+    // Each action's mark: 'b' a run begun, 'c' a clock done or taken back, '.' neither.
+    open_run(1, 1, "1001");
+    EXPECT_EQ(dut.stage(), Stage::run);
+    std::string changed;
+    auto note = [&changed](const encoder::Outcome& o) {
+        changed += o.run_begun ? 'b' : o.clock ? 'c' : '.';
+    };
+    note(act(Command::step));
+    note(act(Command::step_back));
+    note(act(Command::demonstration));
+    for (int s = 1; s <= 7; ++s)
+        note(act(Command::step));
+    note(dut.act(workflow_test::act_of<encoder::Action>(Command::answer, dut.view().boxes[0].id,
+                                                        workflow::answer_ok)));
+    note(act(Command::input));
+    note(finish_input(typed("1011")));
+    note(act(Command::run));
+    EXPECT_EQ(changed, "cc.ccccccc...b");
+    // A task may keep the diagram closed.
+    dut.add_rule([](Command c, int) { return c != Command::timing_diagram; });
+    EXPECT_FALSE(dut.view().control(Command::timing_diagram).enabled);
+    EXPECT_FALSE(act(Command::timing_diagram).accepted);
+}
+
+// Where the keyboard goes in a run: the step button in a demonstration, the prediction in
+// self-check (its first wrong field after a wrong one), nowhere new at "Шаг назад".
+TEST_F(EncoderWorkflow, TheKeyboardGoesWhereTheNextKeyIsTyped) {
+    auto focus = [](const encoder::Outcome& o) {
+        return o.has(Effect::focus_prediction) ? 'p' : o.has(Effect::focus_step) ? 's' : '.';
+    };
+    act(Command::self_check);
+    open_run(1, 1, "1001");
+    std::string seen;
+    // predicted right, wrong, right; back; a demonstration's clock; self-check again, wrong,
+    // "Показать"
+    seen += focus(predict());
+    seen += focus(predict(1));
+    seen += focus(predict());
+    seen += focus(act(Command::step_back));
+    seen += focus(act(Command::demonstration));
+    seen += focus(act(Command::step));
+    seen += focus(act(Command::self_check));
+    seen += focus(predict(2));
+    seen += focus(act(Command::show));
+    EXPECT_EQ(seen, "ppp.s.ppp");
+    // A run begun in self-check opens on its prediction, in a demonstration on the button.
+    act(Command::input);
+    finish_input(typed("1011"));
+    EXPECT_EQ(focus(act(Command::run)), 'p');
+    act(Command::demonstration);
+    act(Command::input);
+    finish_input(typed("1011"));
+    EXPECT_EQ(focus(act(Command::run)), 's');
 }
 
 // Every worked table predicted clock by clock scores every clock; the fields a prediction

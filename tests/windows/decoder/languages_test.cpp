@@ -24,15 +24,14 @@ using platform::Language;
 // Every status text and message box of the decoder window: its own here, those both
 // windows show in window_texts.h.
 // prompts (the fourth status panel)
-const Said choose_code{"Выберите ПЦК", "Choose the code"};
-const Said choose_decoder{"Выберите декодер", "Choose the decoder"};
+const Said choose_code{"Выберите ПЦК", "Choose a code"};
+const Said choose_decoder{"Выберите декодер", "Choose a decoder"};
 const Said decoder_or_setup{"Выберите декодер или переходите к настройке",
-                            "Choose the decoder or go on to the setup"};
-const Said choose_polynomial{"Выберите порождающий многочлен", "Choose the generator polynomial"};
+                            "Choose a decoder or set up the circuit"};
+const Said choose_polynomial{"Выберите порождающий многочлен", "Choose a generator polynomial"};
 const Said set_up{"Настройте схему и переходите к вводу кодовой комбинации",
-                  "Set up the circuit, then go on to the input of the received word"};
-const Said go_to_input{"Переходите к вводу кодовой комбинации",
-                       "Go on to the input of the received word"};
+                  "Set up the circuit, then enter the received word"};
+const Said go_to_input{"Переходите к вводу кодовой комбинации", "Now enter the received word"};
 const Said enter_word{"Введите кодовую комбинацию", "Enter the received word"};
 // the code and the decoder (the first two panels)
 const Said code_74{"ПЦК ( 7, 4 )", "Code ( 7, 4 )"};
@@ -41,7 +40,7 @@ const Said decoder_1{"Декодер 1", "Decoder 1"};
 const Said decoder_2{"Декодер 2", "Decoder 2"};
 // boxes: text, caption
 const Said to_encoder{"Вы действительно хотите перейти к кодеру?",
-                      "Do you really want to go over to the encoder?"};
+                      "Do you really want to switch to the encoder program?"};
 // the setup-result window
 const Said setup_result{"Результат настройки", "Setup Result"};
 const Said jumpers_row{"Перемычки многочлена g(x) - ", "Jumpers of the polynomial g(x) - "};

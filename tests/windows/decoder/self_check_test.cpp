@@ -7,6 +7,7 @@
 
 #include "tests/windows/decoder/morvelin_fixture.h"
 
+#include <QApplication>
 #include <QMenuBar>
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "decoder/cell_fields.h"
 #include "decoder/model/simulation.h"
 #include "tests/model/decoder/worked_runs.h"
+#include "tests/support/keyboard.h"
 
 namespace morvelin_test {
 namespace {
@@ -65,6 +67,11 @@ class SelfCheck : public MorvelinWindow {
             }
         }
         return out;
+    }
+    // The control with the keyboard's focus, by name.
+    static QString focused() {
+        const QWidget* w = QApplication::focusWidget();
+        return w == nullptr ? QString() : w->objectName();
     }
     std::vector<int> marked() const {
         std::vector<int> out;
@@ -230,6 +237,34 @@ TEST_F(SelfCheck, AWrongPredictionMarksExactlyItsWrongFieldsAndShowApplies) {
     ASSERT_EQ(boxes.count(), 1);
     EXPECT_EQ(boxes.last().text,
               end_text + QStringLiteral("\nСамопроверка: верно 13 из 14 тактов"));
+}
+
+// From the keyboard and for a screen reader: the run opens with the focus in the first field
+// of the prediction, a clock done puts it back there, a wrong prediction puts it on the
+// first field marked wrong, and a marked field says "неверно".
+TEST_F(SelfCheck, TheFocusGoesToThePredictionAndAWrongFieldSaysSo) {
+    const WorkedRun& run = runs[0];
+    choose(dut.self_check_item);
+    const pck_test::Keyboard keys(&dut);
+    open_run(run);
+    // The received symbols still to come, top left of the picture.
+    EXPECT_EQ(focused(), QStringLiteral("Edit1"));
+    for (int n = 1; n <= 8; ++n) {
+        predict(run.rows->at(static_cast<std::size_t>(n - 1)));
+        dut.Button3->click();
+        EXPECT_EQ(focused(), QStringLiteral("Edit1")) << "clock " << n;
+    }
+    predict(run.rows->at(8));
+    type_into(morvelin::correction_field, QStringLiteral("0"));
+    type_into(morvelin::output_row, QStringLiteral("0"));
+    dut.Button3->click();
+    ASSERT_EQ(marked(), std::vector<int>({19, 23}));
+    EXPECT_EQ(focused(), QStringLiteral("Edit23"));
+    EXPECT_EQ(dut.Edit23->accessibleDescription(), QStringLiteral("неверно"));
+    EXPECT_EQ(dut.Edit19->accessibleDescription(), QStringLiteral("неверно"));
+    EXPECT_EQ(dut.Edit12->accessibleDescription(), QString());
+    dut.show_button->click();
+    EXPECT_EQ(dut.Edit23->accessibleDescription(), QString());
 }
 
 // Two errors under the code (7,3): the last clock taken back while the closing message is

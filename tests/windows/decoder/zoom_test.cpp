@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The zoom of the decoder's windows: at every step from 100 % to 300 % each of the 22
 // fields stands over its cell of either decoder, a setup made with presses at a zoom is
-// the setup made at 100 %, the setup-result dialog grows with its verdicts, and back at
-// 100 % it is as built.
+// the setup made at 100 %, the setup-result dialog grows with its verdicts, back at 100 %
+// it is as built, and no step takes the window past its screen.
+
+#include <QStatusBar>
 
 #include "common/platform/zoom.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/cell_fields.h"
+#include "tests/support/zoom_screen.h"
 #include "tests/windows/decoder/morvelin_fixture.h"
 
 namespace morvelin_test {
@@ -18,6 +21,9 @@ class Zoom : public MorvelinWindow {
         platform::set_zoom_percent(100, false);
         MorvelinWindow::TearDown();
     }
+
+    // Room for every step.
+    pck_test::ZoomScreen screen;
 };
 
 TEST_F(Zoom, EveryStepKeepsEachFieldOverItsCell) {
@@ -79,6 +85,21 @@ TEST_F(Zoom, TheVerdictsKeepTheirLookThroughTheZoom) {
     EXPECT_EQ(form2.size(), built);
     EXPECT_EQ(form2.Label5->font(), right);
     EXPECT_EQ(form2.Label6->font(), wrong);
+}
+
+// The decoder's window on a projector's screen: the zoom stops at the step at which the
+// whole window fits, the buttons under the picture and the status bar with it.
+TEST_F(Zoom, StopsWhereTheScreenHasNoMoreRoom) {
+    const QRect area(0, 0, 1024, 768);
+    const pck_test::ZoomScreen projector(area);
+    for (int i = 0; i < 8; ++i)
+        platform::zoom_in();
+    pck_test::run_events(0);
+    EXPECT_EQ(platform::zoom_percent(), 125);
+    EXPECT_TRUE(area.contains(dut.frameGeometry()));
+    EXPECT_TRUE(
+        area.contains(QRect(dut.StatusBar1->mapToGlobal(QPoint(0, 0)), dut.StatusBar1->size())));
+    EXPECT_TRUE(area.contains(QRect(dut.Button3->mapToGlobal(QPoint(0, 0)), dut.Button3->size())));
 }
 
 }  // namespace

@@ -29,11 +29,11 @@ using namespace pck_test::texts;  // the texts both windows show
 // Every status text and message box of the encoder window: its own here, those both
 // windows show in window_texts.h.
 // status texts
-const Said choose_type{"Выберите тип кодера", "Choose the encoder type"};
+const Said choose_type{"Выберите тип кодера", "Choose an encoder circuit"};
 const Said set_up{"Настройте схему и переходите к вводу информационных символов",
-                  "Set up the circuit, then go on to the input of the information symbols"};
+                  "Set up the circuit, then enter the information symbols"};
 const Said go_to_input{"Переходите к вводу информационных символов",
-                       "Go on to the input of the information symbols"};
+                       "Now enter the information symbols"};
 const Said enter_symbols{"Введите информационные символы", "Enter the information symbols"};
 // boxes: text, caption
 const Said wrong_assembly{"\nСхема собрана неверно!\n\n     Исправьте схему.",
@@ -42,7 +42,7 @@ const Said right_assembly{
     "\nСхема для кода (7,4)\n\n  с g(x) = x^3 + x + 1\n\n    собрана верно!",
     "\nThe circuit for the (7,4) code\n\n  with g(x) = x^3 + x + 1\n\n    is assembled correctly!"};
 const Said to_decoder{"Вы действительно хотите перейти к декодеру?",
-                      "Do you really want to go over to the decoder?"};
+                      "Do you really want to switch to the decoder program?"};
 // window title, buttons
 const Said program_title{"Программа моделирования кодеров ПЦК",
                          "Simulation of Cyclic Code Encoders"};

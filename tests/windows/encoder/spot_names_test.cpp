@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 // One name per jumper spot: the hint quotes a spot by the very words a screen reader hears
-// for it on the picture.
+// for it on the picture. In English the picture's description also says what the names the
+// picture writes (РПС, Кл1...) stand for.
 
 #include <vector>
 
+#include "common/platform/translations.h"
+#include "encoder/model/accessible_texts.h"
 #include "tests/support/accessible_names.h"
+#include "tests/support/languages.h"
 #include "tests/windows/encoder/tessaril_fixture.h"
 
 namespace tessaril_test {
@@ -55,6 +59,32 @@ TEST_F(SpotNames, TheHintQuotesASpotAsTheScreenReaderNamesIt) {
                 << "scheme " << n << ": «" << name.toStdString() << "»";
     }
 }
+
+// The picture writes РПС, РИС, Кл1... in Russian in either language: the English
+// description explains them after what the picture shows; the Russian one is as it was.
+class PictureLabels : public pck_test::InLanguageOfParam, public TessarilWindow {};
+
+TEST_P(PictureLabels, TheEnglishDescriptionExplainsTheNamesOnThePicture) {
+    const bool english = GetParam() == platform::Language::english;
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        choose(n);
+        const QString shown =
+            QString::fromStdString(encoder::picture_description(scheme(), platform::model_piece));
+        const QString labels =
+            QString::fromStdString(encoder::picture_labels(n, platform::model_piece));
+        EXPECT_EQ(picture()->accessibleDescription(),
+                  english ? shown + QLatin1Char(' ') + labels : shown);
+    }
+    if (english) {
+        EXPECT_EQ(picture()->accessibleDescription(),
+                  QStringLiteral("No jumpers placed. Key 1 closed, Key 2 open. Labels on the "
+                                 "diagram: Кл1, Кл2, keys 1, 2."));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RussianAndEnglish, PictureLabels, pck_test::both_languages,
+                         pck_test::language_name);
 
 }  // namespace
 }  // namespace tessaril_test

@@ -15,18 +15,22 @@
 #include "encoder/artwork/pictures.h"
 #include "encoder/cell_fields.h"
 #include "tests/support/child_probe.h"
+#include "tests/support/zoom_screen.h"
 #include "tests/windows/encoder/tessaril_fixture.h"
 
 namespace tessaril_test {
 namespace {
 
-// Every test leaves the program at 100 %, remembered so.
+// Every test leaves the program at 100 %, remembered so. The screen has room for every
+// step.
 class Zoom : public TessarilWindow {
   protected:
     void TearDown() override {
         platform::set_zoom_percent(100);
         TessarilWindow::TearDown();
     }
+
+    pck_test::ZoomScreen screen;
 
     // The field's place at 100 % against the cell under it as the zoomed picture shows
     // it: "" when no edge is more than a pixel apart.
@@ -163,6 +167,7 @@ TEST_F(Zoom, BackAtOneHundredTheWindowIsExactlyAsBuilt) {
 
 PCK_CHILD_PROBE(remembered_zoom) {
     QApplication app(argc, argv);
+    const pck_test::ZoomScreen screen;
     encoder::ProgramState state;
     tessaril::TForm1 window(state);
     std::printf("zoom %d, width %d\n", platform::zoom_percent(), window.centralWidget()->width());

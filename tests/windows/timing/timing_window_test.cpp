@@ -399,7 +399,8 @@ TEST_F(TimingWindowTest, PrintsOnOnePageAndItsDialogRunsNoLoop) {
 
     window->open_beside_main_window();
     window->print_button()->click();
-    auto* dialog = window->findChild<QPrintDialog*>(QStringLiteral("timing_print_dialog"));
+    // The printing plugin's dialog, over the diagram's window.
+    auto* dialog = window->findChild<QPrintDialog*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     dialog->reject();
