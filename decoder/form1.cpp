@@ -28,10 +28,12 @@
 #include "common/windows/about_window.h"
 #include "common/windows/fields.h"
 #include "decoder/artwork/pictures.h"
+#include "decoder/artwork/signals.h"
 #include "decoder/cell_fields.h"
 #include "decoder/form2.h"
 #include "decoder/model/accessible_texts.h"
 #include "decoder/model/codes.h"
+#include "decoder/model/net_values.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
@@ -39,6 +41,7 @@ namespace morvelin {
 namespace {
 
 using workflow::Command;
+using workflow::SignalView;
 
 // Client area below the menu bar: the bevel line, then the 800 x 542 circuit picture.
 constexpr int client_width = 800;
@@ -123,6 +126,7 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
                           QString::fromLatin1(wrong_field_style));
     setCentralWidget(client);
     build_client(client);
+    take_remembered_signals<decoder::Action>(workflow_);
     // Code, decoder, polynomial and prompt. The first three are as wide as the window was
     // drawn for, or wider for their longest texts.
     build_status_bar({{"StatusPanel0", 70, platform::model_text(decoder::code_text(74))},
@@ -175,6 +179,19 @@ void TForm1::build_client(QWidget* client) {
                 [this, n](int index) { image_key_press(n, index); });
         picture->setAccessibleName(
             QString::fromStdString(decoder::picture_name(n, platform::model_piece)));
+        // "Сигналы на проводах": the values on its wires, during a run, over the picture.
+        const decoder::schems& s = *state_.scheme(n);
+        add_signals_picture(
+            n, SignalsLayer::picture_of(
+                   picture, s.circuit().nets,
+                   [this, &s] { return decoder::net_values(s, state_.selected_code); },
+                   [this, &s](QPainter& p, double scale, SignalView shown) {
+                       decoder::paint_signals(p, s, state_.selected_code, scale,
+                                              shown == SignalView::all
+                                                  ? artwork::SignalsShown::all
+                                                  : artwork::SignalsShown::state_before_clock);
+                   },
+                   artwork::band_reach()));
         *images[n - 1] = picture;
     }
 

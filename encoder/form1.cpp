@@ -25,8 +25,10 @@
 #include "common/platform/zoom.h"
 #include "common/windows/fields.h"
 #include "encoder/artwork/pictures.h"
+#include "encoder/artwork/signals.h"
 #include "encoder/cell_fields.h"
 #include "encoder/model/accessible_texts.h"
+#include "encoder/model/net_values.h"
 #include "encoder/model/schemes.h"
 
 namespace tessaril {
@@ -34,6 +36,7 @@ namespace tessaril {
 namespace {
 
 using workflow::Command;
+using workflow::SignalView;
 
 constexpr int client_width = 800;
 // The bevel line above the picture, then the 543 rows of the circuit picture.
@@ -98,6 +101,7 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     for (std::size_t i = 0; i < std::size(names); ++i)
         *named[i] = action(names[i]);
     build_client();
+    take_remembered_signals<encoder::Action>(workflow_);
     // The keyboard road: Enter presses the button of the stage, and a stage opened from
     // the keyboard puts the focus where its work begins.
     platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
@@ -207,6 +211,18 @@ void TForm1::build_pictures(QWidget* client) {
                 [this, n](int index) { image_key_press(n, index); });
         picture->setAccessibleName(
             QString::fromStdString(encoder::picture_name(n, platform::model_piece)));
+        // "Сигналы на проводах": the values on its wires, during a run, over the picture.
+        const encoder::schems& s = *state_.scheme(n);
+        add_signals_picture(
+            n, SignalsLayer::picture_of(
+                   picture, s.circuit().nets, [&s] { return encoder::net_values(s); },
+                   [&s](QPainter& p, double scale, SignalView shown) {
+                       encoder::paint_signals(p, s, scale,
+                                              shown == SignalView::all
+                                                  ? artwork::SignalsShown::all
+                                                  : artwork::SignalsShown::state_before_clock);
+                   },
+                   artwork::band_reach()));
         images_[static_cast<std::size_t>(n)] = picture;
         *named[n] = picture;
         describe_picture(n);

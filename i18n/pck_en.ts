@@ -291,6 +291,10 @@ The work is kept in the program&apos;s memory: choose another folder.</translati
         <source>&amp;Закончить работу</source>
         <translation>&amp;End Work</translation>
     </message>
+    <message>
+        <source>&amp;Сигналы на проводах</source>
+        <translation>&amp;Signals on Wires</translation>
+    </message>
 </context>
 <context>
     <name>artwork::Circuit</name>

@@ -326,6 +326,9 @@ class TrainerFlow
     Stage stage() const { return stage_; }
     // The mode the step button runs in.
     RunMode mode() const { return steps_.mode(); }
+    // Whether the student has turned "Сигналы на проводах" on (a rule may still keep the
+    // values off the wires).
+    bool signals_chosen() const { return signals_chosen_; }
     // Whether the state and the rules offer the command (with its value).
     bool allowed(Command command, int value = 0) const {
         return offered(command, value) &&
@@ -387,6 +390,7 @@ class TrainerFlow
             case Command::about:
             case Command::hand_over:
             case Command::exit:
+            case Command::signal_view:
             case Command::answer:
             case Command::open_task:
             case Command::save_protocol:
@@ -436,6 +440,9 @@ class TrainerFlow
             item(v, c, 0, true);
         item(v, Command::finish_input, 0, stage_ == Stage::input);
         steps_.add_items(v.items, in_run, stage_ == Stage::run_end, state_);
+        // Checked while chosen and allowed: a rule that forbids it takes the values off.
+        const bool signals_on = signals_chosen_ && allowed(Command::signal_view);
+        v.items.push_back({Command::signal_view, 0, {true, true, signals_on}});
         this->apply_rules(v.items);
 
         v.prompt = prompt();
@@ -459,6 +466,8 @@ class TrainerFlow
             v.editable = predicted_cells(state_);
             v.wrong = steps_.wrong();
         }
+        if (signals_on && one_of(stage_, {Stage::run, Stage::run_end}))
+            v.signal_view = v.predicting ? SignalView::state_before_clock : SignalView::all;
     }
 
     State& state_;
@@ -468,6 +477,8 @@ class TrainerFlow
     RunSteps<State, RunState, CellSet> steps_;
     // The result of the last run that reached its end, as the status bar keeps it.
     std::string result_;
+    // "Сигналы на проводах", as the student last chose it.
+    bool signals_chosen_ = false;
 
   private:
     // The commands both trainers take alike; false for a program's own.
@@ -482,6 +493,9 @@ class TrainerFlow
                 return true;
             case Command::answer:
                 answer(action, o);
+                return true;
+            case Command::signal_view:
+                signals_chosen_ = !signals_chosen_;
                 return true;
             case Command::input: {
                 const std::vector<std::string> texts = open_input();

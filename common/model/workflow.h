@@ -52,6 +52,7 @@ enum class Command {
     hand_over,          // "Декодер" / "Кодер"
     exit,               // "Выход"
     timing_diagram,     // "Вид" → "Временная диаграмма"
+    signal_view,        // "Вид" → "Сигналы на проводах": on if off, off if on
     answer,             // box `value` answered `value2` (answer_ok, answer_yes, answer_no)
     // Lab work: a task opened, the protocol saved, the work ended ("Задание").
     open_task,      // "Открыть задание…"
@@ -167,6 +168,12 @@ class Questions {
     int next_id_ = 1;
 };
 
+// Which values on the wires of the circuit the picture shows: none; during a prediction of
+// self-check only those that show the state before the clock (the cells' own output wires,
+// constants, the symbol waiting), nothing the clock will make of it; or the value of every
+// wire.
+enum class SignalView { off, state_before_clock, all };
+
 // What both windows show alike. Each program's view adds its picture's fields.
 struct TrainerView {
     // Every menu item and button the workflow knows; one it does not name is not shown.
@@ -185,6 +192,10 @@ struct TrainerView {
     int picture = 0;
     bool picture_takes_mouse = false;
     RunMode mode = RunMode::demonstration;
+    // The values on the wires over the picture: while "Сигналы на проводах" is on (and no
+    // rule forbids it), during a run from "Моделирование" until the run is left or its
+    // closing message answered.
+    SignalView signal_view = SignalView::off;
 
     // The control of a command; hidden and disabled for one the view does not name.
     Control control(Command command, int value = 0) const {

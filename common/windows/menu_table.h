@@ -93,7 +93,7 @@ struct MenuRow {
 class MenuTable {
   public:
     // The texts both trainers give the items of their commands (and the buttons "Закончить
-    // настройку", "Закончить ввод", "Шаг назад", "Показать"), and the menus "Выбор",
+    // настройку", "Закончить ввод", "Шаг назад", "Показать"), and the menus "Выбор", "Вид",
     // "Режим" and "Помощь".
     static QString caption(workflow::Command command);
     static QString choice_caption();
@@ -113,7 +113,8 @@ class MenuTable {
     void build(QMainWindow* window, const std::vector<MenuRow>& rows, const Act& act);
     QAction* action(const char* name) const;
     QMenu* menu(const char* name) const;
-    // Every item with a command enabled (and a mode checked) as the view says.
+    // Every item with a command enabled (and a mode or a check item checked) as the view
+    // says.
     void apply(const workflow::TrainerView& view) const;
 
   private:

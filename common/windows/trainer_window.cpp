@@ -48,6 +48,7 @@ void TrainerWindow::build_menu(const std::vector<MenuRow>& rows) {
     zoom_out_item = action("zoom_out");
     zoom_reset_item = action("zoom_reset");
     timing_item = action("timing_item");
+    signals_item = action("signals_item");
     mode_menu = menu("mode_menu");
     demonstration_item = action("demonstration_item");
     self_check_item = action("self_check_item");

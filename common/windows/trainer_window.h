@@ -28,6 +28,7 @@
 #include "common/model/timing.h"
 #include "common/model/workflow.h"
 #include "common/windows/menu_table.h"
+#include "common/windows/signals_layer.h"
 
 class LabWork;
 class QAction;
@@ -62,13 +63,16 @@ class TrainerWindow : public QMainWindow {
     // The timing diagram's window, once "Временная диаграмма" has opened it.
     platform::TimingWindow* timing_window() const { return timing_window_; }
 
-    // The menu "Вид" with the zoom's items "Увеличить", "Уменьшить", "Обычный размер" and
-    // "Временная диаграмма".
+    // The menu "Вид" with the zoom's items "Увеличить", "Уменьшить", "Обычный размер",
+    // "Временная диаграмма" and the check item "Сигналы на проводах"; the values on the
+    // wires of the picture on view as it shows them now.
     QMenu* view_menu = nullptr;
     QAction* zoom_in_item = nullptr;
     QAction* zoom_out_item = nullptr;
     QAction* zoom_reset_item = nullptr;
     QAction* timing_item = nullptr;
+    QAction* signals_item = nullptr;
+    const SignalsLayer& signals_layer() const { return signals_layer_; }
 
     // Lab work (trainer_window_lab.cpp): the work on a task, which takes the effects of the
     // menu "Задание" and hears of the window's end.
@@ -193,6 +197,20 @@ class TrainerWindow : public QMainWindow {
 
     // What both views hold: items, buttons, title, prompt, result and step caption.
     void apply_common(const workflow::TrainerView& view);
+
+    // "Сигналы на проводах" (trainer_signals.cpp). Picture n shows the values on its wires
+    // while the view shows them on it.
+    void add_signals_picture(int n, SignalsLayer::Picture picture);
+    // The choice remembered from the last run, handed to the workflow before its first view
+    // is shown.
+    template <class Action, class Workflow>
+    void take_remembered_signals(Workflow& flow) {
+        if (remembered_signals())
+            flow.act(make_action<Action>(workflow::Command::signal_view));
+    }
+    // The view's values on the wires shown, and the student's choice remembered for the next
+    // run while the item is usable.
+    void show_signals(const workflow::TrainerView& view);
     // The boxes the view holds opened, and those it no longer holds closed. Last of all in
     // an apply: an answer may come at once (a test's answerer) and act again.
     void show_boxes(const workflow::TrainerView& view);
@@ -217,6 +235,7 @@ class TrainerWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    static bool remembered_signals();
     static std::string field_text(const QLineEdit* field);
     // Closes a box or dialog of the view without an answer.
     static void close_box(QDialog* box);
@@ -237,6 +256,7 @@ class TrainerWindow : public QMainWindow {
     // The table of the last run, as far as it went; none before the first run.
     std::optional<timing::Table> timing_table_;
     MenuTable menus_;
+    SignalsLayer signals_layer_;
     std::vector<std::pair<QPushButton*, workflow::Command>> buttons_;
     std::vector<QLabel*> panels_;
     QLabel* prompt_panel_ = nullptr;

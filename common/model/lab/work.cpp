@@ -92,6 +92,8 @@ bool task_allows(const Task& task, Command command, int value) {
             return task.rules.step_back;
         case Command::demonstration:
             return !task.rules.self_check_only;
+        case Command::signal_view:
+            return task.rules.signal_view;
         case Command::open_task:
             return false;
         default:

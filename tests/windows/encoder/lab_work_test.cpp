@@ -171,9 +171,11 @@ TEST_F(LabWork, TheWorkedTaskFromStartToEndGradesWithFullMarks) {
 
 // The rules the task sets, each shown as the items the student can use.
 TEST_F(LabWork, TheTasksRulesOpenAndCloseTheItems) {
-    open_task(
-        worked_task(R"({"mode": "free", "hint": true, "solution": false, "step_back": false})"));
+    open_task(worked_task(R"({"mode": "free", "hint": true, "solution": false, "step_back": false,
+                         "signals": false})"));
     ASSERT_TRUE(pck_test::sign(QStringLiteral("Петрова Анна"), QStringLiteral("ИВТ-21")));
+    EXPECT_FALSE(dut->signals_item->isEnabled());
+    EXPECT_FALSE(pck_test::trigger(dut->signals_item));
     ASSERT_TRUE(pck_test::trigger(dut->N2));
     EXPECT_TRUE(dut->N51->isEnabled());
     EXPECT_FALSE(dut->N52->isEnabled());
