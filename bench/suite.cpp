@@ -8,7 +8,8 @@
 //     order, and each round gives one ratio to the bare window;
 //   - the window benchmarks of both trainers (tessaril_bench, morvelin_bench) at every
 //     zoom step and at device pixel ratio 2, each run a whole process with its peak
-//     resident memory, and the help viewer's memory while open and after it closed;
+//     resident memory, the step also with "Сигналы на проводах" on, and the help viewer's
+//     memory while open and after it closed;
 //   - the signals layer, the values on the wires painted over a picture (signals_bench);
 //   - pcktrace, a whole process for every admissible encoder run, every admissible decoder
 //     run, and the sweep of every admissible decoder setup.
@@ -397,6 +398,8 @@ struct ZoomRow {
     std::string step_median;
     std::string step_p99;
     std::string step_cpu;
+    std::string signals_median;
+    std::string signals_p99;
     std::string click_median;
     std::string rss;
     std::string rss_ratio;
@@ -406,12 +409,14 @@ struct ZoomRow {
 void print_zoom_table(const std::vector<ZoomRow>& rows) {
     std::printf(
         "| program | zoom | steps | step + repaint, median (ms) | p99 | CPU time, median (ms) "
+        "| with the signals on the wires, median (ms) | p99 "
         "| jumper click + repaint, median (ms) | peak RSS (MiB) | × 100 %% |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const ZoomRow& r : rows) {
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", r.program.c_str(),
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", r.program.c_str(),
                     r.setup.c_str(), r.steps.c_str(), r.step_median.c_str(), r.step_p99.c_str(),
-                    r.step_cpu.c_str(), r.click_median.c_str(), r.rss.c_str(), r.rss_ratio.c_str());
+                    r.step_cpu.c_str(), r.signals_median.c_str(), r.signals_p99.c_str(),
+                    r.click_median.c_str(), r.rss.c_str(), r.rss_ratio.c_str());
     }
 }
 
@@ -430,6 +435,7 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
              "--benchmark_filter=step_and_repaint|jumper_click_and_repaint"},
             {"QT_SCALE_FACTOR=" + std::to_string(setup.ratio)}, process);
         const WindowFigures& step = figures["step_and_repaint"];
+        const WindowFigures& with_signals = figures["step_and_repaint_signals"];
         const WindowFigures& click = figures["jumper_click_and_repaint"];
         ZoomRow z;
         z.program = program;
@@ -446,6 +452,15 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
             z.step_p99 = fixed(step.p99_ms, 3);
             z.step_cpu = fixed(step.cpu_median_ms, 3);
             z.click_median = fixed(click.median_ms, 3);
+        }
+        if (!with_signals.error.empty() || with_signals.presses == 0) {
+            z.failed = true;
+            z.signals_median = "failed: " + (with_signals.error.empty() ? std::string("no figures")
+                                                                        : with_signals.error);
+        } else {
+            z.signals_median = mark(against(with_signals.median_ms, step_target_ms, 3),
+                                    with_signals.median_ms <= step_target_ms);
+            z.signals_p99 = fixed(with_signals.p99_ms, 3);
         }
         if (process.ok) {
             z.rss = fixed(process.peak_rss_mib, 1);
@@ -470,6 +485,10 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
                 bool target;
             } kinds[] = {
                 {step, "step + repaint, every step of every admissible run (ms)", "steps", true},
+                {with_signals,
+                 "step + repaint with the signals on the wires, every step of every admissible "
+                 "run (ms)",
+                 "steps", true},
                 {click, "jumper click + repaint, every gap of every circuit (ms)", "clicks", false},
             };
             for (const auto& k : kinds) {
@@ -711,8 +730,8 @@ int main(int argc, char** argv) {
     if (!start_up_only) {
         std::printf(
             "\nThe window benchmarks at every zoom step and at device pixel ratio 2 (step + "
-            "repaint "
-            "median ≤ %.0f ms everywhere; peak RSS at 300 %% ≤ %.1f× that at 100 %%):\n\n",
+            "repaint median ≤ %.0f ms everywhere, with the signals on the wires too; peak RSS "
+            "at 300 %% ≤ %.1f× that at 100 %%):\n\n",
             step_target_ms, zoom_memory_target);
         print_zoom_table(zoom_rows);
     }

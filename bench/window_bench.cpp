@@ -6,6 +6,8 @@
 //   jumper_click_and_repaint  one click on a jumper gap during setup, over every gap of
 //                             every circuit, each toggled on and off several times; a
 //                             click that does not toggle its jumper is an error;
+//   step_and_repaint_signals  step_and_repaint with "Сигналы на проводах" on, on a window
+//                             of its own (below);
 //   help_viewer_memory        the help viewer opened (every picture of the help laid
 //                             out and shown) and closed again, twice: the resident memory
 //                             the second opening takes while open and what it leaves
@@ -57,6 +59,7 @@
 #include "bench/trainer_driver.h"
 #include "common/platform/help_viewer.h"
 #include "common/platform/picture_widget.h"
+#include "common/platform/signals_setting.h"
 #include "common/platform/zoom.h"
 
 namespace {
@@ -309,6 +312,27 @@ void help_viewer_memory(benchmark::State& state) {
     state.counters["kept_mib"] = after - before;
 }
 
+// ---- "Сигналы на проводах" ----
+// The presses of step_and_repaint, every step of every admissible run, with the values on
+// the wires painted over the picture after each: on a window of its own, built at the
+// zoom of the run with the item on (not remembered, so no saved setting changes).
+void step_and_repaint_signals(benchmark::State& state) {
+    platform::set_signals_on_wires(true, false);
+    try {
+        const std::unique_ptr<bench::TrainerDriver> driver = bench::make_trainer_driver();
+        if (!wait_until_exposed(driver->window())) {
+            state.SkipWithError("the window with the signals on was never shown");
+        } else if (!bench::action(*driver->window(), QStringLiteral("signals_item"))->isChecked()) {
+            state.SkipWithError("the window did not start with the signals on");
+        } else {
+            step_and_repaint(state, *driver);
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+    platform::set_signals_on_wires(false, false);
+}
+
 struct Setup {
     int zoom = 100;
     double ratio = 0;  // 0: not checked
@@ -350,6 +374,8 @@ int main(int argc, char** argv) {
                      platform::zoom_percent(), setup.zoom);
         return 1;
     }
+    // The values on the wires only where a benchmark asks for them, whatever a user saved.
+    platform::set_signals_on_wires(false, false);
     std::unique_ptr<bench::TrainerDriver> driver;
     try {
         driver = bench::make_trainer_driver();
@@ -376,6 +402,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("jumper_click_and_repaint",
                                  [&d](benchmark::State& s) { jumper_click_and_repaint(s, d); })
         ->Iterations(total_clicks(d))
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("step_and_repaint_signals", step_and_repaint_signals)
+        ->Iterations(total_steps(d))
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("help_viewer_memory", help_viewer_memory)

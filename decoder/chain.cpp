@@ -13,6 +13,7 @@
 #include "common/platform/random_seed.h"
 #include "common/platform/translations.h"
 #include "common/platform/virtual_keys.h"
+#include "common/windows/lab_work.h"
 #include "decoder/form1.h"
 #include "decoder/model/command_line.h"
 #include "decoder/model/input.h"
@@ -33,19 +34,23 @@ void TForm1::build_channel_button(QWidget* client) {
 }
 
 void TForm1::take_command_line(const QStringList& arguments) {
+    // --task FILE is the lab's; the other options hand a combination over.
+    QStringList options = arguments;
+    const QString task = LabWork::take_task_option(options);
     std::vector<std::string> args;
-    for (const QString& argument : arguments)
+    for (const QString& argument : options)
         args.push_back(argument.toStdString());
     const decoder::CommandLine line = decoder::read_command_line(args);
     if (!line.accepted()) {
         // A normal start, as without arguments, once the student has read why.
         workflow_.refuse_argument(decoder::rejected_argument_text(line, platform::model_piece));
-        apply(workflow_.view(), {});
-        return;
+    } else {
+        state_.received_word = line.word;
     }
-    state_.received_word = line.word;
     // The start prompt says where the combination came from.
     apply(workflow_.view(), {});
+    if (!task.isEmpty())
+        lab()->open_task_file(task);
 }
 
 void TForm1::Button4Click() {

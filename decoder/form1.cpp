@@ -29,10 +29,12 @@
 #include "common/windows/about_window.h"
 #include "common/windows/fields.h"
 #include "decoder/artwork/pictures.h"
+#include "decoder/artwork/signals.h"
 #include "decoder/cell_fields.h"
 #include "decoder/form2.h"
 #include "decoder/model/accessible_texts.h"
 #include "decoder/model/codes.h"
+#include "decoder/model/net_values.h"
 #include "decoder/model/state.h"
 
 namespace morvelin {
@@ -40,6 +42,7 @@ namespace morvelin {
 namespace {
 
 using workflow::Command;
+using workflow::SignalView;
 
 // Client area below the menu bar: the bevel line, then the 800 x 542 circuit picture.
 constexpr int client_width = 800;
@@ -49,8 +52,8 @@ constexpr const char* field_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #f4f4f4; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, И, Р, П, К, Х on the
-// bar). The polynomials X11..X14 share every letter and most digits: each takes a digit of
+// The menu bar. Access keys: the letter after '&' (Ц, В, Н, О, М, З, И, Р, П, К, Х on
+// the bar). The polynomials X11..X14 share every letter and most digits: each takes a digit of
 // its formula that none of the others has as its key.
 constexpr char polynomial_keys[] = {'1', '2', '4', '3'};
 
@@ -79,6 +82,9 @@ std::vector<MenuRow> menu_table() {
     }
     rows.push_back(MenuRow::bar_item("N4", Command::input));
     rows.push_back(MenuRow::bar_item("N5", Command::run));
+    // Lab work: the task, its protocol and the end of the work.
+    for (const MenuRow& row : MenuTable::task_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::view_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
@@ -121,6 +127,7 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
                           QString::fromLatin1(wrong_field_style));
     setCentralWidget(client);
     build_client(client);
+    take_remembered_signals<decoder::Action>(workflow_);
     // Code, decoder, polynomial and prompt. The first three are as wide as the window was
     // drawn for, or wider for their longest texts.
     build_status_bar({{"StatusPanel0", 70, platform::model_text(decoder::code_text(74))},
@@ -137,6 +144,7 @@ TForm1::TForm1(decoder::ProgramState& state, QWidget* parent)
     // the keyboard puts the focus where its work begins.
     platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
     platform::watch_keyboard_use();
+    build_lab();
     FormCreate();
     // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-), as
     // far as its screen has room.
@@ -172,6 +180,19 @@ void TForm1::build_client(QWidget* client) {
                 [this, n](int index) { image_key_press(n, index); });
         picture->setAccessibleName(
             QString::fromStdString(decoder::picture_name(n, platform::model_piece)));
+        // "Сигналы на проводах": the values on its wires, during a run, over the picture.
+        const decoder::schems& s = *state_.scheme(n);
+        add_signals_picture(
+            n, SignalsLayer::picture_of(
+                   picture, s.circuit().nets,
+                   [this, &s] { return decoder::net_values(s, state_.selected_code); },
+                   [this, &s](QPainter& p, double scale, SignalView shown) {
+                       decoder::paint_signals(p, s, state_.selected_code, scale,
+                                              shown == SignalView::all
+                                                  ? artwork::SignalsShown::all
+                                                  : artwork::SignalsShown::state_before_clock);
+                   },
+                   artwork::band_reach()));
         *images[n - 1] = picture;
     }
 

@@ -32,6 +32,10 @@ class QStatusBar;
 class QTimer;
 class TForm3;
 
+namespace lab {
+struct Task;
+}  // namespace lab
+
 namespace platform {
 class Canvas;
 class KeyEdit;
@@ -100,6 +104,9 @@ class TForm1 : public TrainerWindow {
     // The program's own options as its command line gave them: a combination handed over at
     // start, filled in at every "Ввод"; a refused argument is named in a box and the start
     // goes on as usual.
+    // --task FILE among them opens the task (lab.cpp): under a task the workflow keeps its
+    // terms and rules, every action is recorded, and after the 14th clock the student
+    // answers what happened in a dialog of its own.
     void take_command_line(const QStringList& arguments);
     // The mouse handlers of Image1 and Image2 are one routine applied to decoder n.
     void image_mouse_down(int n, int x, int y);
@@ -182,11 +189,14 @@ class TForm1 : public TrainerWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    QDialog* open_own_box(const workflow::Box& box, std::function<void(int)> answered) override;
     QLineEdit* field(int n) const override;
     void act_command(workflow::Command command, int value = 0) override;
     void answer_box(int box, int answer) override;
 
   private:
+    void build_lab();
+    void start_task(const lab::Task* task);
     void build_client(QWidget* client);
     // Edit1..Edit23, unless made already, shown as the view shown last has them.
     void make_fields();

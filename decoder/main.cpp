@@ -7,17 +7,11 @@
 #include "common/platform/command_line.h"
 #include "common/platform/shell.h"
 #include "decoder/form1.h"
-#include "decoder/model/command_line.h"
 #include "decoder/model/state.h"
 #include "decoder/program_windows.h"
 
 int main(int argc, char** argv) {
-    const platform::ProgramCommandLine command_line{
-        "morvelin",
-        "morvelin, the trainer for the syndrome decoders of the cyclic codes (7,4) and (7,3):\n"
-        "two decoders to set up with jumpers and switches and run clock by clock on a\n"
-        "received combination.",
-        decoder::command_line_options(), decoder::rejected_start};
+    const platform::ProgramCommandLine command_line = morvelin::program_command_line();
     // --help and --version are answered before Qt starts: no window, no display needed.
     const int answered = platform::answer_command_line(argc, argv, command_line);
     if (answered >= 0)

@@ -6,12 +6,15 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <vector>
+
 #include "common/platform/program_icon.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
 #include "decoder/artwork/pictures.h"
 #include "decoder/form1.h"
 #include "decoder/form2.h"
+#include "decoder/model/command_line.h"
 
 namespace morvelin {
 
@@ -50,6 +53,16 @@ ProgramWindows create_windows(decoder::ProgramState& state) {
     // bar is full.
     w.Form4->raise();
     return w;
+}
+
+platform::ProgramCommandLine program_command_line() {
+    std::vector<command_line::Option> options = decoder::command_line_options();
+    options.push_back(platform::task_option());
+    return {"morvelin",
+            "morvelin, the trainer for the syndrome decoders of the cyclic codes (7,4) and "
+            "(7,3):\ntwo decoders to set up with jumpers and switches and run clock by clock on "
+            "a\nreceived combination.",
+            options, decoder::rejected_start};
 }
 
 }  // namespace morvelin

@@ -4,6 +4,7 @@
 // the whole run: the main window, the setup-result dialog, the splash window and the about
 // window.
 
+#include "common/platform/command_line.h"
 #include "common/platform/on_demand.h"
 
 class QWidget;
@@ -35,5 +36,9 @@ struct ProgramWindows {
 // state, which must outlive them, and shows them; Form2 and Form3 are made, hidden, the
 // first time the program needs them or anyone reaches them here.
 ProgramWindows create_windows(decoder::ProgramState& state);
+
+// The program's table of options: the combination handed over, --task FILE, and the
+// options every trainer has.
+platform::ProgramCommandLine program_command_line();
 
 }  // namespace morvelin

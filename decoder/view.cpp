@@ -71,6 +71,7 @@ void TForm1::apply(const decoder::View& view, const decoder::Outcome& o) {
     perform_common(o);
     follow_timing(o, [this] { return decoder::timing_table(state_, platform::model_piece); });
     apply_common(view);
+    show_signals(view);
     for (std::size_t i = 0; i < view.panels.size(); ++i)
         status_panel(static_cast<int>(i))->setText(QString::fromStdString(view.panels[i]));
 

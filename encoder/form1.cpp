@@ -27,8 +27,10 @@
 #include "common/platform/zoom.h"
 #include "common/windows/fields.h"
 #include "encoder/artwork/pictures.h"
+#include "encoder/artwork/signals.h"
 #include "encoder/cell_fields.h"
 #include "encoder/model/accessible_texts.h"
+#include "encoder/model/net_values.h"
 #include "encoder/model/schemes.h"
 
 namespace tessaril {
@@ -36,6 +38,7 @@ namespace tessaril {
 namespace {
 
 using workflow::Command;
+using workflow::SignalView;
 
 constexpr int client_width = 800;
 // The bevel line above the picture, then the 543 rows of the circuit picture.
@@ -49,7 +52,7 @@ const char* const edit_style =
     " background: #ffffff; color: #000000; }"
     "QLineEdit:disabled { background: #e8e8e8; color: #000000; }";
 
-// The menu bar. Access keys: the letter after '&' (В, Н, О, М, И, Р, П, Д, Х on the bar). The
+// The menu bar. Access keys: the letter after '&' (В, Н, О, М, З, И, Р, П, Д, Х on the bar). The
 // circuits are named as the window title names the chosen one; the digit of the encoder
 // is the access key: pressed twice it reaches the circuit with serial input.
 std::vector<MenuRow> menu_table() {
@@ -66,6 +69,9 @@ std::vector<MenuRow> menu_table() {
     rows.push_back(MenuRow::bar_item("N2", Command::setup));
     rows.push_back(MenuRow::bar_item("N3", Command::input));
     rows.push_back(MenuRow::bar_item("N4", Command::run));
+    // Lab work: the task, its protocol and the end of the work.
+    for (const MenuRow& row : MenuTable::task_rows())
+        rows.push_back(row);
     for (const MenuRow& row : MenuTable::view_rows())
         rows.push_back(row);
     for (const MenuRow& row : MenuTable::mode_rows())
@@ -97,10 +103,12 @@ TForm1::TForm1(encoder::ProgramState& state, QWidget* parent)
     for (std::size_t i = 0; i < std::size(names); ++i)
         *named[i] = action(names[i]);
     build_client();
+    take_remembered_signals<encoder::Action>(workflow_);
     // The keyboard road: Enter presses the button of the stage, and a stage opened from
     // the keyboard puts the focus where its work begins.
     platform::press_stage_button_on_enter(this, {Button1, Button2, Button3});
     platform::watch_keyboard_use();
+    build_lab();
     FormCreate();
     // Built at 100 %: from here on the window follows the program's zoom (Ctrl++, Ctrl+-), as
     // far as its screen has room.
@@ -186,6 +194,18 @@ void TForm1::build_pictures(QWidget* client) {
                 [this, n](int index) { image_key_press(n, index); });
         picture->setAccessibleName(
             QString::fromStdString(encoder::picture_name(n, platform::model_piece)));
+        // "Сигналы на проводах": the values on its wires, during a run, over the picture.
+        const encoder::schems& s = *state_.scheme(n);
+        add_signals_picture(
+            n, SignalsLayer::picture_of(
+                   picture, s.circuit().nets, [&s] { return encoder::net_values(s); },
+                   [&s](QPainter& p, double scale, SignalView shown) {
+                       encoder::paint_signals(p, s, scale,
+                                              shown == SignalView::all
+                                                  ? artwork::SignalsShown::all
+                                                  : artwork::SignalsShown::state_before_clock);
+                   },
+                   artwork::band_reach()));
         images_[static_cast<std::size_t>(n)] = picture;
         *named[n] = picture;
         describe_picture(n);

@@ -9,6 +9,8 @@
 // them directly. Every handler hands the student's action to the workflow
 // (encoder/model/workflow.h) and shows its answer in apply(); nothing here decides a stage.
 
+#include <QStringList>
+
 #include <array>
 #include <vector>
 
@@ -23,6 +25,10 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QStatusBar;
+
+namespace lab {
+struct Task;
+}  // namespace lab
 
 namespace platform {
 class KeyEdit;
@@ -83,6 +89,11 @@ class TForm1 : public TrainerWindow {
     // into its picture; nothing for any other n. The one writer of cell values to the screen.
     void refresh_scheme(int n);
 
+    // Lab work (lab.cpp): the program's own options (--task FILE opens a task once the
+    // window stands); the task's terms and rules in the workflow, whose every action is
+    // recorded while a work goes on.
+    void take_command_line(const QStringList& own_options);
+
     // Controls, in the order of the window's resource.
     QMenu* N1 = nullptr;  // "Выбор"
     QAction* N11 = nullptr;
@@ -141,6 +152,10 @@ class TForm1 : public TrainerWindow {
     void answer_box(int box, int answer) override;
 
   private:
+    void build_lab();
+    // A task begins (nullptr: the work has ended): its terms in the workflow, the mode it
+    // fixes, the view shown.
+    void start_task(const lab::Task* task);
     void build_client();
     void build_pictures(QWidget* client);
     // Edit1..Edit19, unless made already, shown as the view shown last has them.

@@ -21,14 +21,14 @@ int main(int argc, char** argv) {
         "tessaril",
         "tessaril, the trainer for the encoders of the cyclic codes (7,4) and (7,3): six\n"
         "encoder circuits to assemble with jumpers on their pictures and run clock by clock.",
-        {}};
+        {platform::task_option()}};
     // --help and --version are answered before Qt starts: no window, no display needed.
     const int answered = platform::answer_command_line(argc, argv, command_line);
     if (answered >= 0)
         return answered;
     // The circuits live as long as the program and exist before any window.
     encoder::ProgramState state;
-    return platform::run_application(argc, argv, command_line, [&state](const QStringList&) {
+    return platform::run_application(argc, argv, command_line, [&state](const QStringList& own) {
         QApplication::setApplicationName(QStringLiteral("tessaril"));
         // The desktop finds the program's entry (name, icon) by this id.
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pck_trainers.tessaril"));
@@ -45,5 +45,6 @@ int main(int argc, char** argv) {
             new SplashWindow([](double scale) { return encoder::make_splash_picture(scale); },
                              QPoint(202, 153), QStringLiteral("TForm2"));
         form2->raise();
+        form1->take_command_line(own);
     });
 }

@@ -70,6 +70,7 @@ void TForm1::apply(const encoder::View& view, const encoder::Outcome& o) {
     perform_common(o);
     follow_timing(o, [this] { return encoder::timing_table(state_, platform::model_piece); });
     apply_common(view);
+    show_signals(view);
 
     if (n != 0)
         make_fields();

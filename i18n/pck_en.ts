@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>LabWork</name>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>файл больше 1 МиБ, а задание занимает несколько сотен байтов</source>
+        <translation>the file is larger than 1 MiB, and a task takes a few hundred bytes</translation>
+    </message>
+    <message>
+        <source>«%1» — задание для программы %2, а это программа %3.</source>
+        <translation>“%1” is a task for the program %2, and this program is %3.</translation>
+    </message>
+    <message>
+        <source>Вариант %1/%2</source>
+        <translation>Variant %1/%2</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Протокол не записан в папку «%1».
+%2</source>
+        <translation>The protocol could not be written into the folder “%1”.
+%2</translation>
+    </message>
+    <message>
+        <source>
+
+Он записан в папку «%1». Работа продолжается; протокол можно сохранить и в другую папку: «Задание» → «Сохранить протокол…».</source>
+        <translation>
+
+It is written into the folder “%1”. The work goes on; the protocol can also be saved into another folder: “Task” → “Save Protocol…”.</translation>
+    </message>
+    <message>
+        <source>
+
+Работа хранится в памяти программы: сохраните протокол в другую папку («Задание» → «Сохранить протокол…»).</source>
+        <translation>
+
+The work is kept in the program&apos;s memory: save the protocol into another folder (“Task” → “Save Protocol…”).</translation>
+    </message>
+    <message>
+        <source>Открыть задание</source>
+        <translation>Open Task</translation>
+    </message>
+    <message>
+        <source>Задания (*.task.json)</source>
+        <translation>Tasks (*.task.json)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить протокол</source>
+        <translation>Save Protocol</translation>
+    </message>
+    <message>
+        <source>Протоколы (*.protocol.json)</source>
+        <translation>Protocols (*.protocol.json)</translation>
+    </message>
+    <message>
+        <source>Протокол не сохранён.
+%1
+
+Работа хранится в памяти программы: выберите другую папку.</source>
+        <translation>The protocol is not saved.
+%1
+
+The work is kept in the program&apos;s memory: choose another folder.</translation>
+    </message>
+    <message>
+        <source>Протокол записан в папку «%1»:
+%2
+%3</source>
+        <translation>The protocol is written into the folder “%1”:
+%2
+%3</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+</context>
+<context>
     <name>SplashWindow</name>
     <message>
         <source>Привет участникам соревнований</source>
@@ -18,6 +113,33 @@
     <message>
         <source>Запуск программы</source>
         <translation>Starting the program</translation>
+    </message>
+</context>
+<context>
+    <name>StudentDialog</name>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>&amp;Фамилия и имя:</source>
+        <translation>&amp;Surname and name:</translation>
+    </message>
+    <message>
+        <source>&amp;Группа:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>Введите фамилию и имя.</source>
+        <translation>Enter the surname and name.</translation>
+    </message>
+    <message>
+        <source>Введите группу.</source>
+        <translation>Enter the group.</translation>
+    </message>
+    <message>
+        <source>Фамилия, имя и группа будут записаны в протокол работы.</source>
+        <translation>Your surname, name and group go into the protocol of the work.</translation>
     </message>
 </context>
 <context>
@@ -152,6 +274,26 @@
     <message>
         <source>неверно</source>
         <translation>wrong</translation>
+    </message>
+    <message>
+        <source>&amp;Задание</source>
+        <translation>&amp;Task</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть задание…</source>
+        <translation>&amp;Open Task…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить протокол…</source>
+        <translation>&amp;Save Protocol…</translation>
+    </message>
+    <message>
+        <source>&amp;Закончить работу</source>
+        <translation>&amp;End Work</translation>
+    </message>
+    <message>
+        <source>&amp;Сигналы на проводах</source>
+        <translation>&amp;Signals on Wires</translation>
     </message>
 </context>
 <context>
@@ -2023,6 +2165,65 @@ The circuit for the (7,3) code
     <message>
         <source>входной узел в ячейку 2</source>
         <translation>input node to cell 2</translation>
+    </message>
+    <message>
+        <source>Закончить работу над заданием? Протокол будет записан, задание закрыто.</source>
+        <translation>End the work on the task? The protocol will be written and the task closed.</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно, ошибок нет</source>
+        <translation>Delivered %1 right, no errors</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно, исправлен разряд %2</source>
+        <translation>Delivered %1 right, digit %2 corrected</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2: одна ошибка</source>
+        <translation>Delivered %1, not %2: one error</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2: %3</source>
+        <translation>Delivered %1, not %2: %3</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно при %2 ошибках</source>
+        <translation>Delivered %1 right with %2 errors</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2, ошибок не было</source>
+        <translation>Delivered %1, not %2, without errors</translation>
+    </message>
+    <message>
+        <source>Выданы %1: ошибок не обнаружено</source>
+        <translation>Delivered %1: no error detected</translation>
+    </message>
+    <message>
+        <source>Выданы %1: исправлен разряд %2</source>
+        <translation>Delivered %1: digit %2 corrected</translation>
+    </message>
+    <message>
+        <source>Выданы %1: неисправимая ошибка</source>
+        <translation>Delivered %1: uncorrectable error</translation>
+    </message>
+    <message>
+        <source>Выданы %1</source>
+        <translation>Delivered %1</translation>
+    </message>
+    <message>
+        <source>Выданы %1 верно, ошибки найдены</source>
+        <translation>Delivered %1 right, errors detected</translation>
+    </message>
+    <message>
+        <source>Выданы %1 вместо %2: ошибки найдены</source>
+        <translation>Delivered %1, not %2: errors detected</translation>
+    </message>
+</context>
+<context>
+    <name>morvelin::OutcomeDialog</name>
+    <message>
+        <source>Разряд</source>
+        <translation>Digit</translation>
     </message>
 </context>
 <context>

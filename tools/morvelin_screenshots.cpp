@@ -9,11 +9,14 @@
 //   morvelin-lamp.png   the error lamp lit under the real closing message
 //   morvelin-selfcheck.png  "Самопроверка": the correcting clock predicted without e, the
 //                       wrong fields marked red
+//   morvelin-signals.png  "Сигналы на проводах": the values on the wires before the clock
+//                       that corrects the symbol, e = 1 on its way to the output adder
 //
 // With --all also morvelin-start.png (the splash over the first stage), morvelin-menu.png
 // (the polynomials of the code (7,4) offered), morvelin-hover.png (the setup with the
-// pointer over an open gap), morvelin-dialog-right.png and morvelin-mid-run.png (five
-// clocks in).
+// pointer over an open gap), morvelin-dialog-right.png, morvelin-mid-run.png (five
+// clocks in) and morvelin-signals-selfcheck.png (the values on the wires while that clock
+// is predicted: the state before it only).
 //
 // A developer's tool, built but not installed. It needs a real display; on a screen of
 // 800 x 580 the pictures show just the main window with its dialogs, as docs/screenshots
@@ -32,6 +35,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -219,6 +223,7 @@ class Tour {
             dut_.Button3->click();
         }
         dut_.demonstration_item->trigger();
+        signals_on_the_wires();
 
         // Decoder 2, (7,3), two errors: the lamp blinks under the real closing message.
         select(2, 3);
@@ -268,6 +273,31 @@ class Tour {
     bool failed() const { return failed_; }
 
   private:
+    // The same word with "Сигналы на проводах" on: the wires before the correcting clock
+    // while it is watched, then while it is predicted in "Самопроверка".
+    void signals_on_the_wires() {
+        dut_.signals_item->trigger();
+        enter("1001001");
+        dut_.N5->trigger();
+        clocks(8);
+        shot("morvelin-signals");
+        clocks(6);
+        dut_.self_check_item->trigger();
+        enter("1001001");
+        dut_.N5->trigger();
+        for (int i = 0; i < 8; ++i) {
+            predict(run_clocks::state_after(state_));
+            dut_.Button3->click();
+        }
+        shot("morvelin-signals-selfcheck", true);
+        while (dut_.Button3->isVisible()) {
+            predict(run_clocks::state_after(state_));
+            dut_.Button3->click();
+        }
+        dut_.demonstration_item->trigger();
+        dut_.signals_item->trigger();
+    }
+
     QDir dir_;
     bool all_;
     morvelin::TForm1& dut_;
@@ -279,6 +309,11 @@ class Tour {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The windows as built: no zoom or "Сигналы на проводах" a user has saved, and nothing
+    // the tour chooses remembered for the programs.
+    QTemporaryDir settings;
+    if (settings.isValid())
+        qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     const char* out = nullptr;
     bool all = false;

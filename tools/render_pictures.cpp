@@ -42,6 +42,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/artwork/paper.h"
 #include "common/artwork/primitives.h"
 #include "common/artwork/signals.h"
 #include "decoder/artwork/pictures.h"
@@ -146,29 +147,6 @@ platform::Canvas decoder_picture(int n, const Drawing& d) {
     return canvas;
 }
 
-// The picture on white paper. `labelled` and `bare` are the same drawing at the same
-// scale, with and without its labels. Every background pixel becomes white; a pixel of a
-// label's edge, where the glyph was blended into the aqua, is blended into white instead.
-// Every label colour of the pictures has no green (navy, red, purple), and aqua and white
-// differ in red alone, so the red lacking at the edge is the green the aqua left there.
-QImage on_paper(const platform::Canvas& labelled, const platform::Canvas& bare) {
-    QImage image = artwork::to_image(labelled);
-    // The device pixels of both: at a scale the canvas keeps a colour per picture pixel.
-    const QImage under = artwork::to_image(bare).convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const auto* below = reinterpret_cast<const QRgb*>(under.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const platform::Colour background = below[x] & 0xffffffU;
-            if (background != platform::clAqua)
-                continue;
-            const QRgb p = line[x];
-            line[x] = qRgb(std::min(255, qRed(p) + qGreen(p)), qGreen(p), qBlue(p));
-        }
-    }
-    return image;
-}
-
 // The picture in at most 256 colours, which a palette PNG stores in well under the bytes
 // of the full colours: its colours are counted, the 256 commonest kept (the drawing's own
 // and the commonest shades of the labels' edges), and every rarer shade of an edge drawn in
@@ -223,7 +201,7 @@ QImage picture(Draw draw, int n, Drawing d) {
     d.rendering.labels = true;
     const platform::Canvas labelled = draw(n, d);
     d.rendering.labels = false;
-    return with_palette(on_paper(labelled, draw(n, d)));
+    return with_palette(artwork::on_paper(labelled, draw(n, d)));
 }
 
 bool render_encoder(const QDir& dir, const Options& options) {

@@ -13,6 +13,10 @@
 // check cell, marked red (tessaril-selfcheck.png); with --all also the closing message
 // with the score after "Показать" and the clocks to the end (tessaril-selfcheck-end.png).
 //
+// Then "Сигналы на проводах" on: the same run after the third clock with the value on every
+// wire (tessaril-signals.png); with --all also the fourth clock predicted in "Самопроверка",
+// where the wires show the state before it only (tessaril-signals-selfcheck.png).
+//
 // A developer's tool, not installed. It draws on the display it is started on; for the
 // README's pictures that is a plain X server without a window manager:
 //
@@ -33,6 +37,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -127,6 +132,28 @@ class Tour {
         form_.demonstration_item->trigger();
     }
 
+    void signals_run() {
+        form_.signals_item->trigger();
+        form_.N11->trigger();
+        form_.N2->trigger();
+        assemble(1);
+        form_.Button1->click();
+        form_.N3->trigger();
+        type_symbols("1001");
+        form_.Button2->click();
+        form_.N4->trigger();
+        clocks(3);
+        save(QStringLiteral("tessaril-signals"));
+        form_.self_check_item->trigger();
+        save(QStringLiteral("tessaril-signals-selfcheck"));
+        while (form_.Button3->isVisible()) {
+            predict(run_clocks::state_after(state_));
+            form_.Button3->click();
+        }
+        form_.demonstration_item->trigger();
+        form_.signals_item->trigger();
+    }
+
     void every_circuit() {
         QAction* choices[] = {form_.N11, form_.N12, form_.N21, form_.N22, form_.N31, form_.N32};
         for (int n = 1; n <= 6; ++n) {
@@ -200,7 +227,8 @@ class Tour {
     void save(const QString& name, const platform::MessageBoxRequest* box = nullptr) {
         const bool readme =
             name == QLatin1String("tessaril-setup") || name == QLatin1String("tessaril-run") ||
-            name == QLatin1String("tessaril-end") || name == QLatin1String("tessaril-selfcheck");
+            name == QLatin1String("tessaril-end") || name == QLatin1String("tessaril-selfcheck") ||
+            name == QLatin1String("tessaril-signals");
         if (!readme && !all_) {
             return;
         }
@@ -258,6 +286,11 @@ class Tour {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window as built: no zoom or "Сигналы на проводах" a user has saved, and nothing
+    // the tour chooses remembered for the program.
+    QTemporaryDir settings;
+    if (settings.isValid())
+        qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     const char* out = nullptr;
     bool all = false;
@@ -293,6 +326,7 @@ int main(int argc, char** argv) {
     Tour tour(dir, all);
     tour.one_run();
     tour.self_check_run();
+    tour.signals_run();
     if (all) {
         tour.every_circuit();
     }

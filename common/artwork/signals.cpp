@@ -25,6 +25,10 @@ const SignalLook& look_of_zero() {
     return look;
 }
 
+int band_reach() {
+    return std::max(look_of_one().width, look_of_zero().width) / 2;
+}
+
 SignalLayer::SignalLayer(double scale) : scale_(platform::effective_scale(scale)) {}
 
 void SignalLayer::add(const std::vector<Polyline>& wires, Signal value) {

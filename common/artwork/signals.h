@@ -38,6 +38,9 @@ struct SignalLook {
 
 const SignalLook& look_of_one();
 const SignalLook& look_of_zero();
+// How far the band of either value reaches out from the middle of its wire, in picture
+// pixels: what a window repaints around a wire whose value changes.
+int band_reach();
 
 // The bands of one picture's layer, collected net by net and painted at once.
 class SignalLayer {

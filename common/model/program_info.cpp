@@ -24,6 +24,10 @@ std::string version_text(const std::string& program) {
                      "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
+std::string version() {
+    return PCK_VERSION;
+}
+
 std::string report_problems_text() {
     return "Report problems at " PCK_BUG_REPORTS "\n";
 }

@@ -62,12 +62,23 @@ bool take_shell_command(Command command, Questions& questions, const Translator&
             o.box = questions.ask(Question::solution, lookup(solution_question_text),
                                   lookup(warning_caption), Buttons::yes_no);
             return true;
+        case Command::open_task:
+            o.effects = {Effect::open_task};
+            return true;
+        case Command::save_protocol:
+            o.effects = {Effect::save_protocol};
+            return true;
+        case Command::end_work:
+            o.box = questions.ask(Question::end_work, lookup(end_work_question_text),
+                                  lookup(warning_caption), Buttons::yes_no, false);
+            return true;
         default:
             return false;
     }
 }
 
-// A Yes to a question of leaving: the hand-over with the sibling's `arguments`, or the exit.
+// A Yes to a question of leaving: the hand-over with the sibling's `arguments`, the exit,
+// or the end of the work on a task.
 template <class CellSet>
 void leave_on_yes(const Box& box, bool yes, std::vector<std::string> arguments,
                   Outcome<CellSet>& o) {
@@ -78,6 +89,8 @@ void leave_on_yes(const Box& box, bool yes, std::vector<std::string> arguments,
         o.effects = {Effect::hand_over};
     } else if (box.question == Question::exit) {
         o.effects = {Effect::close};
+    } else if (box.question == Question::end_work) {
+        o.effects = {Effect::end_work};
     }
 }
 
@@ -113,8 +126,10 @@ class RunSteps {
     // whether a clock was applied; `outcome` gets the verdict of a prediction.
     bool press(ProgramState& state, bool predicting, const std::optional<RunState>& prediction,
                Outcome<CellSet>& outcome) {
+        outcome.step = capture(state).step;
         if (predicting) {
-            outcome.first_try = !state.run_record.tried(capture(state).step);
+            outcome.first_try = !state.run_record.tried(outcome.step);
+            outcome.covered = predicted_cells(state);
             const Verdict<CellSet> verdict =
                 run_clocks::check(state, prediction ? *prediction : capture(state));
             outcome.prediction = verdict;
@@ -156,11 +171,13 @@ class RunSteps {
                 o.clock = press(state, predicting(in_run), action.prediction, o);
                 break;
             case Command::show:
+                o.step = capture(state).step;
                 reveal(state);
                 o.clock = true;
                 break;
             case Command::step_back:
                 o.clock = step_back(state);
+                o.step = capture(state).step;
                 break;
             case Command::demonstration:
             case Command::self_check: {
@@ -307,6 +324,11 @@ class TrainerFlow
     }
 
     Stage stage() const { return stage_; }
+    // The mode the step button runs in.
+    RunMode mode() const { return steps_.mode(); }
+    // Whether the student has turned "Сигналы на проводах" on (a rule may still keep the
+    // values off the wires).
+    bool signals_chosen() const { return signals_chosen_; }
     // Whether the state and the rules offer the command (with its value).
     bool allowed(Command command, int value = 0) const {
         return offered(command, value) &&
@@ -345,6 +367,10 @@ class TrainerFlow
     virtual CellSet shown_in(CellStage stage) const = 0;
     // A new stage begun: what the program resets with it.
     virtual void stage_begun() {}
+    // The last clock done: a question of the program's own asked before the closing
+    // message (its answer then asks that with ask_run_end; the outcome of the answer names
+    // the question answered); false for none.
+    virtual bool ask_at_end(OutcomeT&) { return false; }
 
     bool offered(Command command, int value) const {
         switch (command) {
@@ -364,7 +390,11 @@ class TrainerFlow
             case Command::about:
             case Command::hand_over:
             case Command::exit:
+            case Command::signal_view:
             case Command::answer:
+            case Command::open_task:
+            case Command::save_protocol:
+            case Command::end_work:
                 return true;
             default:
                 return offered_here(command, value);
@@ -377,6 +407,16 @@ class TrainerFlow
         questions_.end_stage();
         steps_.leave(state_);
         stage_begun();
+    }
+
+    // Asks the closing message of the run that has ended, `extra` on a line of its own after
+    // it (and after the score); returns the box's id.
+    int ask_run_end(const std::string& extra = {}) {
+        std::string text = run_closing_text(ended_, state_.run_record, lookup_);
+        if (!extra.empty())
+            text += "\n" + extra;
+        return questions_.ask(Question::run_end, text, lookup_(texts_.run_end_caption),
+                              Buttons::ok);
     }
 
     // "Ввод некорректен!": the fields stay open for correction.
@@ -395,10 +435,14 @@ class TrainerFlow
         const bool in_run = stage_ == Stage::run;
         for (Command c :
              {Command::input, Command::run, Command::hint, Command::solution, Command::help,
-              Command::about, Command::hand_over, Command::exit, Command::timing_diagram})
+              Command::about, Command::hand_over, Command::exit, Command::timing_diagram,
+              Command::open_task, Command::save_protocol, Command::end_work})
             item(v, c, 0, true);
         item(v, Command::finish_input, 0, stage_ == Stage::input);
         steps_.add_items(v.items, in_run, stage_ == Stage::run_end, state_);
+        // Checked while chosen and allowed: a rule that forbids it takes the values off.
+        const bool signals_on = signals_chosen_ && allowed(Command::signal_view);
+        v.items.push_back({Command::signal_view, 0, {true, true, signals_on}});
         this->apply_rules(v.items);
 
         v.prompt = prompt();
@@ -422,6 +466,8 @@ class TrainerFlow
             v.editable = predicted_cells(state_);
             v.wrong = steps_.wrong();
         }
+        if (signals_on && one_of(stage_, {Stage::run, Stage::run_end}))
+            v.signal_view = v.predicting ? SignalView::state_before_clock : SignalView::all;
     }
 
     State& state_;
@@ -431,6 +477,8 @@ class TrainerFlow
     RunSteps<State, RunState, CellSet> steps_;
     // The result of the last run that reached its end, as the status bar keeps it.
     std::string result_;
+    // "Сигналы на проводах", as the student last chose it.
+    bool signals_chosen_ = false;
 
   private:
     // The commands both trainers take alike; false for a program's own.
@@ -445,6 +493,9 @@ class TrainerFlow
                 return true;
             case Command::answer:
                 answer(action, o);
+                return true;
+            case Command::signal_view:
+                signals_chosen_ = !signals_chosen_;
                 return true;
             case Command::input: {
                 const std::vector<std::string> texts = open_input();
@@ -507,21 +558,22 @@ class TrainerFlow
     // clock before it.
     void run_moved(const ActionT& action, OutcomeT& o) {
         if (action.command == Command::step_back) {
-            // A closing message still open no longer ends the run.
+            // A closing message still open no longer ends the run, nor does a question
+            // asked before it.
             stage_ = Stage::run;
             questions_.drop(Question::run_end);
+            questions_.drop(Question::outcome);
             return;
         }
         if (!o.clock || !run_finished(*state_.selected()))
             return;
         // The closing message does not block the window: the result stays in its fields
         // while it is open, and the last clock can still be taken back.
-        const std::string ended = run_ends();
+        ended_ = run_ends();
         stage_ = Stage::run_end;
         o.run_ended = true;
-        o.box =
-            questions_.ask(Question::run_end, run_closing_text(ended, state_.run_record, lookup_),
-                           lookup_(texts_.run_end_caption), Buttons::ok);
+        if (!ask_at_end(o))
+            o.box = ask_run_end();
     }
 
     void answer(const ActionT& action, OutcomeT& o) {
@@ -542,6 +594,7 @@ class TrainerFlow
                 break;
             case Question::hand_over:
             case Question::exit:
+            case Question::end_work:
                 leave_on_yes(*box, yes, hand_over_arguments(), o);
                 break;
             default:
@@ -564,6 +617,8 @@ class TrainerFlow
     }
 
     Texts texts_;
+    // The closing message of the run that ended last, without its score.
+    std::string ended_;
 };
 
 }  // namespace workflow

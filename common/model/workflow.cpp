@@ -13,5 +13,7 @@ const char* const warning_caption = PCK_TRANSLATABLE("model", "Предупре�
 const char* const hint_caption = PCK_TRANSLATABLE("model", "Подсказка");
 const char* const solution_question_text =
     PCK_TRANSLATABLE("model", "Показать правильную настройку? Текущая настройка будет заменена.");
+const char* const end_work_question_text = PCK_TRANSLATABLE(
+    "model", "Закончить работу над заданием? Протокол будет записан, задание закрыто.");
 
 }  // namespace workflow

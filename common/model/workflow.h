@@ -52,7 +52,12 @@ enum class Command {
     hand_over,          // "Декодер" / "Кодер"
     exit,               // "Выход"
     timing_diagram,     // "Вид" → "Временная диаграмма"
+    signal_view,        // "Вид" → "Сигналы на проводах": on if off, off if on
     answer,             // box `value` answered `value2` (answer_ok, answer_yes, answer_no)
+    // Lab work: a task opened, the protocol saved, the work ended ("Задание").
+    open_task,      // "Открыть задание…"
+    save_protocol,  // "Сохранить протокол…"
+    end_work,       // "Закончить работу"
 };
 
 // A box's answers, numbered as the system's boxes number them; no_answer: no box could be
@@ -98,9 +103,13 @@ enum class Question {
     hint,              // "Подсказка"
     solution,          // "Показать правильную настройку? ..."
     refused_argument,  // decoder: an argument of the start refused
+    outcome,  // decoder under a task: "Что произошло с принятой комбинацией?"
+    end_work,  // "Закончить работу над заданием? ..."
 };
 
-enum class Buttons { ok, yes_no };
+// A box's buttons; `outcome` is the decoder's answer after a run under a task (no error, a
+// digit corrected, an uncorrectable error), which the window asks in a dialog of its own.
+enum class Buttons { ok, yes_no, outcome };
 
 struct Box {
     int id = 0;  // one number per box asked, never used again
@@ -159,6 +168,12 @@ class Questions {
     int next_id_ = 1;
 };
 
+// Which values on the wires of the circuit the picture shows: none; during a prediction of
+// self-check only those that show the state before the clock (the cells' own output wires,
+// constants, the symbol waiting), nothing the clock will make of it; or the value of every
+// wire.
+enum class SignalView { off, state_before_clock, all };
+
 // What both windows show alike. Each program's view adds its picture's fields.
 struct TrainerView {
     // Every menu item and button the workflow knows; one it does not name is not shown.
@@ -177,6 +192,10 @@ struct TrainerView {
     int picture = 0;
     bool picture_takes_mouse = false;
     RunMode mode = RunMode::demonstration;
+    // The values on the wires over the picture: while "Сигналы на проводах" is on (and no
+    // rule forbids it), during a run from "Моделирование" until the run is left or its
+    // closing message answered.
+    SignalView signal_view = SignalView::off;
 
     // The control of a command; hidden and disabled for one the view does not name.
     Control control(Command command, int value = 0) const {
@@ -212,6 +231,11 @@ enum class Effect {
     open_timing,  // the timing diagram's window opens beside the main window (or comes forward)
     hand_over,    // the sibling program started with Outcome::arguments, this one closes
     close,        // the program's window closes
+    // Lab work: the window asks for the task's file, for where the protocol goes, and ends
+    // the work (the protocol written).
+    open_task,
+    save_protocol,
+    end_work,
 };
 
 // The check of a setup, as an observer reads it.
@@ -249,6 +273,10 @@ struct Outcome {
     // the first try at this clock (the one the score counts).
     std::optional<Verdict<CellSet>> prediction;
     bool first_try = false;
+    // step in self-check: the cells the prediction covers.
+    CellSet covered{};
+    // step, show, step_back: the clock 1.. the step met (checked, applied or taken back).
+    int step = 0;
     // A clock was applied (step, show) or taken back (step_back); the run reached its end.
     bool clock = false;
     bool run_ended = false;
@@ -277,5 +305,7 @@ extern const char* const warning_caption;  // "Предупреждение"
 extern const char* const hint_caption;     // "Подсказка"
 // "Показать правильную настройку? Текущая настройка будет заменена."
 extern const char* const solution_question_text;
+// "Закончить работу над заданием? Протокол будет записан, задание закрыто."
+extern const char* const end_work_question_text;
 
 }  // namespace workflow

@@ -99,6 +99,12 @@ int write_answer(const std::string& text, const char* program) {
 
 }  // namespace
 
+command_line::Option task_option() {
+    return {"task", "FILE",
+            "open the lab task in FILE (a task file, NAME.task.json) at the start: the student "
+            "is asked for a name and group, and the work is recorded in a protocol"};
+}
+
 GivenArguments read_arguments(const ProgramCommandLine& program, const QStringList& arguments) {
     QCommandLineParser parser;
     add_options(parser, program);

@@ -31,6 +31,9 @@ struct ProgramCommandLine {
     const char* refused_start = command_line::usual_start;
 };
 
+// --task FILE, which both trainers have: the lab task to open at the start.
+command_line::Option task_option();
+
 // The arguments as a program's table reads them.
 struct GivenArguments {
     // The value of every --lang, in order; none for one that ended the command line.

@@ -168,7 +168,12 @@ void keep_headings_with_their_text(QTextDocument& document, QPagedPaintDevice& p
         const int at = next_heading_at_page_foot(*laid_out, from);
         if (at < 0)
             return;
-        QTextCursor cursor(document.findBlockByNumber(at));
+        // A heading right above it (a section's title over its first subsection's) goes to
+        // the next page with it, or it would stand alone at the foot instead.
+        QTextBlock first = document.findBlockByNumber(at);
+        while (first.previous().isValid() && first.previous().blockFormat().headingLevel() > 0)
+            first = first.previous();
+        QTextCursor cursor(first);
         QTextBlockFormat format = cursor.blockFormat();
         format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
         cursor.setBlockFormat(format);

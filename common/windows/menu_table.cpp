@@ -47,6 +47,8 @@ QString MenuTable::caption(Command command) {
             return QCoreApplication::translate("TrainerWindow", "Показать");
         case Command::timing_diagram:
             return QCoreApplication::translate("TrainerWindow", "&Временная диаграмма");
+        case Command::signal_view:
+            return QCoreApplication::translate("TrainerWindow", "&Сигналы на проводах");
         default:
             return {};
     }
@@ -68,11 +70,21 @@ std::vector<MenuRow> MenuTable::view_rows() {
                            QCoreApplication::translate("TrainerWindow", "У&меньшить")),
         MenuRow::zoom_item(platform::ZoomAction::reset,
                            QCoreApplication::translate("TrainerWindow", "&Обычный размер")),
-        MenuRow::separator(),
-        MenuRow::item("timing_item", Command::timing_diagram)};
-    // "Сигналы на проводах" (a check item: off at start, remembered) comes after the timing
-    // diagram; its access key is С.
+        MenuRow::separator(), MenuRow::item("timing_item", Command::timing_diagram),
+        // A check item: off at start, remembered (common/platform/signals_setting.h).
+        MenuRow::item("signals_item", Command::signal_view)};
     return rows;
+}
+
+std::vector<MenuRow> MenuTable::task_rows() {
+    return {MenuRow::bar_menu("task_menu", nullptr, std::nullopt,
+                              QCoreApplication::translate("TrainerWindow", "&Задание")),
+            MenuRow::item("open_task_item", Command::open_task, 0,
+                          QCoreApplication::translate("TrainerWindow", "&Открыть задание…")),
+            MenuRow::item("save_protocol_item", Command::save_protocol, 0,
+                          QCoreApplication::translate("TrainerWindow", "&Сохранить протокол…")),
+            MenuRow::item("end_work_item", Command::end_work, 0,
+                          QCoreApplication::translate("TrainerWindow", "&Закончить работу"))};
 }
 
 std::vector<MenuRow> MenuTable::mode_rows() {
@@ -136,6 +148,9 @@ void MenuTable::build(QMainWindow* window, const std::vector<MenuRow>& rows, con
             a->setCheckable(true);
             modes->addAction(a);
         }
+        // A check item: checked as the view says (apply), not by the click alone.
+        if (row.command == Command::signal_view)
+            a->setCheckable(true);
         if (row.command && row.kind != MenuRow::Kind::bar_menu) {
             QObject::connect(a, &QAction::triggered, window,
                              [act, row] { act(*row.command, row.value); });

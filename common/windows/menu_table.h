@@ -93,10 +93,13 @@ struct MenuRow {
 class MenuTable {
   public:
     // The texts both trainers give the items of their commands (and the buttons "Закончить
-    // настройку", "Закончить ввод", "Шаг назад", "Показать"), and the menus "Выбор",
+    // настройку", "Закончить ввод", "Шаг назад", "Показать"), and the menus "Выбор", "Вид",
     // "Режим" and "Помощь".
     static QString caption(workflow::Command command);
     static QString choice_caption();
+    // The rows of the menu "Задание": "Открыть задание…", "Сохранить протокол…", "Закончить
+    // работу" (task_menu: open_task_item, save_protocol_item, end_work_item).
+    static std::vector<MenuRow> task_rows();
     // The rows of the menus "Вид", "Режим" and "Помощь" (its items named as given).
     static std::vector<MenuRow> view_rows();
     static std::vector<MenuRow> mode_rows();
@@ -110,7 +113,8 @@ class MenuTable {
     void build(QMainWindow* window, const std::vector<MenuRow>& rows, const Act& act);
     QAction* action(const char* name) const;
     QMenu* menu(const char* name) const;
-    // Every item with a command enabled (and a mode checked) as the view says.
+    // Every item with a command enabled (and a mode or a check item checked) as the view
+    // says.
     void apply(const workflow::TrainerView& view) const;
 
   private:

@@ -38,7 +38,7 @@ TrainerWindow::TrainerWindow(const QString& sibling, QWidget* parent)
 
 TrainerWindow::~TrainerWindow() {
     for (auto& [id, box] : open_)
-        platform::close_message_box(box);
+        close_box(box);
 }
 
 void TrainerWindow::set_about_window(TForm3* about) {
@@ -64,9 +64,14 @@ void TrainerWindow::build_menu(const std::vector<MenuRow>& rows) {
     zoom_out_item = action("zoom_out");
     zoom_reset_item = action("zoom_reset");
     timing_item = action("timing_item");
+    signals_item = action("signals_item");
     mode_menu = menu("mode_menu");
     demonstration_item = action("demonstration_item");
     self_check_item = action("self_check_item");
+    task_menu = menu("task_menu");
+    open_task_item = action("open_task_item");
+    save_protocol_item = action("save_protocol_item");
+    end_work_item = action("end_work_item");
 }
 
 QLabel* TrainerWindow::build_status_bar(const std::vector<Panel>& leading, const char* prompt_name,
@@ -79,6 +84,7 @@ QLabel* TrainerWindow::build_status_bar(const std::vector<Panel>& leading, const
     auto* row = new QHBoxLayout(panels);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
+    panel_row_ = row;
     auto make = [panels](const char* name) {
         auto* label = new QLabel(panels);
         label->setObjectName(QString::fromLatin1(name));
@@ -135,7 +141,8 @@ void TrainerWindow::add_button(QPushButton* button, Command command) {
 void TrainerWindow::apply_common(const workflow::TrainerView& view) {
     if (own_title_.isEmpty())
         own_title_ = windowTitle();
-    setWindowTitle(view.title.empty() ? own_title_ : QString::fromStdString(view.title));
+    base_title_ = view.title.empty() ? own_title_ : QString::fromStdString(view.title);
+    show_title();
     menus_.apply(view);
     for (const auto& [button, command] : buttons_) {
         const workflow::Control c = view.control(command);
@@ -161,7 +168,7 @@ void TrainerWindow::show_boxes(const workflow::TrainerView& view) {
         if (wanted(it->first)) {
             ++it;
         } else {
-            platform::close_message_box(it->second);
+            close_box(it->second);
             it = open_.erase(it);
         }
     }
@@ -176,10 +183,13 @@ void TrainerWindow::show_boxes(const workflow::TrainerView& view) {
             break;
         const workflow::Box box = *next;
         open_[box.id] = nullptr;
-        QMessageBox* shown = platform::open_message_box(
-            {QString::fromStdString(box.text), QString::fromStdString(box.caption),
-             buttons_of(box.buttons)},
-            [this, id = box.id](int answer) { box_answered(id, answer); });
+        auto answered = [this, id = box.id](int answer) { box_answered(id, answer); };
+        QDialog* shown = box.buttons == workflow::Buttons::outcome
+                             ? open_own_box(box, answered)
+                             : platform::open_message_box(
+                                   {QString::fromStdString(box.text),
+                                    QString::fromStdString(box.caption), buttons_of(box.buttons)},
+                                   answered);
         if (const auto it = open_.find(box.id); it != open_.end())
             it->second = shown;
     }
@@ -193,6 +203,8 @@ void TrainerWindow::box_answered(int id, int answer) {
 void TrainerWindow::perform_common(const std::vector<Effect>& effects,
                                    const std::vector<std::string>& arguments) {
     for (Effect e : effects) {
+        if (perform_lab(e))
+            continue;
         switch (e) {
             case Effect::open_help:
                 platform::show_help(QStringLiteral("1.HLP"), QStringLiteral("beg"));
@@ -220,11 +232,14 @@ void TrainerWindow::perform_common(const std::vector<Effect>& effects,
 }
 
 void TrainerWindow::closeEvent(QCloseEvent* event) {
+    // A work on a task ends with the program: its protocol is written.
+    if (lab_ != nullptr)
+        lab_end();
     // The boxes and the timing diagram of a program that ends go with it, unanswered.
     if (timing_window_ != nullptr)
         timing_window_->close();
     for (auto& [id, box] : open_)
-        platform::close_message_box(box);
+        close_box(box);
     open_.clear();
     wanted_.clear();
     QMainWindow::closeEvent(event);

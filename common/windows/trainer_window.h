@@ -11,11 +11,12 @@
 // box is opened when the view first holds it and closed when the view no longer does; its
 // answer goes back to the program as Command::answer.
 
+#include <QDialog>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -28,8 +29,11 @@
 #include "common/model/workflow.h"
 #include "common/platform/on_demand.h"
 #include "common/windows/menu_table.h"
+#include "common/windows/signals_layer.h"
 
+class LabWork;
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -64,13 +68,28 @@ class TrainerWindow : public QMainWindow {
     // The timing diagram's window, once "Временная диаграмма" has opened it.
     platform::TimingWindow* timing_window() const { return timing_window_; }
 
-    // The menu "Вид" with the zoom's items "Увеличить", "Уменьшить", "Обычный размер" and
-    // "Временная диаграмма".
+    // The menu "Вид" with the zoom's items "Увеличить", "Уменьшить", "Обычный размер",
+    // "Временная диаграмма" and the check item "Сигналы на проводах"; the values on the
+    // wires of the picture on view as it shows them now.
     QMenu* view_menu = nullptr;
     QAction* zoom_in_item = nullptr;
     QAction* zoom_out_item = nullptr;
     QAction* zoom_reset_item = nullptr;
     QAction* timing_item = nullptr;
+    QAction* signals_item = nullptr;
+    const SignalsLayer& signals_layer() const { return signals_layer_; }
+
+    // Lab work (trainer_window_lab.cpp): the work on a task, which takes the effects of the
+    // menu "Задание" and hears of the window's end.
+    void set_lab(LabWork* lab) { lab_ = lab; }
+    LabWork* lab() const { return lab_; }
+    // The task's variant in the title bar and, at the left of the status bar, in the first
+    // of `panel_texts` that leaves the prompt room for the longest prompts; nothing shown
+    // for an empty caption.
+    void show_task(const QString& caption, const QStringList& panel_texts);
+    // The status panel of the task's variant; nullptr before a task.
+    QLabel* task_panel() const { return task_panel_; }
+
     // The menu "Режим" with "Демонстрация" and "Самопроверка", and the buttons
     // "Шаг назад" and "Показать" beside the step button.
     QMenu* mode_menu = nullptr;
@@ -78,6 +97,11 @@ class TrainerWindow : public QMainWindow {
     QAction* self_check_item = nullptr;
     QPushButton* step_back_button = nullptr;
     QPushButton* show_button = nullptr;
+    // The menu "Задание": "Открыть задание…", "Сохранить протокол…", "Закончить работу".
+    QMenu* task_menu = nullptr;
+    QAction* open_task_item = nullptr;
+    QAction* save_protocol_item = nullptr;
+    QAction* end_work_item = nullptr;
 
   protected:
     // `sibling`: the program "Декодер" / "Кодер" hands over to.
@@ -105,6 +129,13 @@ class TrainerWindow : public QMainWindow {
     void build_run_buttons(QPushButton* step_button);
     // A button that shows and acts as the view says for its command.
     void add_button(QPushButton* button, workflow::Command command);
+
+    // The prompts the task's panel leaves room for: the program's longest.
+    void set_longest_prompts(const QStringList& prompts) { longest_prompts_ = prompts; }
+    // A box the program asks in a dialog of its own (the decoder's answer after a run
+    // under a task): opened without blocking, its answer to `answered`; nullptr where the
+    // program has none, and a message box is shown.
+    virtual QDialog* open_own_box(const workflow::Box& box, std::function<void(int)> answered);
 
     // The field numbered n, for the marks of a prediction; nullptr outside the window's.
     virtual QLineEdit* field(int n) const = 0;
@@ -173,6 +204,20 @@ class TrainerWindow : public QMainWindow {
 
     // What both views hold: items, buttons, title, prompt, result and step caption.
     void apply_common(const workflow::TrainerView& view);
+
+    // "Сигналы на проводах" (trainer_signals.cpp). Picture n shows the values on its wires
+    // while the view shows them on it.
+    void add_signals_picture(int n, SignalsLayer::Picture picture);
+    // The choice remembered from the last run, handed to the workflow before its first view
+    // is shown.
+    template <class Action, class Workflow>
+    void take_remembered_signals(Workflow& flow) {
+        if (remembered_signals())
+            flow.act(make_action<Action>(workflow::Command::signal_view));
+    }
+    // The view's values on the wires shown, and the student's choice remembered for the next
+    // run while the item is usable.
+    void show_signals(const workflow::TrainerView& view);
     // The boxes the view holds opened, and those it no longer holds closed. Last of all in
     // an apply: an answer may come at once (a test's answerer) and act again.
     void show_boxes(const workflow::TrainerView& view);
@@ -197,24 +242,40 @@ class TrainerWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    static bool remembered_signals();
     static std::string field_text(const QLineEdit* field);
+    // Closes a box or dialog of the view without an answer.
+    static void close_box(QDialog* box);
+    // The lab's part of perform_common; false for an effect that is not the lab's.
+    bool perform_lab(workflow::Effect effect);
+    // The program ends: so does a work on a task.
+    void lab_end();
+    // The title of the view, under a task after its variant.
+    void show_title();
     static void show_typed(QLineEdit* field, const std::string& text, bool focus_next);
     void box_answered(int id, int answer);
 
     QString sibling_;
     QString own_title_;
+    QString base_title_;
     platform::MadeOnce<TForm3> about_window_;
     platform::TimingWindow* timing_window_ = nullptr;
     // The table of the last run, as far as it went; none before the first run.
     std::optional<timing::Table> timing_table_;
     MenuTable menus_;
+    SignalsLayer signals_layer_;
     std::vector<std::pair<QPushButton*, workflow::Command>> buttons_;
     std::vector<QLabel*> panels_;
     QLabel* prompt_panel_ = nullptr;
     QLabel* result_panel_ = nullptr;
+    QHBoxLayout* panel_row_ = nullptr;
+    QLabel* task_panel_ = nullptr;
+    QString task_caption_;
+    QStringList longest_prompts_;
+    LabWork* lab_ = nullptr;
     RunMode mode_ = RunMode::demonstration;
     // The boxes the last view holds, and those on the screen (null: answered by a test's
     // answerer, being answered, or deleted with the program's other windows at its end).
     std::vector<workflow::Box> wanted_;
-    std::map<int, QPointer<QMessageBox>> open_;
+    std::map<int, QPointer<QDialog>> open_;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "decoder/model/outcome.h"
 
+#include <initializer_list>
+
 #include "common/model/polynomials.h"
 #include "decoder/model/input.h"
 #include "decoder/model/setup.h"
@@ -54,7 +56,7 @@ int leaving_digit(int step) {
     return step >= 8 && step <= run_steps ? 15 - step : 0;
 }
 
-Outcome outcome_of(const std::array<int, 14>& e_by_clock, bool lamp) {
+RunOutcome outcome_of(const std::array<int, 14>& e_by_clock, bool lamp) {
     if (lamp)
         return uncorrectable_outcome();
     for (int step = 8; step <= run_steps; ++step) {
@@ -64,7 +66,23 @@ Outcome outcome_of(const std::array<int, 14>& e_by_clock, bool lamp) {
     return no_error_outcome();
 }
 
-Outcome run_outcome(int decoder_no, int polynomial, const Combination& received) {
+RunOutcome outcome_of_run(const ProgramState& state) {
+    const schems* s = state.selected();
+    if (s == nullptr)
+        return no_error_outcome();
+    // The state after clock n is the one before clock n + 1; after the last, the state now.
+    std::array<int, 14> e{};
+    const std::vector<RunState>& before = state.run_record.states_before();
+    for (std::size_t n = 1; n <= e.size(); ++n) {
+        const cell c = n < before.size()    ? before[n].correction
+                       : n == before.size() ? s->correction_signal
+                                            : empty_cell;
+        e[n - 1] = c == 1 ? 1 : 0;
+    }
+    return outcome_of(e, lamp_should_blink(*s, state.selected_code));
+}
+
+RunOutcome run_outcome(int decoder_no, int polynomial, const Combination& received) {
     const AdmissibleSetup* admissible = admissible_setup(decoder_no, polynomial);
     if (admissible == nullptr)
         return no_error_outcome();
@@ -91,7 +109,29 @@ Outcome run_outcome(int decoder_no, int polynomial, const Combination& received)
     return outcome_of(e, lamp_should_blink(s, state.selected_code));
 }
 
-std::string answer_text(const Outcome& answer, const Translator& lookup) {
+int answer_code(const RunOutcome& answer) {
+    switch (answer.kind) {
+        case OutcomeKind::no_error:
+            return 100;
+        case OutcomeKind::corrected:
+            return 100 + answer.digit;
+        case OutcomeKind::uncorrectable:
+            break;
+    }
+    return 110;
+}
+
+std::optional<RunOutcome> answer_of_code(int code) {
+    if (code == 100)
+        return no_error_outcome();
+    if (code >= 101 && code <= 107)
+        return corrected_outcome(code - 100);
+    if (code == 110)
+        return uncorrectable_outcome();
+    return std::nullopt;
+}
+
+std::string answer_text(const RunOutcome& answer, const Translator& lookup) {
     switch (answer.kind) {
         case OutcomeKind::no_error:
             return lookup(no_error_answer);
@@ -103,7 +143,7 @@ std::string answer_text(const Outcome& answer, const Translator& lookup) {
     return lookup(uncorrectable_answer);
 }
 
-std::string answer_verdict_text(const Outcome& answer, const Outcome& outcome,
+std::string answer_verdict_text(const RunOutcome& answer, const RunOutcome& outcome,
                                 const Translator& lookup) {
     if (answer_right(answer, outcome))
         return lookup(PCK_TRANSLATABLE("model", "Ответ верный."));
@@ -121,7 +161,7 @@ std::string answer_verdict_text(const Outcome& answer, const Outcome& outcome,
     return text + lookup(PCK_TRANSLATABLE("model", "Декодер обнаружил неисправимую ошибку."));
 }
 
-std::string outcome_text(const Outcome& outcome, const Translator& lookup) {
+std::string outcome_text(const RunOutcome& outcome, const Translator& lookup) {
     switch (outcome.kind) {
         case OutcomeKind::no_error:
             return lookup(PCK_TRANSLATABLE("model", "Ошибок не обнаружено"));
@@ -135,7 +175,7 @@ std::string outcome_text(const Outcome& outcome, const Translator& lookup) {
 }
 
 Delivery compare_delivery(const Combination& sent, const Combination& received,
-                          const std::vector<int>& delivered, const Outcome& outcome,
+                          const std::vector<int>& delivered, const RunOutcome& outcome,
                           int polynomial) {
     Delivery d;
     d.code = code_of_polynomial(polynomial);
@@ -211,12 +251,55 @@ std::string delivery_text(const Delivery& d, const Translator& lookup) {
            lookup(PCK_TRANSLATABLE("model", "ошибок не было, но символы выданы неверно"));
 }
 
-std::string result_panel_text(const Outcome& outcome, const std::vector<int>& delivered,
+std::string result_panel_text(const RunOutcome& outcome, const std::vector<int>& delivered,
                               const std::optional<Delivery>& delivery, const Translator& lookup) {
-    if (delivery)
-        return delivery_text(*delivery, lookup);
-    return lookup(delivered_label) + " " + symbols_text(delivered) + ". " +
-           outcome_text(outcome, lookup);
+    const std::string got = symbols_text(delivered);
+    const auto say = [&lookup](const char* text, std::initializer_list<std::string> args) {
+        return fill_text(lookup(text), args);
+    };
+    if (delivery && delivery->kind != DeliveryKind::not_a_code_word) {
+        const Delivery& d = *delivery;
+        const std::string count = std::to_string(d.errors.size());
+        switch (d.kind) {
+            case DeliveryKind::no_error:
+                return say(PCK_TRANSLATABLE("model", "Выданы %1 верно, ошибок нет"), {got});
+            case DeliveryKind::corrected:
+                return say(PCK_TRANSLATABLE("model", "Выданы %1 верно, исправлен разряд %2"),
+                           {got, std::to_string(d.errors.front())});
+            case DeliveryKind::not_corrected:
+                return say(PCK_TRANSLATABLE("model", "Выданы %1 вместо %2: одна ошибка"),
+                           {got, d.sent});
+            case DeliveryKind::detected:
+                if (d.delivered == d.sent)
+                    return say(PCK_TRANSLATABLE("model", "Выданы %1 верно, ошибки найдены"), {got});
+                return say(PCK_TRANSLATABLE("model", "Выданы %1 вместо %2: ошибки найдены"),
+                           {got, d.sent});
+            case DeliveryKind::wrong:
+                return say(PCK_TRANSLATABLE("model", "Выданы %1 вместо %2: %3"),
+                           {got, d.sent, lookup(errors_phrase(static_cast<int>(d.errors.size())))});
+            case DeliveryKind::right_by_chance:
+                return say(PCK_TRANSLATABLE("model", "Выданы %1 верно при %2 ошибках"),
+                           {got, count});
+            case DeliveryKind::wrong_without_error:
+            case DeliveryKind::not_a_code_word:
+                break;
+        }
+        return say(PCK_TRANSLATABLE("model", "Выданы %1 вместо %2, ошибок не было"), {got, d.sent});
+    }
+    switch (outcome.kind) {
+        case OutcomeKind::no_error:
+            return say(PCK_TRANSLATABLE("model", "Выданы %1: ошибок не обнаружено"), {got});
+        case OutcomeKind::corrected:
+            return say(PCK_TRANSLATABLE("model", "Выданы %1: исправлен разряд %2"),
+                       {got, std::to_string(outcome.digit)});
+        case OutcomeKind::uncorrectable:
+            break;
+    }
+    return say(PCK_TRANSLATABLE("model", "Выданы %1: неисправимая ошибка"), {got});
+}
+
+std::string delivered_text(const std::vector<int>& delivered, const Translator& lookup) {
+    return fill_text(lookup(PCK_TRANSLATABLE("model", "Выданы %1")), {symbols_text(delivered)});
 }
 
 }  // namespace decoder

@@ -19,30 +19,32 @@
 
 namespace decoder {
 
+struct ProgramState;
+
 enum class OutcomeKind {
     no_error,       // "Ошибок нет"
     corrected,      // "Ошибка в разряде N — исправлена"
     uncorrectable,  // "Обнаружена неисправимая ошибка"
 };
 
-struct Outcome {
+struct RunOutcome {
     OutcomeKind kind = OutcomeKind::no_error;
     // corrected: the digit n of the received symbol rn the decoder corrected, 1..7; else 0.
     int digit = 0;
 
-    bool operator==(const Outcome& other) const {
+    bool operator==(const RunOutcome& other) const {
         return kind == other.kind && digit == other.digit;
     }
-    bool operator!=(const Outcome& other) const { return !(*this == other); }
+    bool operator!=(const RunOutcome& other) const { return !(*this == other); }
 };
 
-inline Outcome no_error_outcome() {
+inline RunOutcome no_error_outcome() {
     return {OutcomeKind::no_error, 0};
 }
-inline Outcome corrected_outcome(int digit) {
+inline RunOutcome corrected_outcome(int digit) {
     return {OutcomeKind::corrected, digit};
 }
-inline Outcome uncorrectable_outcome() {
+inline RunOutcome uncorrectable_outcome() {
     return {OutcomeKind::uncorrectable, 0};
 }
 
@@ -55,12 +57,16 @@ int leaving_digit(int step);
 // otherwise a clock from 8 on with e = 1 corrected the symbol leaving the buffer (the first
 // such clock, should there be more); otherwise no error. An e of clocks 1..7 corrects
 // nothing: no symbol leaves the buffer yet.
-Outcome outcome_of(const std::array<int, 14>& e_by_clock, bool lamp);
+RunOutcome outcome_of(const std::array<int, 14>& e_by_clock, bool lamp);
+
+// What the run of the selected decoder came to, now that its 14th clock is done: the
+// correction signal of each clock from the run's record and the lamp.
+RunOutcome outcome_of_run(const ProgramState& state);
 
 // The outcome of a run of decoder 1..2, set up as admitted for polynomial 1..4, on the
 // received symbols r1..r7: what the model says the student's answer has to be. No error
 // for a decoder or polynomial out of range.
-Outcome run_outcome(int decoder_no, int polynomial, const Combination& received);
+RunOutcome run_outcome(int decoder_no, int polynomial, const Combination& received);
 
 // --- The student's answer after the 14th clock.
 
@@ -73,23 +79,29 @@ extern const char* const corrected_answer;  // "Ошибка в разряде %
 extern const char* const uncorrectable_answer;  // "Обнаружена неисправимая ошибка"
 
 // The answer as the dialog words it, the digit filled in.
-std::string answer_text(const Outcome& answer, const Translator& lookup = keep_russian);
+std::string answer_text(const RunOutcome& answer, const Translator& lookup = keep_russian);
+
+// An answer as the dialog hands it to the workflow (the answer of its box): 100 no error,
+// 101..107 the digit corrected, 110 an uncorrectable error; and back, nullopt for any other
+// number.
+int answer_code(const RunOutcome& answer);
+std::optional<RunOutcome> answer_of_code(int code);
 
 // Whether the answer is what the decoder's run came to.
-inline bool answer_right(const Outcome& answer, const Outcome& outcome) {
+inline bool answer_right(const RunOutcome& answer, const RunOutcome& outcome) {
     return answer == outcome;
 }
 
 // The verdict on an answer: "Ответ верный." or "Ответ неверный." followed by what the
 // decoder did ("Декодер исправил ошибку в разряде 6.").
-std::string answer_verdict_text(const Outcome& answer, const Outcome& outcome,
+std::string answer_verdict_text(const RunOutcome& answer, const RunOutcome& outcome,
                                 const Translator& lookup = keep_russian);
 
 // --- The result panel after a run.
 
 // The outcome as the result panel states it: "Ошибок не обнаружено", "Исправлена ошибка в
 // разряде 6", "Обнаружена неисправимая ошибка".
-std::string outcome_text(const Outcome& outcome, const Translator& lookup = keep_russian);
+std::string outcome_text(const RunOutcome& outcome, const Translator& lookup = keep_russian);
 
 // How the delivered symbols compare with those of the sent word.
 enum class DeliveryKind {
@@ -117,17 +129,24 @@ struct Delivery {
 // them) with the information symbols of the sent word, the received word telling which
 // digits the channel changed. `polynomial` is the decoder's, 1..4.
 Delivery compare_delivery(const Combination& sent, const Combination& received,
-                          const std::vector<int>& delivered, const Outcome& outcome,
+                          const std::vector<int>& delivered, const RunOutcome& outcome,
                           int polynomial);
 
 // "Переданы 1011, выданы 1000: две ошибки для кода (7,4) не исправляются", and the like for
 // every kind.
 std::string delivery_text(const Delivery& delivery, const Translator& lookup = keep_russian);
 
-// The result panel after a run: with the sent word known, delivery_text; else the delivered
-// symbols and the outcome: "Информационные символы: 001. Обнаружена неисправимая ошибка".
-std::string result_panel_text(const Outcome& outcome, const std::vector<int>& delivered,
+// The result panel after a run, short enough to stand whole in the status bar beside the
+// prompt: the delivered symbols and what the decoder knows of them, "Выданы 001:
+// неисправимая ошибка"; with the sent word known (and a code word of the decoder's
+// polynomial), how they compare, "Выданы 1000 вместо 1011: две ошибки". delivery_text says
+// the same in a whole sentence.
+std::string result_panel_text(const RunOutcome& outcome, const std::vector<int>& delivered,
                               const std::optional<Delivery>& delivery,
                               const Translator& lookup = keep_russian);
+// The delivered symbols alone, "Выданы 1011": the result panel under a task, which leaves
+// what happened for the student to answer.
+std::string delivered_text(const std::vector<int>& delivered,
+                           const Translator& lookup = keep_russian);
 
 }  // namespace decoder

@@ -11,6 +11,7 @@
 #include "decoder/model/command_line.h"
 #include "decoder/model/explain.h"
 #include "decoder/model/input.h"
+#include "decoder/model/outcome.h"
 #include "decoder/model/selection.h"
 #include "decoder/model/self_check.h"
 #include "decoder/model/setup.h"
@@ -75,7 +76,8 @@ bool Workflow::offered_here(Command command, int value) const {
         case Command::finish_input:
             return stage_ == Stage::input;
         case Command::add_error:
-            return stage_ == Stage::input && state_.channel.can_add();
+            // A task's combination is the one to decode: no channel spoils it.
+            return stage_ == Stage::input && state_.channel.can_add() && !task_;
         case Command::run:
             return run_allowed(state_);
         default:
@@ -86,6 +88,25 @@ bool Workflow::offered_here(Command command, int value) const {
 void Workflow::refuse_argument(const std::string& text) {
     questions_.ask(Question::refused_argument, text, lookup_(rejected_argument_caption),
                    workflow::Buttons::ok, false);
+}
+
+Outcome Workflow::set_task(std::optional<TaskTerms> terms) {
+    task_ = std::move(terms);
+    Outcome o;
+    o.accepted = true;
+    if (!task_)
+        return o;
+    decoder::choose_code(state_, task_->code);
+    decoder::choose_decoder(state_, task_->decoder);
+    schems& s = *state_.selected();
+    s.init_jumpers();
+    s.init_switches();
+    s.reset();
+    state_.channel.clear();
+    polynomial_shown_ = false;
+    begin(Stage::decoder_chosen);
+    o.effects = {Effect::refresh, Effect::redraw_setup};
+    return o;
 }
 
 void Workflow::take_here(const Action& action, Outcome& o) {
@@ -158,18 +179,34 @@ std::optional<ReceivedTexts> received(const std::vector<std::string>& texts) {
     return r;
 }
 
+// The texts of the input fields for a combination.
+ReceivedTexts texts_of(const Combination& word) {
+    ReceivedTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = word[i] == 1 ? "1" : "0";
+    return texts;
+}
+
 }  // namespace
 
 std::vector<std::string> Workflow::open_input() {
     begin_input(state_);
-    // The fields open with "0" each, or with the combination handed over at start.
-    const ReceivedTexts texts = input_texts(state_.received_word);
+    // The fields open with "0" each, or with the combination handed over at start; under a
+    // task with the task's.
+    const ReceivedTexts texts =
+        task_ ? texts_of(task_->received) : input_texts(state_.received_word);
     return {texts.begin(), texts.end()};
 }
 
 bool Workflow::load_input(const std::vector<std::string>& texts) {
-    const std::optional<ReceivedTexts> r = received(texts);
-    return r && load_received(state_, *r);
+    // Under a task its combination, whatever the fields were made to hold.
+    const std::optional<ReceivedTexts> r =
+        task_ ? std::optional<ReceivedTexts>(texts_of(task_->received)) : received(texts);
+    if (!r || !load_received(state_, *r))
+        return false;
+    for (std::size_t i = 0; i < loaded_.size(); ++i)
+        loaded_[i] = (*r)[i] == "1" ? 1 : 0;
+    return true;
 }
 
 void Workflow::add_error(const Action& action, Outcome& o) {
@@ -192,6 +229,13 @@ void Workflow::add_error(const Action& action, Outcome& o) {
 }
 
 void Workflow::answer_here(const workflow::Box& box, int answer, Outcome& o) {
+    if (box.question == Question::outcome) {
+        // The answer judged against what the run came to, then the closing message.
+        const std::optional<decoder::RunOutcome> given = answer_of_code(answer);
+        ask_run_end(given ? answer_verdict_text(*given, outcome_of_run(state_), lookup_)
+                          : std::string());
+        return;
+    }
     if (box.question == Question::solution && answer == workflow::answer_yes) {
         place_solution(*state_.selected(), state_.selected_decoder, state_.selected_polynomial);
         o.effects = {Effect::redraw_setup};
@@ -208,9 +252,42 @@ std::string Workflow::run_ends() {
     // while the closing message is open; the errors the channel made are named now that the
     // decoder has had its say.
     const schems& s = *state_.selected();
-    result_ = lookup_(delivered_label) + " " + delivered_symbols(s, state_.selected_code);
+    std::vector<int> delivered;
+    for (int i = 0; i < information_count(state_.selected_code); ++i)
+        delivered.push_back(s.output_cells[i] == 1 ? 1 : 0);
+    if (task_) {
+        // What happened is the student's to answer.
+        result_ = delivered_text(delivered, lookup_);
+    } else {
+        const decoder::RunOutcome outcome = outcome_of_run(state_);
+        result_ = result_panel_text(outcome, delivered, delivery(delivered, outcome), lookup_);
+    }
     finish_run(state_);
     return run_finished_message(state_.channel.positions(), lookup_);
+}
+
+std::optional<Delivery> Workflow::delivery(const std::vector<int>& delivered,
+                                           const decoder::RunOutcome& outcome) const {
+    // The sent word is known where the channel made its errors in a typed word (the word
+    // before them), or the encoder trainer handed it over.
+    Combination sent = loaded_;
+    if (state_.channel.any()) {
+        for (int position : state_.channel.positions())
+            sent[static_cast<std::size_t>(position - 1)] ^= 1;
+    } else if (state_.received_word && state_.received_word->from_encoder) {
+        sent = state_.received_word->symbols;
+    } else {
+        return std::nullopt;
+    }
+    return compare_delivery(sent, loaded_, delivered, outcome, state_.selected_polynomial);
+}
+
+bool Workflow::ask_at_end(Outcome& o) {
+    if (!task_)
+        return false;
+    o.box = questions_.ask(Question::outcome, lookup_(answer_question), lookup_(answer_caption),
+                           workflow::Buttons::outcome);
+    return true;
 }
 
 bool Workflow::run_closes(int answer) {
@@ -276,7 +353,7 @@ View Workflow::view() const {
             fill_text(lookup_(decoder_panel_text), {std::to_string(state_.selected_decoder)});
     if (polynomial_shown_)
         v.panels[2] = polynomial_text(state_.selected_polynomial);
-    if (stage_ == Stage::input && !state_.channel.any())
+    if (stage_ == Stage::input && !state_.channel.any() && !task_)
         v.editable = shown_cells(decoder::Stage::input, code);
     return v;
 }

@@ -8,10 +8,12 @@
 // polynomial.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/model/trainer_flow.h"
+#include "decoder/model/outcome.h"
 #include "decoder/model/run_state.h"
 #include "decoder/model/self_check.h"
 #include "decoder/model/shown_cells.h"
@@ -41,6 +43,17 @@ enum class WorkStage {
     ended,           // the closing message answered
 };
 
+// What a task fixes, as the workflow keeps to it (the lab layer makes it from a task): the
+// code, the decoder and its polynomial, and the received combination the input fields hold,
+// not to be edited nor spoilt by the channel. After the 14th clock the student answers what
+// happened to the combination before the closing message.
+struct TaskTerms {
+    int code = 0;
+    int decoder = 0;
+    int polynomial = 0;
+    Combination received{};
+};
+
 struct FlowTypes {
     using State = ProgramState;
     using RunState = decoder::RunState;
@@ -62,6 +75,12 @@ class Workflow : public workflow::TrainerFlow<FlowTypes> {
     // A box that no action asks for: an argument of the start refused (the text names it).
     void refuse_argument(const std::string& text);
 
+    // Work under a task begins (its code and decoder chosen afresh, no jumper placed, every
+    // switch at its start, the stage the choice opens), or ends (nullopt): from then on as
+    // without a task.
+    Outcome set_task(std::optional<TaskTerms> terms);
+    const std::optional<TaskTerms>& task() const { return task_; }
+
   private:
     using Command = workflow::Command;
 
@@ -76,14 +95,21 @@ class Workflow : public workflow::TrainerFlow<FlowTypes> {
     std::string prompt_here() const override;
     CellSet shown_in(decoder::Stage stage) const override;
     void stage_begun() override { polynomial_asked_ = false; }
+    bool ask_at_end(Outcome& o) override;
 
     void finish_setup(Outcome& o);
     void add_error(const Action& action, Outcome& o);
+    // The delivered symbols compared with those of the sent word, where it is known.
+    std::optional<Delivery> delivery(const std::vector<int>& delivered,
+                                     const decoder::RunOutcome& outcome) const;
 
     // The menu "Настройка" opened: the prompt asks for a polynomial until the next stage.
     bool polynomial_asked_ = false;
     // The polynomial in status panel 2 (emptied when the code is chosen again).
     bool polynomial_shown_ = false;
+    std::optional<TaskTerms> task_;
+    // The combination loaded last: what the run decodes.
+    Combination loaded_{};
 };
 
 extern const char* const choose_code_text;              // "Выберите ПЦК"

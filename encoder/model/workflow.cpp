@@ -111,9 +111,33 @@ void Workflow::choose(int scheme_no, Outcome& o) {
     o.effects = {Effect::refresh};
 }
 
+Outcome Workflow::set_task(std::optional<TaskTerms> terms) {
+    task_ = std::move(terms);
+    Outcome o;
+    o.accepted = true;
+    if (!task_)
+        return o;
+    // A task begins on its circuit as it stands at the start of the program: no jumper
+    // placed, no run.
+    if (schems* left = state_.selected())
+        leave_run(*left);
+    state_.scheme_no = task_->scheme;
+    schems& s = *state_.selected();
+    s.init_jumpers();
+    s.reset();
+    state_.produced_word.reset();
+    begin(Stage::chosen);
+    o.effects = {Effect::refresh, Effect::redraw_setup};
+    return o;
+}
+
 void Workflow::finish_setup(Outcome& o) {
     const schems& s = *state_.selected();
-    const AssemblyVerdict verdict = check_assembly(s);
+    AssemblyVerdict verdict = check_assembly(s);
+    // Under a task the assembly must realise the task's polynomial: another admissible one
+    // is refused as a wrong try.
+    if (task_ && verdict.accepted() && (s.number() != task_->scheme || verdict.row != task_->row))
+        verdict = {0, task_->other_row_text, rejection_caption};
     stage_ = Stage::checking;
     check_accepted_ = verdict.accepted();
     o.check =
@@ -122,8 +146,17 @@ void Workflow::finish_setup(Outcome& o) {
                            lookup_(verdict.caption.c_str()), workflow::Buttons::ok);
 }
 
+InputFields Workflow::task_input() const {
+    return fields_with_symbols(state_.scheme_no, assembled_code(state_), task_->information);
+}
+
 std::vector<std::string> Workflow::open_input() {
     begin_input(state_);
+    // Under a task the fields hold the task's symbols.
+    if (task_) {
+        const InputFields fields = task_input();
+        return {fields.begin(), fields.end()};
+    }
     // With k = 3 the first field of the row stays hidden and holds the "0" that pads the
     // three symbols to the row of four.
     return std::vector<std::string>(InputFields().size(), "0");
@@ -131,6 +164,11 @@ std::vector<std::string> Workflow::open_input() {
 
 bool Workflow::load_input(const std::vector<std::string>& texts) {
     InputFields fields;
+    if (task_) {
+        // The task's symbols, whatever the fields were made to hold.
+        load_symbols(*state_.selected(), task_input());
+        return true;
+    }
     if (texts.size() != fields.size())
         return false;
     std::copy(texts.begin(), texts.end(), fields.begin());
@@ -150,14 +188,27 @@ void Workflow::answer_here(const workflow::Box& box, int answer, Outcome& o) {
     } else if (box.question == Question::solution && answer == workflow::answer_yes) {
         // The setup goes on with the solution: a check left open meanwhile no longer
         // applies, and the student checks the jumpers shown as usual.
-        place_solution(*state_.selected());
+        schems& s = *state_.selected();
+        if (task_) {
+            const std::vector<int> row = admissible_row(task_->scheme, task_->row);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                s.jumpers[i].placed = row[i];
+        } else {
+            place_solution(s);
+        }
         begin(Stage::setup);
         o.effects = {Effect::redraw_setup};
     }
 }
 
 std::string Workflow::hint_text() const {
-    return explanation_text(explain_assembly(*state_.scheme(state_.scheme_no)), lookup_);
+    const schems& s = *state_.scheme(state_.scheme_no);
+    std::string text = explanation_text(explain_assembly(s), lookup_);
+    // An admissible assembly of another polynomial than the task's is no right one here.
+    const int row = matching_row(s);
+    if (task_ && row != 0 && row != task_->row)
+        text += "\n\n" + task_->other_row_text;
+    return text;
 }
 
 std::string Workflow::run_ends() {
@@ -223,7 +274,8 @@ View Workflow::view() const {
     } else if (stage_ == Stage::ended) {
         v.fields_named = encoder::Stage::run_ended;
     }
-    if (stage_ == Stage::input)
+    // Under a task the input row holds the task's symbols, not to be edited.
+    if (stage_ == Stage::input && !task_)
         v.editable = input_row(n);
     return v;
 }

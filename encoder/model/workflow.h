@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/model/trainer_flow.h"
+#include "encoder/model/input.h"
 #include "encoder/model/run_state.h"
 #include "encoder/model/self_check.h"
 #include "encoder/model/shown_cells.h"
@@ -41,6 +42,16 @@ enum class WorkStage {
     ended,      // the closing message answered
 };
 
+// What a task fixes, as the workflow keeps to it (the lab layer makes it from a task): the
+// circuit, the admissible row its assembly must be, the refusal of any other admissible row,
+// and the information symbols u0.. the input fields hold, not to be edited.
+struct TaskTerms {
+    int scheme = 0;
+    int row = 0;
+    std::string other_row_text;  // "Схема собрана верно, но для другого многочлена: ..."
+    std::vector<int> information;
+};
+
 struct FlowTypes {
     using State = ProgramState;
     using RunState = encoder::RunState;
@@ -58,6 +69,11 @@ class Workflow : public workflow::TrainerFlow<FlowTypes> {
     explicit Workflow(ProgramState& state, Translator lookup = keep_russian);
 
     View view() const;
+
+    // Work under a task begins (the circuit chosen afresh, its jumpers out, the stage the
+    // choice opens), or ends (nullopt): from then on as without a task.
+    Outcome set_task(std::optional<TaskTerms> terms);
+    const std::optional<TaskTerms>& task() const { return task_; }
 
   private:
     using Command = workflow::Command;
@@ -77,8 +93,12 @@ class Workflow : public workflow::TrainerFlow<FlowTypes> {
     void choose(int scheme_no, Outcome& o);
     void finish_setup(Outcome& o);
 
+    // The texts of the input fields under a task.
+    InputFields task_input() const;
+
     // The verdict of the check whose box is open.
     bool check_accepted_ = false;
+    std::optional<TaskTerms> task_;
 };
 
 extern const char* const choose_circuit_text;  // "Выберите тип кодера"

@@ -44,9 +44,10 @@ TEST(LabTexts, AreEnglishUnderEnglish) {
     }
     EXPECT_FALSE(cyrillic(lab::unreadable_task_file("t", "Permission denied", english).message));
 
-    const decoder::Outcome outcomes[] = {decoder::no_error_outcome(), decoder::corrected_outcome(6),
-                                         decoder::uncorrectable_outcome()};
-    for (const decoder::Outcome& o : outcomes) {
+    const decoder::RunOutcome outcomes[] = {decoder::no_error_outcome(),
+                                            decoder::corrected_outcome(6),
+                                            decoder::uncorrectable_outcome()};
+    for (const decoder::RunOutcome& o : outcomes) {
         EXPECT_FALSE(cyrillic(decoder::answer_text(o, english)));
         EXPECT_FALSE(cyrillic(decoder::outcome_text(o, english)));
         EXPECT_FALSE(

@@ -66,7 +66,7 @@ table.clocks .register { white-space: nowrap; }
 tr { break-inside: avoid; page-break-inside: avoid; }
 .wrong { font-weight: bold; text-decoration: underline; color: #c00; }
 figure { margin: 2mm 0; break-inside: avoid; page-break-inside: avoid; }
-figure img { width: 160mm; max-width: 100%; height: auto; display: block; }
+figure img { max-width: 160mm; height: auto; display: block; }
 figcaption { font-size: 9pt; }
 )";
 
@@ -132,9 +132,25 @@ std::string yes_no(bool value, const Translator& lookup) {
     return lookup(value ? PCK_TRANSLATABLE("model", "да") : PCK_TRANSLATABLE("model", "нет"));
 }
 
+// The width of a PNG picture in pixels, from its header; 0 for bytes that are no PNG.
+unsigned png_width(const std::string& png) {
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0)
+        return 0;
+    unsigned width = 0;
+    for (std::size_t i = 16; i < 20; ++i)
+        width = (width << 8) | static_cast<unsigned char>(png[i]);
+    return width;
+}
+
+// A picture drawn at twice its size (for print) shows at its own size, at most as wide as
+// the page's text.
 std::string figure(const std::string& png, const std::string& caption) {
-    return "<figure><img alt=\"" + html_escaped(caption) + "\" src=\"data:image/png;base64," +
-           base64_of(png) + "\"><figcaption>" + html_escaped(caption) + "</figcaption></figure>\n";
+    const unsigned width = png_width(png) / 2;
+    const std::string size =
+        width > 0 ? " style=\"width: " + std::to_string(width) + "px\"" : std::string();
+    return "<figure><img alt=\"" + html_escaped(caption) + "\"" + size +
+           " src=\"data:image/png;base64," + base64_of(png) + "\"><figcaption>" +
+           html_escaped(caption) + "</figcaption></figure>\n";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 namespace lab {
 
+// The pictures are drawn at twice their size, for print: the page shows them at their size
+// (at most as wide as its text), with two of their pixels to a pixel of the page.
 struct PageInputs {
     // The circuit picture as assembled, PNG bytes; none when empty.
     std::string circuit_png;

@@ -293,7 +293,7 @@ void Record::error_injected(Millis time, int position, std::string word) {
     events_.push_back(std::move(e));
 }
 
-void Record::decoder_answered(Millis time, const decoder::Outcome& answer, bool right) {
+void Record::decoder_answered(Millis time, const decoder::RunOutcome& answer, bool right) {
     Event e;
     e.kind = EventKind::answer;
     e.time = time;

@@ -80,7 +80,7 @@ struct Event {
     // error: the digit 1..7 made wrong and the combination after it (word).
     int position = 0;
     // answer: the answer, and whether it is the run's outcome (right).
-    decoder::Outcome answer;
+    decoder::RunOutcome answer;
     bool right = false;
     // run_end: the code word c0..c6 or the delivered symbols, and the lamp.
     std::string result;
@@ -158,7 +158,7 @@ class Record {
     // "Шаг назад": `steps_done` clocks are left applied.
     void stepped_back(Millis time, int steps_done);
     void error_injected(Millis time, int position, std::string word);
-    void decoder_answered(Millis time, const decoder::Outcome& answer, bool right);
+    void decoder_answered(Millis time, const decoder::RunOutcome& answer, bool right);
     void run_ended(Millis time, std::string result, bool lamp);
     void work_ended(Millis time);
 

@@ -57,7 +57,7 @@ class Bench {
     virtual Cells shown() const = 0;
     virtual std::string result() const = 0;
     virtual bool lamp() const { return false; }
-    virtual std::optional<decoder::Outcome> outcome() const { return std::nullopt; }
+    virtual std::optional<decoder::RunOutcome> outcome() const { return std::nullopt; }
 };
 
 class EncoderBench : public Bench {
@@ -213,7 +213,7 @@ class DecoderBench : public Bench {
         const decoder::schems* s = selected();
         return s != nullptr && decoder::lamp_should_blink(*s, state_->selected_code);
     }
-    std::optional<decoder::Outcome> outcome() const override {
+    std::optional<decoder::RunOutcome> outcome() const override {
         return decoder::outcome_of(e_, lamp());
     }
 
@@ -412,7 +412,7 @@ Replay replay(const Record& record) {
                     disagree(i, e, "an answer without a finished decoder run");
                     break;
                 }
-                const std::optional<decoder::Outcome> outcome = bench->outcome();
+                const std::optional<decoder::RunOutcome> outcome = bench->outcome();
                 const bool right = outcome && decoder::answer_right(e.answer, *outcome);
                 if (right != e.right) {
                     disagree(i, e,

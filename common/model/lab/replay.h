@@ -38,9 +38,9 @@ struct Replay {
     // symbols, the lamp and the decoder's outcome.
     std::string result;
     bool lamp = false;
-    std::optional<decoder::Outcome> outcome;
+    std::optional<decoder::RunOutcome> outcome;
     // The decoder's first answer, if there was one.
-    std::optional<decoder::Outcome> answer;
+    std::optional<decoder::RunOutcome> answer;
     // The assembly of the first accepted check (jumpers, switches), for the page's picture.
     std::string jumpers;
     std::string switches;

@@ -18,8 +18,8 @@ namespace {
 using decoder::Combination;
 using decoder::corrected_outcome;
 using decoder::no_error_outcome;
-using decoder::Outcome;
 using decoder::OutcomeKind;
+using decoder::RunOutcome;
 using decoder::uncorrectable_outcome;
 
 Combination word_of(const std::string& seven) {
@@ -53,7 +53,7 @@ Ran run(int decoder_no, int polynomial, const Combination& received) {
     return ran;
 }
 
-std::string name_of(const Outcome& o) {
+std::string name_of(const RunOutcome& o) {
     return decoder::answer_text(o);
 }
 
@@ -61,7 +61,7 @@ TEST(DecoderOutcome, TheWorkedRunsComeToWhatTheirTablesShow) {
     struct Case {
         int decoder_no, polynomial;
         const char* received;
-        Outcome outcome;
+        RunOutcome outcome;
     };
     // decoder  polynomial  received  outcome
     const Case cases[] = {
@@ -119,7 +119,7 @@ TEST(DecoderOutcome, EveryRunOfBothDecodersWithEveryPolynomial) {
                                  std::to_string(p) + ", received " +
                                  decoder::combination_text(received));
                     const Ran ran = run(d, p, received);
-                    const Outcome outcome = decoder::outcome_of(ran.e, ran.lamp);
+                    const RunOutcome outcome = decoder::outcome_of(ran.e, ran.lamp);
                     ASSERT_EQ(outcome, decoder::run_outcome(d, p, received));
                     const decoder::Delivery delivery =
                         decoder::compare_delivery(sent, received, ran.delivered, outcome, p);
@@ -151,10 +151,10 @@ TEST(DecoderOutcome, EveryRunOfBothDecodersWithEveryPolynomial) {
 }
 
 TEST(DecoderOutcome, AnAnswerScoresWhenItIsTheOutcome) {
-    const Outcome outcomes[] = {no_error_outcome(), corrected_outcome(3), corrected_outcome(6),
-                                uncorrectable_outcome()};
-    for (const Outcome& answer : outcomes) {
-        for (const Outcome& outcome : outcomes) {
+    const RunOutcome outcomes[] = {no_error_outcome(), corrected_outcome(3), corrected_outcome(6),
+                                   uncorrectable_outcome()};
+    for (const RunOutcome& answer : outcomes) {
+        for (const RunOutcome& outcome : outcomes) {
             SCOPED_TRACE(name_of(answer) + " / " + name_of(outcome));
             EXPECT_EQ(decoder::answer_right(answer, outcome),
                       &answer - outcomes == &outcome - outcomes);
@@ -162,7 +162,7 @@ TEST(DecoderOutcome, AnAnswerScoresWhenItIsTheOutcome) {
     }
     // answer  outcome  verdict
     const struct {
-        Outcome answer, outcome;
+        RunOutcome answer, outcome;
         const char* verdict;
     } verdicts[] = {
         {corrected_outcome(6), corrected_outcome(6), "Ответ верный."},
@@ -188,27 +188,23 @@ TEST(DecoderOutcome, TheResultPanelSaysWhatHappened) {
     };
     // decoder  polynomial  sent  received  panel
     const Case cases[] = {
-        {1, 1, "", "1001001", "Информационные символы: 1011. Исправлена ошибка в разряде 6"},
-        {1, 1, "", "1001011", "Информационные символы: 1011. Ошибок не обнаружено"},
-        {2, 3, "", "0001001", "Информационные символы: 001. Обнаружена неисправимая ошибка"},
-        {1, 1, "1001011", "1001011", "Переданы 1011, выданы 1011: ошибок нет"},
-        {1, 1, "1001011", "1001001", "Переданы 1011, выданы 1011: ошибка в разряде 6 исправлена"},
-        {1, 1, "1001011", "1001000",
-         "Переданы 1011, выданы 1000: две ошибки для кода (7,4) не исправляются"},
-        {2, 2, "0111010", "1011010",
-         "Переданы 1010, выданы 1000: две ошибки для кода (7,4) не исправляются"},
-        {2, 3, "0011101", "0001001",
-         "Переданы 101, выданы 001: две ошибки для кода (7,3) обнаружены, но не исправляются"},
-        {1, 3, "0011101", "1111001",
-         "Переданы 101, выданы 001: три ошибки для кода (7,3) не исправляются"},
-        {1, 1, "1001001", "1001001",
-         "Переданная комбинация 1001001 — не кодовое слово для g(X) = X^3 + X + 1"},
+        {1, 1, "", "1001001", "Выданы 1011: исправлен разряд 6"},
+        {1, 1, "", "1001011", "Выданы 1011: ошибок не обнаружено"},
+        {2, 3, "", "0001001", "Выданы 001: неисправимая ошибка"},
+        {1, 1, "1001011", "1001011", "Выданы 1011 верно, ошибок нет"},
+        {1, 1, "1001011", "1001001", "Выданы 1011 верно, исправлен разряд 6"},
+        {1, 1, "1001011", "1001000", "Выданы 1000 вместо 1011: две ошибки"},
+        {2, 2, "0111010", "1011010", "Выданы 1000 вместо 1010: две ошибки"},
+        {2, 3, "0011101", "0001001", "Выданы 001 вместо 101: ошибки найдены"},
+        {1, 3, "0011101", "1111001", "Выданы 001 вместо 101: три ошибки"},
+        // A sent word that is no code word of the decoder's polynomial tells nothing.
+        {1, 1, "1001001", "1001001", "Выданы 1011: исправлен разряд 6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.received);
         const Combination received = word_of(c.received);
         const Ran ran = run(c.decoder_no, c.polynomial, received);
-        const Outcome outcome = decoder::outcome_of(ran.e, ran.lamp);
+        const RunOutcome outcome = decoder::outcome_of(ran.e, ran.lamp);
         std::optional<decoder::Delivery> delivery;
         if (*c.sent != '\0') {
             delivery = decoder::compare_delivery(word_of(c.sent), received, ran.delivered, outcome,
@@ -222,10 +218,32 @@ TEST(DecoderOutcome, TheResultPanelSaysWhatHappened) {
                                                            {1, 0, 1}, corrected_outcome(4), 3);
     EXPECT_EQ(decoder::delivery_text(delivery),
               "Переданы 101, выданы 101: четыре ошибки, но информационные символы выданы верно");
+    EXPECT_EQ(decoder::result_panel_text(corrected_outcome(4), {1, 0, 1}, delivery),
+              "Выданы 101 верно при 4 ошибках");
     delivery = decoder::compare_delivery(word_of("0011101"), word_of("0011101"), {1, 1, 1},
                                          no_error_outcome(), 3);
     EXPECT_EQ(decoder::delivery_text(delivery),
               "Переданы 101, выданы 111: ошибок не было, но символы выданы неверно");
+    EXPECT_EQ(decoder::result_panel_text(no_error_outcome(), {1, 1, 1}, delivery),
+              "Выданы 111 вместо 101, ошибок не было");
+    // The lamp with the right symbols all the same.
+    delivery = decoder::compare_delivery(word_of("0011101"), word_of("0011010"), {1, 0, 1},
+                                         uncorrectable_outcome(), 3);
+    EXPECT_EQ(decoder::result_panel_text(uncorrectable_outcome(), {1, 0, 1}, delivery),
+              "Выданы 101 верно, ошибки найдены");
+    // Under a task the panel leaves what happened to the student's answer.
+    EXPECT_EQ(decoder::delivered_text({1, 0, 1, 1}), "Выданы 1011");
+}
+
+// The answers as the dialog hands them to the workflow, and back.
+TEST(DecoderOutcome, AnswerCodesGoBothWays) {
+    for (const RunOutcome& o : {no_error_outcome(), corrected_outcome(1), corrected_outcome(7),
+                                uncorrectable_outcome()}) {
+        SCOPED_TRACE(name_of(o));
+        EXPECT_EQ(decoder::answer_of_code(decoder::answer_code(o)), o);
+    }
+    for (int code : {0, 1, 6, 7, 99, 108, 109, 111})
+        EXPECT_FALSE(decoder::answer_of_code(code).has_value()) << code;
 }
 
 }  // namespace

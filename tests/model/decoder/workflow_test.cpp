@@ -272,4 +272,24 @@ TEST_F(DecoderWorkflow, ARefusedArgumentIsABoxOfItsOwn) {
     EXPECT_EQ(answer(), "--received 12");
 }
 
+// The decoder's run shows the values on the wires as the encoder's does: every wire while
+// watched, the state before the clock while a prediction is open, none once the closing
+// message is answered.
+TEST_F(DecoderWorkflow, TheSignalsOnTheWiresFollowTheRun) {
+    using workflow::SignalView;
+    act(Command::signal_view);
+    EXPECT_EQ(dut.view().signal_view, SignalView::off);
+    open_run(1, 1, "0111001");
+    EXPECT_EQ(dut.view().signal_view, SignalView::all);
+    act(Command::self_check);
+    EXPECT_EQ(dut.view().signal_view, SignalView::state_before_clock);
+    act(Command::demonstration);
+    while (dut.stage() == Stage::run)
+        act(Command::step);
+    EXPECT_EQ(dut.view().signal_view, SignalView::all);
+    answer();
+    EXPECT_EQ(dut.view().signal_view, SignalView::off);
+    EXPECT_TRUE(dut.view().control(Command::signal_view).checked);
+}
+
 }  // namespace

@@ -395,6 +395,67 @@ TEST_F(EncoderWorkflow, RulesAndObservers) {
     EXPECT_TRUE(heard.back().second.clock);
 }
 
+// "Сигналы на проводах": off at start; while chosen, every wire's value during a run from
+// "Моделирование" until its closing message is answered, only the state before the clock
+// while a prediction is open; a rule against it disables the item and takes the values
+// off, and lifted gives them back as chosen.
+TEST_F(EncoderWorkflow, TheSignalsOnTheWiresFollowTheRunThePredictionAndTheRules) {
+    using workflow::SignalView;
+    bool forbidden = false;
+    dut.add_rule([&forbidden](Command c, int) { return !forbidden || c != Command::signal_view; });
+    const struct {
+        const char* after;
+        std::function<void()> action;
+        const char* item;  // shown enabled checked
+        SignalView signals;
+    } rows[] = {
+        {"start-up", [] {}, "110", SignalView::off},
+        {"turned on before a circuit", [&] { act(Command::signal_view); }, "111", SignalView::off},
+        {"Моделирование", [&] { open_run(1, 1, "1001"); }, "111", SignalView::all},
+        {"a step", [&] { act(Command::step); }, "111", SignalView::all},
+        {"Самопроверка: a prediction open", [&] { act(Command::self_check); }, "111",
+         SignalView::state_before_clock},
+        {"predicted right", [&] { predict(); }, "111", SignalView::state_before_clock},
+        {"predicted wrong", [&] { predict(1); }, "111", SignalView::state_before_clock},
+        {"Показать: the next prediction open", [&] { act(Command::show); }, "111",
+         SignalView::state_before_clock},
+        {"Шаг назад", [&] { act(Command::step_back); }, "111", SignalView::state_before_clock},
+        {"Демонстрация", [&] { act(Command::demonstration); }, "111", SignalView::all},
+        {"turned off", [&] { act(Command::signal_view); }, "110", SignalView::off},
+        {"turned on again", [&] { act(Command::signal_view); }, "111", SignalView::all},
+        {"a rule forbids it", [&] { forbidden = true; }, "100", SignalView::off},
+        {"... and refuses it", [&] { EXPECT_FALSE(act(Command::signal_view).accepted); }, "100",
+         SignalView::off},
+        {"the rule lifted", [&] { forbidden = false; }, "111", SignalView::all},
+        {"the last clock in self-check, closing message open",
+         [&] {
+             act(Command::self_check);
+             while (dut.stage() == Stage::run)
+                 predict();
+         },
+         "111", SignalView::all},
+        {"Шаг назад under the closing message", [&] { act(Command::step_back); }, "111",
+         SignalView::state_before_clock},
+        {"the closing message answered",
+         [&] {
+             predict();
+             answer();
+         },
+         "111", SignalView::off},
+        {"Ввод", [&] { act(Command::input); }, "111", SignalView::off},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.after);
+        row.action();
+        const encoder::View v = dut.view();
+        const workflow::Control c = v.control(Command::signal_view);
+        EXPECT_EQ(std::string({c.shown ? '1' : '0', c.enabled ? '1' : '0', c.checked ? '1' : '0'}),
+                  row.item);
+        EXPECT_EQ(v.signal_view, row.signals);
+    }
+    EXPECT_TRUE(dut.signals_chosen());
+}
+
 // "Временная диаграмма" opens the diagram of the circuit on view; a run begun, a clock done
 // and a clock taken back change what it shows, and nothing else does: the closing message
 // answered clears the run's record, and the finished run stays on the diagram.

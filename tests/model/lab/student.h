@@ -38,7 +38,8 @@ struct Script {
     std::set<int> shown;        // clocks predicted wrong, then "Показать"
     int step_back_after = 0;    // one "Шаг назад" after this clock, then on again
     bool answer = true;         // the decoder's answer: the outcome itself...
-    decoder::Outcome wrong_answer = decoder::no_error_outcome();  // ...or this when !answer_right
+    decoder::RunOutcome wrong_answer =
+        decoder::no_error_outcome();  // ...or this when !answer_right
     bool answer_right = true;
     bool end_work = true;
 };
@@ -176,9 +177,9 @@ inline lab::Record decoder_work(const lab::Task& task, const Script& script) {
         spoilt_decoder);
     lab::report_run_end(record, clock.next(), state);
     if (script.answer) {
-        const decoder::Outcome outcome =
+        const decoder::RunOutcome outcome =
             decoder::run_outcome(task.circuit, task.polynomial, task.received);
-        const decoder::Outcome answer = script.answer_right ? outcome : script.wrong_answer;
+        const decoder::RunOutcome answer = script.answer_right ? outcome : script.wrong_answer;
         record.decoder_answered(clock.next(), answer, decoder::answer_right(answer, outcome));
     }
     if (script.end_work)

@@ -19,12 +19,12 @@ TEST_P(AccessKeys, EveryMenuAndItemHasOne) {
     const bool english = GetParam() == platform::Language::english;
     // the bar, then each menu in its order
     const QStringList russian = {
-        "Ц В Н О М И Р П К Х", "ПЦК: 4 3",   "Выбор: 1 2",      "Настройка: 1 2 4 3",
-        "Вид: У М О В",        "Режим: Д С", "Помощь: П Р С О",
+        "Ц В Н О М З И Р П К Х", "ПЦК: 4 3",       "Выбор: 1 2", "Настройка: 1 2 4 3",
+        "Задание: О С З",        "Вид: У М О В С", "Режим: Д С", "Помощь: П Р С О",
     };
     const QStringList in_english = {
-        "D C S I M V O H E X", "Code: 4 3", "Choose: 1 2",   "Setup: 1 2 4 3",
-        "View: I O N T",       "Mode: D S", "Help: I S H A",
+        "D C S I M T V O H E X", "Code: 4 3",       "Choose: 1 2", "Setup: 1 2 4 3",
+        "Task: O S E",           "View: I O N T S", "Mode: D S",   "Help: I S H A",
     };
     EXPECT_EQ(pck_test::access_keys(dut.menuBar()), english ? in_english : russian);
 }

@@ -51,8 +51,7 @@ PCK_CHILD_PROBE(started_from_a_terminal) {
         return platform::IDOK;
     });
     decoder::ProgramState state;
-    const platform::ProgramCommandLine command_line{"morvelin", "", decoder::command_line_options(),
-                                                    decoder::rejected_start};
+    const platform::ProgramCommandLine command_line = morvelin::program_command_line();
     return platform::run_application(
         count, pointers.data(), command_line, [&state](const QStringList& own_options) {
             morvelin::TForm1* form1 = morvelin::create_windows(state).Form1;
@@ -160,8 +159,8 @@ TEST(ChainStart, AnArgumentNoOptionTakesIsNamedAndNoCombinationIsTaken) {
     const pck_test::ChildResult unknown = start_from_a_terminal({"--bogus"});
     EXPECT_TRUE(QString(unknown.output)
                     .replace(QLatin1Char('\n'), QLatin1Char(' '))
-                    .contains("--received, --code, --polynomial, --from-encoder, --lang, --help, "
-                              "--version"))
+                    .contains("--received, --code, --polynomial, --from-encoder, --task, --lang, "
+                              "--help, --version"))
         << unknown.output.toStdString();
 }
 

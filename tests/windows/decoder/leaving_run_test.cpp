@@ -233,7 +233,7 @@ TEST_F(LeavingRun, TheDeliveredSymbolsStayReadableUntilAnotherStageBegins) {
     for (int n = 1; n <= 22; ++n) {
         EXPECT_FALSE(dut.edit(n)->isVisible()) << n;
     }
-    const QString result = QStringLiteral("Информационные символы: 1011");
+    const QString result = QStringLiteral("Выданы 1011: исправлен разряд 6");
     EXPECT_EQ(during_box, result);
     EXPECT_EQ(dut.result_panel()->text(), result);
     EXPECT_TRUE(dut.result_panel()->isVisible());
@@ -256,7 +256,7 @@ TEST_F(LeavingRun, TheDeliveredSymbolsGoWithTheClockTakenBack) {
     for (int i = 0; i < 13; ++i) {
         dut.Button3->click();
     }
-    const QString result = QStringLiteral("Информационные символы: 1011");
+    const QString result = QStringLiteral("Выданы 1011: исправлен разряд 6");
     QString under_box;
     QString after_back = QStringLiteral("?");
     bool shown_after_back = true;

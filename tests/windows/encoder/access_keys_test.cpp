@@ -23,10 +23,12 @@ TEST_P(AccessKeys, EveryMenuAndItemHasOne) {
     const bool english = GetParam() == platform::Language::english;
     // the bar, then each menu in its order
     const QStringList russian = {
-        "В Н О М И Р П Д Х", "Выбор: 1 1 2 2 3 3", "Вид: У М О В", "Режим: Д С", "Помощь: П Р С О",
+        "В Н О М З И Р П Д Х", "Выбор: 1 1 2 2 3 3", "Задание: О С З",
+        "Вид: У М О В С",      "Режим: Д С",         "Помощь: П Р С О",
     };
     const QStringList in_english = {
-        "C S I M V O H D X", "Choose: 1 1 2 2 3 3", "View: I O N T", "Mode: D S", "Help: I S H A",
+        "C S I M T V O H D X", "Choose: 1 1 2 2 3 3", "Task: O S E",
+        "View: I O N T S",     "Mode: D S",           "Help: I S H A",
     };
     EXPECT_EQ(pck_test::access_keys(dut->menuBar()), english ? in_english : russian);
 }
@@ -76,6 +78,13 @@ TEST_F(MenuKeys, TheKeysOfViewModeAndHelpAct) {
     ASSERT_NE(dut->timing_window(), nullptr);
     EXPECT_TRUE(dut->timing_window()->isVisible());
     dut->timing_window()->close();
+    // "Сигналы на проводах" on and off again.
+    keys.press(QChar(u'И'), Qt::AltModifier);
+    keys.press(QChar(u'С'));
+    EXPECT_TRUE(dut->signals_item->isChecked());
+    keys.press(QChar(u'И'), Qt::AltModifier);
+    keys.press(QChar(u'С'));
+    EXPECT_FALSE(dut->signals_item->isChecked());
 
     keys.press(QChar(u'Р'), Qt::AltModifier);
     ASSERT_EQ(QApplication::activePopupWidget(), dut->mode_menu);

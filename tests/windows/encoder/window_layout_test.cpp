@@ -46,8 +46,8 @@ TEST_F(WindowLayout, WindowLayoutFollowsTheResource) {
         bar << a->objectName() + QLatin1Char('=') + a->text();
     }
     EXPECT_EQ(bar, QStringList({"N1=Выбор", "N2=Настройка", "N3=Ввод", "N4=Моделирование",
-                                "view_menu=Вид", "mode_menu=Режим", "N5=Помощь", "N6=Декодер",
-                                "N7=Выход"}));
+                                "task_menu=Задание", "view_menu=Вид", "mode_menu=Режим",
+                                "N5=Помощь", "N6=Декодер", "N7=Выход"}));
     QStringList choices;
     for (QAction* a : dut->N1->actions()) {
         choices << a->objectName() + QLatin1Char('=') + a->text();
@@ -57,15 +57,17 @@ TEST_F(WindowLayout, WindowLayoutFollowsTheResource) {
                   {"N11=Кодер 1 с параллельным вводом", "N12=Кодер 1 с последовательным вводом",
                    "N21=Кодер 2 с параллельным вводом", "N22=Кодер 2 с последовательным вводом",
                    "N31=Кодер 3 с параллельным вводом", "N32=Кодер 3 с последовательным вводом"}));
-    // The zoom's items show their keys.
+    // The zoom's items show their keys; "Сигналы на проводах" is a check item, off at start.
     QStringList view;
     for (QAction* a : dut->view_menu->actions()) {
         view << a->objectName() + QLatin1Char('=') + a->text() + QLatin1Char(' ') +
-                    a->shortcut().toString(QKeySequence::NativeText);
+                    a->shortcut().toString(QKeySequence::NativeText) +
+                    (a->isCheckable() ? (a->isChecked() ? "[x]" : "[ ]") : "");
     }
     EXPECT_EQ(view, QStringList({"zoom_in=Увеличить Ctrl++", "zoom_out=Уменьшить Ctrl+-",
                                  "zoom_reset=Обычный размер Ctrl+0", "= ",
-                                 "timing_item=Временная диаграмма "}));
+                                 "timing_item=Временная диаграмма ",
+                                 "signals_item=Сигналы на проводах [ ]"}));
     EXPECT_EQ(dut->N8->text(), QStringLiteral("Справка"));
     EXPECT_EQ(dut->N9->text(), QStringLiteral("О программе..."));
 }
