@@ -291,6 +291,10 @@ void TForm1::set_companions(std::function<TForm2*()> make_setup_result,
     set_about_window(std::move(make_about));
 }
 
+void TForm1::set_splash(QWidget* splash) {
+    splash_ = splash;
+}
+
 TForm2* TForm1::setup_result_window() {
     return setup_result_.get();
 }
@@ -306,7 +310,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program: the secondary windows go with it.
     Timer1->stop();
     for (QWidget* w : {static_cast<QWidget*>(setup_result_.made()),
-                       static_cast<QWidget*>(made_about_window()), splash_}) {
+                       static_cast<QWidget*>(made_about_window()), splash_.data()}) {
         if (w != nullptr) {
             w->hide();
         }

@@ -11,6 +11,7 @@
 // them directly. Every handler hands the student's action to the workflow
 // (decoder/model/workflow.h) and shows its answer in apply(); nothing here decides a stage.
 
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -59,6 +60,8 @@ class TForm1 : public TrainerWindow {
     // is shown or asked for.
     void set_companions(std::function<TForm2*()> make_setup_result,
                         std::function<TForm3*()> make_about, QWidget* splash);
+    // The splash window, once made; closing this window closes it too.
+    void set_splash(QWidget* splash);
     // The setup-result dialog, made now if it is made on demand and was not yet.
     TForm2* setup_result_window();
 
@@ -228,7 +231,7 @@ class TForm1 : public TrainerWindow {
     // The view shown last: what a new view is compared with.
     decoder::View shown_;
     platform::MadeOnce<TForm2> setup_result_;
-    QWidget* splash_ = nullptr;
+    QPointer<QWidget> splash_;
     std::array<platform::KeyEdit*, 24> edits_{};
     // Which symbols the channel makes wrong.
     std::mt19937 channel_random_;

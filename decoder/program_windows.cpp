@@ -6,8 +6,10 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <memory>
 #include <vector>
 
+#include "common/platform/first_paint.h"
 #include "common/platform/program_icon.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
@@ -21,8 +23,6 @@ namespace morvelin {
 ProgramWindows create_windows(decoder::ProgramState& state) {
     ProgramWindows w;
     w.Form1 = new TForm1(state);
-    w.Form4 = new TForm4([](double scale) { return decoder::make_splash_picture(scale); },
-                         QPoint(190, 147), QStringLiteral("TForm4"));
     QIcon icon;
     for (int size : {16, 32, 48}) {
         icon.addPixmap(QPixmap::fromImage(decoder::make_icon_image(size)));
@@ -39,7 +39,7 @@ ProgramWindows create_windows(decoder::ProgramState& state) {
             form3->setWindowIcon(icon);
             return form3;
         },
-        w.Form4);
+        nullptr);
     const QPointer<TForm1> form1(w.Form1);
     w.Form2 = platform::OnDemand<TForm2>(
         [form1] { return form1 != nullptr ? form1->setup_result_window() : nullptr; });
@@ -49,9 +49,19 @@ ProgramWindows create_windows(decoder::ProgramState& state) {
     platform::set_program_icon(QStringLiteral("morvelin"), icon);
     w.Form1->setWindowIcon(icon);
     w.Form1->show();
-    // The splash, shown since its creation, stays in front of the main window until its
-    // bar is full.
-    w.Form4->raise();
+    // The splash, made and shown once the main window has been painted (the first look at
+    // the main window waits for none of it), stays in front of it until its bar is full.
+    // Reached here before, it is made then.
+    auto splash = std::make_shared<platform::MadeOnce<TForm4>>([form1] {
+        auto* form4 = new TForm4([](double scale) { return decoder::make_splash_picture(scale); },
+                                 QPoint(190, 147), QStringLiteral("TForm4"));
+        if (form1 != nullptr)
+            form1->set_splash(form4);
+        form4->raise();
+        return form4;
+    });
+    w.Form4 = platform::OnDemand<TForm4>([splash] { return splash->get(); });
+    platform::after_first_paint(w.Form1, [splash] { splash->get(); });
     return w;
 }
 

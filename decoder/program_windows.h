@@ -27,14 +27,16 @@ struct ProgramWindows {
     TForm1* Form1 = nullptr;
     // Made the first time the program shows it or anyone reaches it here.
     platform::OnDemand<TForm2> Form2;
-    TForm4* Form4 = nullptr;
+    // Made once the main window has been painted, or when reached here before that.
+    platform::OnDemand<TForm4> Form4;
     // Made the first time the program shows it or anyone reaches it here.
     platform::OnDemand<TForm3> Form3;
 };
 
-// Creates Form1 and Form4 (top-level, owned by the application) over the given program
-// state, which must outlive them, and shows them; Form2 and Form3 are made, hidden, the
-// first time the program needs them or anyone reaches them here.
+// Creates Form1 (top-level, owned by the application) over the given program state, which
+// must outlive the windows, and shows it; Form4 is made and shown once Form1 has been
+// painted; Form2 and Form3 are made, hidden, the first time the program needs them. Any of
+// them reached here before is made then.
 ProgramWindows create_windows(decoder::ProgramState& state);
 
 // The program's table of options: the combination handed over, --task FILE, and the

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "common/platform/command_line.h"
+#include "common/platform/first_paint.h"
 #include "common/platform/program_icon.h"
 #include "common/platform/shell.h"
 #include "common/windows/about_window.h"
@@ -39,12 +40,16 @@ int main(int argc, char** argv) {
         // The about window is made when the student first asks for it.
         form1->set_about_window([] { return new TForm3(QPoint(336, 208)); });
         form1->show();
-        // The splash shows itself as it is created, after the main window, so that it
-        // stands in front of it also where no window manager keeps it on top.
-        auto* form2 =
-            new SplashWindow([](double scale) { return encoder::make_splash_picture(scale); },
-                             QPoint(202, 153), QStringLiteral("TForm2"));
-        form2->raise();
+        // The splash is made and shows itself once the main window has been painted, so
+        // that the first look at the main window waits for none of it; shown after the
+        // main window, it stands in front of it also where no window manager keeps it on
+        // top.
+        platform::after_first_paint(form1, [] {
+            auto* form2 =
+                new SplashWindow([](double scale) { return encoder::make_splash_picture(scale); },
+                                 QPoint(202, 153), QStringLiteral("TForm2"));
+            form2->raise();
+        });
         form1->take_command_line(own);
     });
 }
