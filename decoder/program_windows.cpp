@@ -23,10 +23,9 @@ namespace morvelin {
 ProgramWindows create_windows(decoder::ProgramState& state) {
     ProgramWindows w;
     w.Form1 = new TForm1(state);
-    QIcon icon;
-    for (int size : {16, 32, 48}) {
-        icon.addPixmap(QPixmap::fromImage(decoder::make_icon_image(size)));
-    }
+    // Drawn once, at the size window systems show in a title bar; the theme's icon, where
+    // installed, takes its place for every size soon after the start.
+    const QIcon icon(QPixmap::fromImage(decoder::make_icon_image(32)));
     // The setup-result dialog and the about window wait until they are first needed.
     w.Form1->set_companions(
         [icon] {
