@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "common/model/field_rules.h"
 #include "common/platform/fonts.h"
@@ -195,29 +196,14 @@ void TForm1::build_client(QWidget* client) {
         *images[n - 1] = picture;
     }
 
-    platform::KeyEdit** const named[] = {&Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,
-                                         &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12,
-                                         &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18,
-                                         &Edit19, &Edit20, &Edit21, &Edit22, &Edit23};
-    for (int n = 1; n <= field_count; ++n) {
-        auto* field = new platform::KeyEdit(client);
-        field->setObjectName(QStringLiteral("Edit%1").arg(n));
-        // The syndrome cells are smaller, in a smaller font, than the other registers.
-        const FieldPlace place = field_place(1, n);
-        field->setFixedSize(place.width, place.height);
-        field->setFont(platform::sans_serif_font(field_font_height(n)));
-        field->setFrame(false);
-        field->setAlignment(Qt::AlignCenter);
-        field->setTextMargins(0, 0, 0, 0);
-        // The received combination is typed, and in self-check the registers take a
-        // prediction by the same key rule; until then every register field shows a cell.
-        field->setEnabled(n <= 7);
-        field->setAccessibleName(QString::fromStdString(field_name(n)));
-        connect(field, &platform::KeyEdit::key_up, this,
-                [this, n](int virtual_key) { edit_key_up(n, virtual_key); });
-        *named[n - 1] = field;
-        edits_[static_cast<std::size_t>(n)] = field;
-    }
+    // The fields wait until a decoder comes on view (make_fields); until then only their
+    // names stand here.
+    platform::OnDemand<platform::KeyEdit>* const named[] = {
+        &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,
+        &Edit9,  &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16,
+        &Edit17, &Edit18, &Edit19, &Edit20, &Edit21, &Edit22, &Edit23};
+    for (int n = 1; n <= field_count; ++n)
+        *named[n - 1] = platform::OnDemand<platform::KeyEdit>([this, n] { return edit(n); });
 
     auto button = [this, client](const char* name, Command command, const QString& caption, int x,
                                  int width, void (TForm1::*handler)()) {
@@ -247,8 +233,70 @@ void TForm1::build_client(QWidget* client) {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
+void TForm1::make_fields() {
+    if (edits_[1] != nullptr)
+        return;
+    auto* client = centralWidget();
+    for (int n = 1; n <= field_count; ++n) {
+        auto* field = new platform::KeyEdit(client);
+        field->setObjectName(QStringLiteral("Edit%1").arg(n));
+        // The syndrome cells are smaller, in a smaller font, than the other registers.
+        const FieldPlace place = field_place(1, n);
+        field->setFixedSize(place.width, place.height);
+        field->setFont(platform::sans_serif_font(field_font_height(n)));
+        field->setFrame(false);
+        field->setAlignment(Qt::AlignCenter);
+        field->setTextMargins(0, 0, 0, 0);
+        // The received combination is typed, and in self-check the registers take a
+        // prediction by the same key rule; until then every register field shows a cell.
+        field->setEnabled(n <= 7);
+        field->setAccessibleName(QString::fromStdString(field_name(n)));
+        connect(field, &platform::KeyEdit::key_up, this,
+                [this, n](int virtual_key) { edit_key_up(n, virtual_key); });
+        // Under the buttons, as if made with the window; at the zoom of the moment.
+        field->stackUnder(Button1);
+        platform::move_control(field, 0, 0);
+        edits_[static_cast<std::size_t>(n)] = field;
+    }
+    show_fields(shown_);
+}
+
+platform::KeyEdit* TForm1::edit(int n) const {
+    if (n < 1 || n > field_count)
+        return nullptr;
+    const_cast<TForm1*>(this)->make_fields();
+    return edits_[static_cast<std::size_t>(n)];
+}
+
+std::vector<QLineEdit*> TForm1::made_fields() const {
+    if (edits_[1] == nullptr)
+        return {};
+    return {edits_.begin() + 1, edits_.end()};
+}
+
 QLineEdit* TForm1::field(int n) const {
     return edit(n);
+}
+
+void TForm1::set_companions(TForm2* setup_result, TForm3* about, QWidget* splash) {
+    setup_result_ = platform::MadeOnce<TForm2>(setup_result);
+    splash_ = splash;
+    set_about_window(about);
+}
+
+void TForm1::set_companions(std::function<TForm2*()> make_setup_result,
+                            std::function<TForm3*()> make_about, QWidget* splash) {
+    setup_result_ = platform::MadeOnce<TForm2>(std::move(make_setup_result));
+    splash_ = splash;
+    set_about_window(std::move(make_about));
+}
+
+void TForm1::set_splash(QWidget* splash) {
+    splash_ = splash;
+}
+
+TForm2* TForm1::setup_result_window() {
+    return setup_result_.get();
 }
 
 void TForm1::FormCreate() {
@@ -261,8 +309,8 @@ void TForm1::FormCreate() {
 void TForm1::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program: the secondary windows go with it.
     Timer1->stop();
-    for (QWidget* w :
-         {static_cast<QWidget*>(setup_result_), static_cast<QWidget*>(about_), splash_}) {
+    for (QWidget* w : {static_cast<QWidget*>(setup_result_.made()),
+                       static_cast<QWidget*>(made_about_window()), splash_.data()}) {
         if (w != nullptr) {
             w->hide();
         }

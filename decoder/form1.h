@@ -11,13 +11,16 @@
 // them directly. Every handler hands the student's action to the workflow
 // (decoder/model/workflow.h) and shows its answer in apply(); nothing here decides a stage.
 
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "common/platform/on_demand.h"
 #include "common/windows/trainer_window.h"
 #include "decoder/model/workflow.h"
 
@@ -52,12 +55,15 @@ class TForm1 : public TrainerWindow {
 
     // The setup-result dialog, the about window and the splash window, created after this
     // window; closing this window closes them too.
-    void set_companions(TForm2* setup_result, TForm3* about, QWidget* splash) {
-        setup_result_ = setup_result;
-        about_ = about;
-        splash_ = splash;
-        set_about_window(about);
-    }
+    void set_companions(TForm2* setup_result, TForm3* about, QWidget* splash);
+    // Or the two dialogs made by `make_setup_result` and `make_about` the first time each
+    // is shown or asked for.
+    void set_companions(std::function<TForm2*()> make_setup_result,
+                        std::function<TForm3*()> make_about, QWidget* splash);
+    // The splash window, once made; closing this window closes it too.
+    void set_splash(QWidget* splash);
+    // The setup-result dialog, made now if it is made on demand and was not yet.
+    TForm2* setup_result_window();
 
     decoder::ProgramState& state() { return state_; }
     // The stages, for whoever watches the work (decoder::Workflow::add_observer, add_rule).
@@ -67,11 +73,10 @@ class TForm1 : public TrainerWindow {
     platform::PictureWidget* image(int n) const {
         return n == 1 ? Image1 : n == 2 ? Image2 : nullptr;
     }
-    // Edit1..Edit22 and the correction field (23) by number, nullptr outside 1..23.
-    platform::KeyEdit* edit(int n) const {
-        return n >= 1 && n < static_cast<int>(edits_.size()) ? edits_[static_cast<std::size_t>(n)]
-                                                             : nullptr;
-    }
+    // Edit1..Edit22 and the correction field (23) by number, nullptr outside 1..23. The
+    // fields are made together, the first time a decoder comes on view or anyone asks for
+    // one of them.
+    platform::KeyEdit* edit(int n) const;
     // Panel 0..3 of StatusBar1.
     QLabel* status_panel(int n) const { return panel(static_cast<std::size_t>(n)); }
 
@@ -125,30 +130,32 @@ class TForm1 : public TrainerWindow {
     platform::PictureWidget* Image1 = nullptr;
     platform::PictureWidget* Image2 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    platform::KeyEdit* Edit1 = nullptr;
-    platform::KeyEdit* Edit2 = nullptr;
-    platform::KeyEdit* Edit3 = nullptr;
-    platform::KeyEdit* Edit4 = nullptr;
-    platform::KeyEdit* Edit5 = nullptr;
-    platform::KeyEdit* Edit6 = nullptr;
-    platform::KeyEdit* Edit7 = nullptr;
-    platform::KeyEdit* Edit8 = nullptr;
-    platform::KeyEdit* Edit9 = nullptr;
-    platform::KeyEdit* Edit10 = nullptr;
-    platform::KeyEdit* Edit11 = nullptr;
-    platform::KeyEdit* Edit12 = nullptr;
-    platform::KeyEdit* Edit13 = nullptr;
-    platform::KeyEdit* Edit14 = nullptr;
-    platform::KeyEdit* Edit15 = nullptr;
-    platform::KeyEdit* Edit16 = nullptr;
-    platform::KeyEdit* Edit17 = nullptr;
-    platform::KeyEdit* Edit18 = nullptr;
-    platform::KeyEdit* Edit19 = nullptr;
-    platform::KeyEdit* Edit20 = nullptr;
-    platform::KeyEdit* Edit21 = nullptr;
-    platform::KeyEdit* Edit22 = nullptr;
+    // The fields: made together the first time a decoder comes on view or one of them is
+    // reached by its name.
+    platform::OnDemand<platform::KeyEdit> Edit1;
+    platform::OnDemand<platform::KeyEdit> Edit2;
+    platform::OnDemand<platform::KeyEdit> Edit3;
+    platform::OnDemand<platform::KeyEdit> Edit4;
+    platform::OnDemand<platform::KeyEdit> Edit5;
+    platform::OnDemand<platform::KeyEdit> Edit6;
+    platform::OnDemand<platform::KeyEdit> Edit7;
+    platform::OnDemand<platform::KeyEdit> Edit8;
+    platform::OnDemand<platform::KeyEdit> Edit9;
+    platform::OnDemand<platform::KeyEdit> Edit10;
+    platform::OnDemand<platform::KeyEdit> Edit11;
+    platform::OnDemand<platform::KeyEdit> Edit12;
+    platform::OnDemand<platform::KeyEdit> Edit13;
+    platform::OnDemand<platform::KeyEdit> Edit14;
+    platform::OnDemand<platform::KeyEdit> Edit15;
+    platform::OnDemand<platform::KeyEdit> Edit16;
+    platform::OnDemand<platform::KeyEdit> Edit17;
+    platform::OnDemand<platform::KeyEdit> Edit18;
+    platform::OnDemand<platform::KeyEdit> Edit19;
+    platform::OnDemand<platform::KeyEdit> Edit20;
+    platform::OnDemand<platform::KeyEdit> Edit21;
+    platform::OnDemand<platform::KeyEdit> Edit22;
     // The correction signal e, beside the "e" of the picture (field 23).
-    platform::KeyEdit* Edit23 = nullptr;
+    platform::OnDemand<platform::KeyEdit> Edit23;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
@@ -194,6 +201,12 @@ class TForm1 : public TrainerWindow {
     void build_lab();
     void start_task(const lab::Task* task);
     void build_client(QWidget* client);
+    // Edit1..Edit23, unless made already, shown as the view shown last has them.
+    void make_fields();
+    // The fields made so far: all of them, or none.
+    std::vector<QLineEdit*> made_fields() const;
+    // The fields made so far shown, open and marked as the view says.
+    void show_fields(const decoder::View& view);
     void build_channel_button(QWidget* client);
     // The action taken, and its answer shown: the one way from a handler to the screen.
     void act(const decoder::Action& action);
@@ -217,9 +230,8 @@ class TForm1 : public TrainerWindow {
     decoder::Workflow workflow_;
     // The view shown last: what a new view is compared with.
     decoder::View shown_;
-    TForm2* setup_result_ = nullptr;
-    TForm3* about_ = nullptr;
-    QWidget* splash_ = nullptr;
+    platform::MadeOnce<TForm2> setup_result_;
+    QPointer<QWidget> splash_;
     std::array<platform::KeyEdit*, 24> edits_{};
     // Which symbols the channel makes wrong.
     std::mt19937 channel_random_;

@@ -4,9 +4,12 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 
+#include <memory>
 #include <vector>
 
+#include "common/platform/first_paint.h"
 #include "common/platform/program_icon.h"
 #include "common/windows/about_window.h"
 #include "common/windows/splash_window.h"
@@ -20,25 +23,44 @@ namespace morvelin {
 ProgramWindows create_windows(decoder::ProgramState& state) {
     ProgramWindows w;
     w.Form1 = new TForm1(state);
-    w.Form2 = new TForm2;
-    w.Form4 = new TForm4([](double scale) { return decoder::make_splash_picture(scale); },
-                         QPoint(190, 147), QStringLiteral("TForm4"));
-    w.Form3 = new TForm3(QPoint(240, 185));
-    w.Form1->set_companions(w.Form2, w.Form3, w.Form4);
-    QIcon icon;
-    for (int size : {16, 32, 48}) {
-        icon.addPixmap(QPixmap::fromImage(decoder::make_icon_image(size)));
-    }
+    // Drawn once, at the size window systems show in a title bar; the theme's icon, where
+    // installed, takes its place for every size soon after the start.
+    const QIcon icon(QPixmap::fromImage(decoder::make_icon_image(32)));
+    // The setup-result dialog and the about window wait until they are first needed.
+    w.Form1->set_companions(
+        [icon] {
+            auto* form2 = new TForm2;
+            form2->setWindowIcon(icon);
+            return form2;
+        },
+        [icon] {
+            auto* form3 = new TForm3(QPoint(240, 185));
+            form3->setWindowIcon(icon);
+            return form3;
+        },
+        nullptr);
+    const QPointer<TForm1> form1(w.Form1);
+    w.Form2 = platform::OnDemand<TForm2>(
+        [form1] { return form1 != nullptr ? form1->setup_result_window() : nullptr; });
+    w.Form3 = platform::OnDemand<TForm3>(
+        [form1] { return form1 != nullptr ? form1->about_window() : nullptr; });
     // The splash's too; the launcher's from the icon theme where installed, once shown.
     platform::set_program_icon(QStringLiteral("morvelin"), icon);
-    for (QWidget* window : {static_cast<QWidget*>(w.Form1), static_cast<QWidget*>(w.Form2),
-                            static_cast<QWidget*>(w.Form3)}) {
-        window->setWindowIcon(icon);
-    }
+    w.Form1->setWindowIcon(icon);
     w.Form1->show();
-    // The splash, shown since its creation, stays in front of the main window until its
-    // bar is full.
-    w.Form4->raise();
+    // The splash, made and shown once the main window has been painted (the first look at
+    // the main window waits for none of it), stays in front of it until its bar is full.
+    // Reached here before, it is made then.
+    auto splash = std::make_shared<platform::MadeOnce<TForm4>>([form1] {
+        auto* form4 = new TForm4([](double scale) { return decoder::make_splash_picture(scale); },
+                                 QPoint(190, 147), QStringLiteral("TForm4"));
+        if (form1 != nullptr)
+            form1->set_splash(form4);
+        form4->raise();
+        return form4;
+    });
+    w.Form4 = platform::OnDemand<TForm4>([splash] { return splash->get(); });
+    platform::after_first_paint(w.Form1, [splash] { splash->get(); });
     return w;
 }
 

@@ -5,6 +5,7 @@
 // window.
 
 #include "common/platform/command_line.h"
+#include "common/platform/on_demand.h"
 
 class QWidget;
 class SplashWindow;
@@ -24,14 +25,18 @@ using TForm4 = SplashWindow;
 
 struct ProgramWindows {
     TForm1* Form1 = nullptr;
-    TForm2* Form2 = nullptr;
-    TForm4* Form4 = nullptr;
-    TForm3* Form3 = nullptr;
+    // Made the first time the program shows it or anyone reaches it here.
+    platform::OnDemand<TForm2> Form2;
+    // Made once the main window has been painted, or when reached here before that.
+    platform::OnDemand<TForm4> Form4;
+    // Made the first time the program shows it or anyone reaches it here.
+    platform::OnDemand<TForm3> Form3;
 };
 
-// Creates Form1, Form2, Form4 and Form3 in this order (top-level, owned by the
-// application) over the given program state, which must outlive them. The main window and
-// the splash window are shown; the other two wait hidden until they are asked for.
+// Creates Form1 (top-level, owned by the application) over the given program state, which
+// must outlive the windows, and shows it; Form4 is made and shown once Form1 has been
+// painted; Form2 and Form3 are made, hidden, the first time the program needs them. Any of
+// them reached here before is made then.
 ProgramWindows create_windows(decoder::ProgramState& state);
 
 // The program's table of options: the combination handed over, --task FILE, and the

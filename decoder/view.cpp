@@ -64,8 +64,10 @@ void TForm1::apply(const decoder::View& view, const decoder::Outcome& o) {
         for (std::size_t i = 0; i < 7 && i < o.texts.size(); ++i)
             edit(input_row + static_cast<int>(i))->setText(QString::fromStdString(o.texts[i]));
     }
-    if (o.has(Effect::show_setup_result) && setup_result_ != nullptr && o.check)
-        setup_result_->present(o.check->jumpers_right, o.check->switches_right);
+    if (o.has(Effect::show_setup_result) && o.check) {
+        if (TForm2* setup_result = setup_result_window())
+            setup_result->present(o.check->jumpers_right, o.check->switches_right);
+    }
     perform_common(o);
     follow_timing(o, [this] { return decoder::timing_table(state_, platform::model_piece); });
     apply_common(view);
@@ -73,19 +75,25 @@ void TForm1::apply(const decoder::View& view, const decoder::Outcome& o) {
     for (std::size_t i = 0; i < view.panels.size(); ++i)
         status_panel(static_cast<int>(i))->setText(QString::fromStdString(view.panels[i]));
 
+    if (n != 0 || !fields_of(view.shown).empty() || !fields_of(view.editable).empty())
+        make_fields();
     if (n != before.picture && n != 0)
         place_fields(n);
-    show_circuit(view, {Image1, Image2}, {edits_.begin() + 1, edits_.end()}, fields_of(view.shown),
-                 fields_of(view.editable), fields_of(view.wrong),
-                 [](int f) { return f < syndrome_row; });
+    show_circuit(view, {Image1, Image2}, {}, {}, {}, {}, [](int) { return false; });
+    show_fields(view);
     // Whatever the program changed itself (a solution, a clock taken back, a reset) reaches
     // screen readers as a click does.
     for (int i = 1; i <= 2; ++i)
         describe_picture(i);
-    move_focus(o.effects, image(n), Edit1, Button3,
+    move_focus(o.effects, image(n), edits_[1], Button3,
                prediction_field(image(n), fields_of(view.editable), fields_of(view.wrong)));
     // Last: a box answered at once acts again and shows the next view.
     show_boxes(view);
+}
+
+void TForm1::show_fields(const decoder::View& view) {
+    show_circuit(view, {}, made_fields(), fields_of(view.shown), fields_of(view.editable),
+                 fields_of(view.wrong), [](int f) { return f < syndrome_row; });
 }
 
 }  // namespace morvelin

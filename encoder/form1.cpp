@@ -10,11 +10,13 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QString>
 
 #include <algorithm>
+#include <vector>
 
 #include "common/model/field_rules.h"
 #include "common/platform/fonts.h"
@@ -153,32 +155,13 @@ void TForm1::build_client() {
     connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
     build_run_buttons(Button3);
 
-    platform::KeyEdit** named[] = {nullptr, &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,
-                                   &Edit7,  &Edit8,  &Edit9,  &Edit10, &Edit11, &Edit12, &Edit13,
-                                   &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19};
-    for (int n = 1; n <= field_count; ++n) {
-        auto* e = new platform::KeyEdit(client);
-        e->setObjectName(QStringLiteral("Edit%1").arg(n));
-        e->setFont(platform::sans_serif_font(16));
-        e->setFrame(false);
-        e->setAlignment(Qt::AlignCenter);
-        e->setContextMenuPolicy(Qt::NoContextMenu);
-        e->resize(encoder::cell_box_width, encoder::cell_box_height);
-        // The entry fields take the symbols, the others a prediction in self-check, by the
-        // same key rule. Register and code word fields only show cells until then; the
-        // serial entry row opens in the input stage.
-        connect(e, &platform::KeyEdit::key_up, this,
-                [this, n](int virtual_key) { edit_key_up(n, virtual_key); });
-        e->setEnabled(n >= 5 && n <= 8);
-        edits_[static_cast<std::size_t>(n)] = e;
-        *named[n] = e;
-    }
-    // The code word stands in the same place on every circuit.
-    for (const FieldPlace& place : field_places(1)) {
-        if (place.field >= code_row && place.field < code_row + 7) {
-            edit(place.field)->move(place.left, place.top);
-        }
-    }
+    // The fields wait until a circuit comes on view (make_fields); until then only their
+    // names stand here.
+    platform::OnDemand<platform::KeyEdit>* named[] = {
+        nullptr, &Edit1,  &Edit2,  &Edit3,  &Edit4,  &Edit5,  &Edit6,  &Edit7,  &Edit8,  &Edit9,
+        &Edit10, &Edit11, &Edit12, &Edit13, &Edit14, &Edit15, &Edit16, &Edit17, &Edit18, &Edit19};
+    for (int n = 1; n <= field_count; ++n)
+        *named[n] = platform::OnDemand<platform::KeyEdit>([this, n] { return edit(n); });
 
     build_status_bar({}, "StatusBar1Panel0", "StatusBar1Result");
     StatusBar1 = statusBar();
@@ -233,8 +216,51 @@ platform::PictureWidget* TForm1::image(int n) const {
     return n >= 1 && n <= 6 ? images_[static_cast<std::size_t>(n)] : nullptr;
 }
 
+void TForm1::make_fields() {
+    if (edits_[1] != nullptr)
+        return;
+    auto* client = centralWidget();
+    for (int n = 1; n <= field_count; ++n) {
+        auto* e = new platform::KeyEdit(client);
+        e->setObjectName(QStringLiteral("Edit%1").arg(n));
+        e->setFont(platform::sans_serif_font(16));
+        e->setFrame(false);
+        e->setAlignment(Qt::AlignCenter);
+        e->setContextMenuPolicy(Qt::NoContextMenu);
+        e->resize(encoder::cell_box_width, encoder::cell_box_height);
+        // The entry fields take the symbols, the others a prediction in self-check, by the
+        // same key rule. Register and code word fields only show cells until then; the
+        // serial entry row opens in the input stage.
+        connect(e, &platform::KeyEdit::key_up, this,
+                [this, n](int virtual_key) { edit_key_up(n, virtual_key); });
+        e->setEnabled(n >= 5 && n <= 8);
+        edits_[static_cast<std::size_t>(n)] = e;
+    }
+    // The code word stands in the same place on every circuit; every field at the zoom of
+    // the moment, as if it had stood here when the window began to follow the zoom.
+    std::vector<QPoint> at(static_cast<std::size_t>(field_count) + 1);
+    for (const FieldPlace& place : field_places(1)) {
+        if (place.field >= code_row && place.field < code_row + 7)
+            at[static_cast<std::size_t>(place.field)] = QPoint(place.left, place.top);
+    }
+    for (int n = 1; n <= field_count; ++n) {
+        const QPoint& p = at[static_cast<std::size_t>(n)];
+        platform::move_control(edits_[static_cast<std::size_t>(n)], p.x(), p.y());
+    }
+    show_fields(shown_);
+}
+
 platform::KeyEdit* TForm1::edit(int n) const {
-    return n >= 1 && n <= field_count ? edits_[static_cast<std::size_t>(n)] : nullptr;
+    if (n < 1 || n > field_count)
+        return nullptr;
+    const_cast<TForm1*>(this)->make_fields();
+    return edits_[static_cast<std::size_t>(n)];
+}
+
+std::vector<QLineEdit*> TForm1::made_fields() const {
+    if (edits_[1] == nullptr)
+        return {};
+    return {edits_.begin() + 1, edits_.end()};
 }
 
 QLineEdit* TForm1::field(int n) const {

@@ -14,6 +14,7 @@
 #include <array>
 #include <vector>
 
+#include "common/platform/on_demand.h"
 #include "common/windows/trainer_window.h"
 #include "encoder/model/state.h"
 #include "encoder/model/workflow.h"
@@ -49,7 +50,8 @@ class TForm1 : public TrainerWindow {
 
     // Picture of scheme n (Image1..Image6), nullptr outside 1..6.
     platform::PictureWidget* image(int n) const;
-    // Edit1..Edit19 by number, nullptr outside 1..19.
+    // Edit1..Edit19 by number, nullptr outside 1..19. The fields are made together, the
+    // first time a circuit comes on view or anyone asks for one of them.
     platform::KeyEdit* edit(int n) const;
     // Text of the status bar's prompt panel.
     QString status_text() const;
@@ -122,25 +124,27 @@ class TForm1 : public TrainerWindow {
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
-    platform::KeyEdit* Edit1 = nullptr;
-    platform::KeyEdit* Edit2 = nullptr;
-    platform::KeyEdit* Edit3 = nullptr;
-    platform::KeyEdit* Edit4 = nullptr;
-    platform::KeyEdit* Edit5 = nullptr;
-    platform::KeyEdit* Edit6 = nullptr;
-    platform::KeyEdit* Edit7 = nullptr;
-    platform::KeyEdit* Edit8 = nullptr;
-    platform::KeyEdit* Edit9 = nullptr;
-    platform::KeyEdit* Edit10 = nullptr;
-    platform::KeyEdit* Edit11 = nullptr;
-    platform::KeyEdit* Edit12 = nullptr;
-    platform::KeyEdit* Edit13 = nullptr;
-    platform::KeyEdit* Edit14 = nullptr;
-    platform::KeyEdit* Edit15 = nullptr;
-    platform::KeyEdit* Edit16 = nullptr;
-    platform::KeyEdit* Edit17 = nullptr;
-    platform::KeyEdit* Edit18 = nullptr;
-    platform::KeyEdit* Edit19 = nullptr;
+    // The fields: made together the first time a circuit comes on view or one of them is
+    // reached by its name.
+    platform::OnDemand<platform::KeyEdit> Edit1;
+    platform::OnDemand<platform::KeyEdit> Edit2;
+    platform::OnDemand<platform::KeyEdit> Edit3;
+    platform::OnDemand<platform::KeyEdit> Edit4;
+    platform::OnDemand<platform::KeyEdit> Edit5;
+    platform::OnDemand<platform::KeyEdit> Edit6;
+    platform::OnDemand<platform::KeyEdit> Edit7;
+    platform::OnDemand<platform::KeyEdit> Edit8;
+    platform::OnDemand<platform::KeyEdit> Edit9;
+    platform::OnDemand<platform::KeyEdit> Edit10;
+    platform::OnDemand<platform::KeyEdit> Edit11;
+    platform::OnDemand<platform::KeyEdit> Edit12;
+    platform::OnDemand<platform::KeyEdit> Edit13;
+    platform::OnDemand<platform::KeyEdit> Edit14;
+    platform::OnDemand<platform::KeyEdit> Edit15;
+    platform::OnDemand<platform::KeyEdit> Edit16;
+    platform::OnDemand<platform::KeyEdit> Edit17;
+    platform::OnDemand<platform::KeyEdit> Edit18;
+    platform::OnDemand<platform::KeyEdit> Edit19;
 
   protected:
     QLineEdit* field(int n) const override;
@@ -154,6 +158,12 @@ class TForm1 : public TrainerWindow {
     void start_task(const lab::Task* task);
     void build_client();
     void build_pictures(QWidget* client);
+    // Edit1..Edit19, unless made already, shown as the view shown last has them.
+    void make_fields();
+    // The fields made so far: all of them, or none.
+    std::vector<QLineEdit*> made_fields() const;
+    // The fields made so far shown, open and marked as the view says.
+    void show_fields(const encoder::View& view);
     // The action taken, and its answer shown: the one way from a handler to the screen.
     void act(const encoder::Action& action);
     // Shows the view: the one place that sets what the stage shows.

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-// tessaril, the encoder trainer: the six circuits are built first, then the main window,
-// the about window and the splash window, which shows while the program starts.
+// tessaril, the encoder trainer: the six circuits are built first, then the main window and
+// the splash window, which shows while the program starts; the about window waits until it
+// is asked for.
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QPoint>
 #include <QString>
 
 #include "common/platform/command_line.h"
+#include "common/platform/first_paint.h"
 #include "common/platform/program_icon.h"
 #include "common/platform/shell.h"
 #include "common/windows/about_window.h"
@@ -33,20 +33,23 @@ int main(int argc, char** argv) {
         QApplication::setApplicationName(QStringLiteral("tessaril"));
         // The desktop finds the program's entry (name, icon) by this id.
         QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pck_trainers.tessaril"));
-        // The program's own icon, then the launcher's from the icon theme where installed.
-        const QIcon icon(QPixmap::fromImage(encoder::make_icon_image(32)));
-        platform::set_program_icon(QStringLiteral("tessaril"), icon);
         auto* form1 = new tessaril::TForm1(state);
-        form1->setWindowIcon(icon);
-        auto* form3 = new TForm3(QPoint(336, 208));
-        form1->set_about_window(form3);
+        // The program's own icon (the main window's), then the launcher's from the icon theme
+        // where installed.
+        platform::set_program_icon(QStringLiteral("tessaril"), form1->windowIcon());
+        // The about window is made when the student first asks for it.
+        form1->set_about_window([] { return new TForm3(QPoint(336, 208)); });
         form1->show();
-        // The splash shows itself as it is created, after the main window, so that it
-        // stands in front of it also where no window manager keeps it on top.
-        auto* form2 =
-            new SplashWindow([](double scale) { return encoder::make_splash_picture(scale); },
-                             QPoint(202, 153), QStringLiteral("TForm2"));
-        form2->raise();
+        // The splash is made and shows itself once the main window has been painted, so
+        // that the first look at the main window waits for none of it; shown after the
+        // main window, it stands in front of it also where no window manager keeps it on
+        // top.
+        platform::after_first_paint(form1, [] {
+            auto* form2 =
+                new SplashWindow([](double scale) { return encoder::make_splash_picture(scale); },
+                                 QPoint(202, 153), QStringLiteral("TForm2"));
+            form2->raise();
+        });
         form1->take_command_line(own);
     });
 }

@@ -72,11 +72,12 @@ void TForm1::apply(const encoder::View& view, const encoder::Outcome& o) {
     apply_common(view);
     show_signals(view);
 
+    if (n != 0)
+        make_fields();
     if (n != before.picture && n != 0)
         place_fields(n);
-    show_circuit(view, {images_.begin() + 1, images_.end()}, {edits_.begin() + 1, edits_.end()},
-                 fields_of(n, view.shown), fields_of(n, view.editable), fields_of(n, view.wrong),
-                 is_entry);
+    show_circuit(view, {images_.begin() + 1, images_.end()}, {}, {}, {}, {}, is_entry);
+    show_fields(view);
     if (view.fields_named)
         name_fields(*view.fields_named);
     // Whatever the program changed itself (a solution, a clock taken back, a reset) reaches
@@ -89,6 +90,12 @@ void TForm1::apply(const encoder::View& view, const encoder::Outcome& o) {
                prediction_field(image(n), fields_of(n, view.editable), fields_of(n, view.wrong)));
     // Last: a box answered at once acts again and shows the next view.
     show_boxes(view);
+}
+
+void TForm1::show_fields(const encoder::View& view) {
+    const int n = view.picture;
+    show_circuit(view, {}, made_fields(), fields_of(n, view.shown), fields_of(n, view.editable),
+                 fields_of(n, view.wrong), is_entry);
 }
 
 platform::KeyEdit* TForm1::first_input_field(const encoder::View& view) const {

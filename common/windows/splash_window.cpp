@@ -39,13 +39,14 @@ SplashWindow::SplashWindow(std::function<platform::Canvas(double scale)> picture
                            const QPoint& position, const QString& class_name, QWidget* parent)
     : SplashWindow(position, class_name, parent) {
     Image1->set_picture(std::move(picture), client_width, client_height);
-    // Shown before the event loop runs, the window is painted at once (Qt does so for a
-    // splash screen): its large letters would come before the main window's first paint.
-    // Until the main window is up it shows its blue.
-    if (QThread::currentThread()->loopLevel() == 0) {
-        Image1->hold_drawing(QColor(0, 0, 255));
-    }
+    // A splash is painted as it is shown (Qt does so for a splash screen), before anything
+    // else: its large letters wait for the next round of events, and for the main window's
+    // first paint. Until then it shows its blue.
+    Image1->hold_drawing(QColor(0, 0, 255));
     start();
+    if (QThread::currentThread()->loopLevel() > 0) {
+        QTimer::singleShot(0, this, &SplashWindow::draw_picture_after_main_window);
+    }
 }
 
 SplashWindow::SplashWindow(platform::Canvas picture, const QPoint& position,

@@ -41,6 +41,22 @@ TrainerWindow::~TrainerWindow() {
         close_box(box);
 }
 
+void TrainerWindow::set_about_window(TForm3* about) {
+    about_window_ = platform::MadeOnce<TForm3>(about);
+}
+
+void TrainerWindow::set_about_window(std::function<TForm3*()> make) {
+    about_window_ = platform::MadeOnce<TForm3>(std::move(make));
+}
+
+TForm3* TrainerWindow::about_window() {
+    return about_window_.get();
+}
+
+TForm3* TrainerWindow::made_about_window() const {
+    return about_window_.made();
+}
+
 void TrainerWindow::build_menu(const std::vector<MenuRow>& rows) {
     menus_.build(this, rows, [this](Command command, int value) { act_command(command, value); });
     view_menu = menu("view_menu");
@@ -194,8 +210,8 @@ void TrainerWindow::perform_common(const std::vector<Effect>& effects,
                 platform::show_help(QStringLiteral("1.HLP"), QStringLiteral("beg"));
                 break;
             case Effect::show_about:
-                if (about_window_ != nullptr)
-                    about_window_->Show();
+                if (TForm3* about = about_window_.get())
+                    about->Show();
                 break;
             case Effect::hand_over: {
                 // This program closes once the sibling has started; a missing one is

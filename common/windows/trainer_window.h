@@ -27,6 +27,7 @@
 
 #include "common/model/timing.h"
 #include "common/model/workflow.h"
+#include "common/platform/on_demand.h"
 #include "common/windows/menu_table.h"
 #include "common/windows/signals_layer.h"
 
@@ -47,7 +48,11 @@ class TrainerWindow : public QMainWindow {
     Q_OBJECT
   public:
     // The about window that "О программе..." shows; created after this window.
-    void set_about_window(TForm3* about) { about_window_ = about; }
+    void set_about_window(TForm3* about);
+    // Or made by `make` the first time it is shown or asked for.
+    void set_about_window(std::function<TForm3*()> make);
+    // The about window, made now if it is made on demand and was not yet.
+    TForm3* about_window();
 
     // The mode the menu "Режим" shows, as the workflow has it.
     RunMode run_mode() const { return mode_; }
@@ -107,6 +112,8 @@ class TrainerWindow : public QMainWindow {
     // menus are found by their names afterwards.
     void build_menu(const std::vector<MenuRow>& rows);
     QAction* action(const char* name) const { return menus_.action(name); }
+    // The about window if it has been made, without making it.
+    TForm3* made_about_window() const;
     QMenu* menu(const char* name) const { return menus_.menu(name); }
     // The status bar: panels of the given least widths (each as wide as the longest of its
     // texts needs), then the prompt, which takes the rest, and the result panel.
@@ -251,7 +258,7 @@ class TrainerWindow : public QMainWindow {
     QString sibling_;
     QString own_title_;
     QString base_title_;
-    TForm3* about_window_ = nullptr;
+    platform::MadeOnce<TForm3> about_window_;
     platform::TimingWindow* timing_window_ = nullptr;
     // The table of the last run, as far as it went; none before the first run.
     std::optional<timing::Table> timing_table_;

@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPoint>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "common/platform/picture_widget.h"
@@ -67,6 +70,42 @@ TEST(MorvelinStartUp, FourWindowsEachAsItBegins) {
     EXPECT_TRUE(form3->isVisible());
     form1->close();
     EXPECT_EQ(pck_test::visible_windows(), QStringList());
+}
+
+// The splash waits for the main window's first paint: the first look at the main window
+// waits for none of it.
+TEST(MorvelinStartUp, TheSplashComesOnceTheMainWindowIsPainted) {
+    decoder::ProgramState state;
+    const morvelin::ProgramWindows w = morvelin::create_windows(state);
+    std::unique_ptr<morvelin::TForm1> form1(w.Form1);
+    const auto splash = [] {
+        SplashWindow* found = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* s = qobject_cast<SplashWindow*>(top))
+                found = s;
+        }
+        return found;
+    };
+    EXPECT_EQ(splash(), nullptr);
+    // Whether the main window had been painted when the splash was made.
+    struct PaintWatch : QObject {
+        bool painted_before = false;
+        std::function<SplashWindow*()> splash;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && splash() == nullptr)
+                painted_before = true;
+            return false;
+        }
+    } watch;
+    watch.splash = splash;
+    form1->installEventFilter(&watch);
+    ASSERT_TRUE(pck_test::wait_until([&] { return splash() != nullptr; }));
+    form1->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.painted_before) << "the main window is painted before the splash is made";
+    std::unique_ptr<morvelin::TForm4> form4(w.Form4);
+    EXPECT_EQ(form4.get(), splash()) << "the program's Form4 is the splash it made";
+    EXPECT_TRUE(form4->isVisible());
+    EXPECT_EQ(form4->pos(), QPoint(190, 147));
 }
 
 }  // namespace
