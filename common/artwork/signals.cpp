@@ -2,6 +2,9 @@
 #include "common/artwork/signals.h"
 
 #include <QPainter>
+#include <QRect>
+#include <QRegion>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -126,11 +129,32 @@ void SignalLayer::paint(QPainter& painter) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
+    // Only the bands that meet what is repainted: a step repaints the bands of a few wires,
+    // and each band outside them would still cost the painter its clipping. The clip comes
+    // in picture pixels rounded, so each of its rectangles is taken a pixel larger.
+    std::vector<QRectF> clip;
+    if (painter.hasClipping()) {
+        for (const QRect& r : painter.clipRegion())
+            clip.emplace_back(r.adjusted(-1, -1, 1, 1));
+    }
+    std::vector<QRectF> shown;
+    const auto draw = [&](const std::vector<QRectF>& bands, const QColor& colour) {
+        const std::vector<QRectF>* drawn = &bands;
+        if (painter.hasClipping()) {
+            shown.clear();
+            for (const QRectF& band : bands) {
+                if (std::any_of(clip.begin(), clip.end(),
+                                [&band](const QRectF& c) { return c.intersects(band); }))
+                    shown.push_back(band);
+            }
+            drawn = &shown;
+        }
+        painter.setBrush(colour);
+        painter.drawRects(drawn->data(), static_cast<int>(drawn->size()));
+    };
     // Where a wire of 0 meets one of 1, the 1 lies on top.
-    painter.setBrush(look_of_zero().colour);
-    painter.drawRects(zeros_.data(), static_cast<int>(zeros_.size()));
-    painter.setBrush(look_of_one().colour);
-    painter.drawRects(ones_.data(), static_cast<int>(ones_.size()));
+    draw(zeros_, look_of_zero().colour);
+    draw(ones_, look_of_one().colour);
     painter.restore();
 }
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "common/platform/accessibility.h"
 
@@ -259,6 +260,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
         // a widget pixel that is a whole device pixel.
         inside = QRectF(0, 0, canvas_.device_width() / ratio, canvas_.device_height() / ratio)
                      .toAlignedRect();
+        std::vector<std::uint32_t> band_pixels;
         for (const QRect& part : event->region()) {
             const int left = part.left() - part.left() % step;
             const int top = part.top() - part.top() % step;
@@ -275,7 +277,13 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
             // a band of the picture is ever held at the device's resolution.
             const int band_step = static_cast<int>(std::lround(step * ratio));
             const int band_rows = std::max(1, 64 / band_step) * band_step;
-            QImage band(device_right - device_left, band_rows, QImage::Format_RGB32);
+            // One buffer for every band of every part of this paint.
+            const int band_width = device_right - device_left;
+            band_pixels.resize(std::max(
+                band_pixels.size(),
+                static_cast<std::size_t>(band_width) * static_cast<std::size_t>(band_rows)));
+            QImage band(reinterpret_cast<uchar*>(band_pixels.data()), band_width, band_rows,
+                        static_cast<qsizetype>(band_width) * 4, QImage::Format_RGB32);
             band.setDevicePixelRatio(ratio);
             for (int band_top = device_top; band_top < device_bottom; band_top += band_rows) {
                 const int rows = std::min(band_rows, device_bottom - band_top);
