@@ -432,8 +432,7 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
         // that of one main window, as a student has it.
         const std::vector<std::string> at = {"--zoom=" + std::to_string(setup.zoom),
                                              "--ratio=" + std::to_string(setup.ratio)};
-        const std::vector<std::string> scale = {"QT_SCALE_FACTOR=" +
-                                                std::to_string(setup.ratio)};
+        const std::vector<std::string> scale = {"QT_SCALE_FACTOR=" + std::to_string(setup.ratio)};
         auto with = [&at](const char* filter) {
             std::vector<std::string> args = at;
             args.push_back(std::string("--benchmark_filter=") + filter);
@@ -443,8 +442,8 @@ void add_window_rows(const std::string& program, const std::string& path, std::v
         std::map<std::string, WindowFigures> figures = run_window_bench(
             path, with("^(step_and_repaint|jumper_click_and_repaint)(/|$)"), scale, process);
         ProcessFigures signals_process;
-        std::map<std::string, WindowFigures> signals_figures = run_window_bench(
-            path, with("^step_and_repaint_signals(/|$)"), scale, signals_process);
+        std::map<std::string, WindowFigures> signals_figures =
+            run_window_bench(path, with("^step_and_repaint_signals(/|$)"), scale, signals_process);
         const WindowFigures& step = figures["step_and_repaint"];
         const WindowFigures& with_signals = signals_figures["step_and_repaint_signals"];
         const WindowFigures& click = figures["jumper_click_and_repaint"];

@@ -182,17 +182,19 @@ void TForm1::build_client(QWidget* client) {
             QString::fromStdString(decoder::picture_name(n, platform::model_piece)));
         // "Сигналы на проводах": the values on its wires, during a run, over the picture.
         const decoder::schems& s = *state_.scheme(n);
-        add_signals_picture(
-            n, SignalsLayer::picture_of(
-                   picture, s.circuit().nets,
-                   [this, &s] { return decoder::net_values(s, state_.selected_code); },
-                   [this, &s](QPainter& p, double scale, SignalView shown) {
-                       decoder::paint_signals(p, s, state_.selected_code, scale,
-                                              shown == SignalView::all
-                                                  ? artwork::SignalsShown::all
-                                                  : artwork::SignalsShown::state_before_clock);
-                   },
-                   artwork::band_reach()));
+        add_signals_picture(n,
+                            SignalsLayer::picture_of(
+                                picture, s.circuit().nets,
+                                [this, &s] { return decoder::net_values(s, state_.selected_code); },
+                                [this, &s](QPainter& p, double scale, SignalView shown) {
+                                    decoder::paint_signals(p, s, state_.selected_code, scale,
+                                                           signals_shown(shown));
+                                },
+                                [this, &s](double scale, SignalView shown) {
+                                    return decoder::signal_fills(s, state_.selected_code, scale,
+                                                                 signals_shown(shown));
+                                },
+                                artwork::band_reach()));
         *images[n - 1] = picture;
     }
 

@@ -196,16 +196,16 @@ void TForm1::build_pictures(QWidget* client) {
             QString::fromStdString(encoder::picture_name(n, platform::model_piece)));
         // "Сигналы на проводах": the values on its wires, during a run, over the picture.
         const encoder::schems& s = *state_.scheme(n);
-        add_signals_picture(
-            n, SignalsLayer::picture_of(
-                   picture, s.circuit().nets, [&s] { return encoder::net_values(s); },
-                   [&s](QPainter& p, double scale, SignalView shown) {
-                       encoder::paint_signals(p, s, scale,
-                                              shown == SignalView::all
-                                                  ? artwork::SignalsShown::all
-                                                  : artwork::SignalsShown::state_before_clock);
-                   },
-                   artwork::band_reach()));
+        add_signals_picture(n,
+                            SignalsLayer::picture_of(
+                                picture, s.circuit().nets, [&s] { return encoder::net_values(s); },
+                                [&s](QPainter& p, double scale, SignalView shown) {
+                                    encoder::paint_signals(p, s, scale, signals_shown(shown));
+                                },
+                                [&s](double scale, SignalView shown) {
+                                    return encoder::signal_fills(s, scale, signals_shown(shown));
+                                },
+                                artwork::band_reach()));
         images_[static_cast<std::size_t>(n)] = picture;
         *named[n] = picture;
         describe_picture(n);

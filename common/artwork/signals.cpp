@@ -6,7 +6,9 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "common/platform/canvas/canvas.h"
 
@@ -156,6 +158,22 @@ void SignalLayer::paint(QPainter& painter) const {
     draw(zeros_, look_of_zero().colour);
     draw(ones_, look_of_one().colour);
     painter.restore();
+}
+
+std::vector<platform::DeviceFill> SignalLayer::device_fills() const {
+    std::vector<platform::DeviceFill> fills;
+    fills.reserve(zeros_.size() + ones_.size());
+    const auto device = [this](double v) { return static_cast<int>(std::lround(v * scale_)); };
+    for (const auto& [bands, look] :
+         {std::pair{&zeros_, &look_of_zero()}, std::pair{&ones_, &look_of_one()}}) {
+        const std::uint32_t colour = look->colour.rgb() & 0xffffffu;
+        for (const QRectF& r : *bands) {
+            fills.push_back(
+                {{device(r.left()), device(r.top()), device(r.right()), device(r.bottom())},
+                 colour});
+        }
+    }
+    return fills;
 }
 
 }  // namespace artwork

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/model/nets.h"
+#include "common/platform/canvas/canvas.h"
 
 class QPainter;
 
@@ -68,6 +69,10 @@ class SignalLayer {
     // Paints the bands; `painter` in picture coordinates. Leaves its pen, brush and render
     // hints as it found them.
     void paint(QPainter& painter) const;
+    // The same bands as device pixels of the picture at the layer's scale, in the order
+    // paint() lays them (a 1 over a 0): what a window fills into the picture's pixels as it
+    // composes them, pixel for pixel what paint() paints.
+    std::vector<platform::DeviceFill> device_fills() const;
 
     // The bands collected so far, in picture coordinates, per value.
     const std::vector<QRectF>& ones() const { return ones_; }

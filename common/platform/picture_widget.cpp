@@ -54,6 +54,64 @@ int scaled(int v, double zoom) {
     return static_cast<int>(std::lround(v * zoom));
 }
 
+// An overlay's fills sorted into strips of device rows, so that a band of the picture
+// being composed meets only the fills of its strips; laid in their own order, so that a
+// later fill stays over an earlier one.
+class FillStrips {
+  public:
+    FillStrips(std::vector<DeviceFill> fills, int strip_rows)
+        : fills_(std::move(fills)), rows_(std::max(1, strip_rows)) {
+        for (std::size_t i = 0; i < fills_.size(); ++i) {
+            const Area& a = fills_[i].area;
+            if (a.empty() || a.bottom <= 0)
+                continue;
+            const auto last = static_cast<std::size_t>((a.bottom - 1) / rows_);
+            if (strips_.size() <= last)
+                strips_.resize(last + 1);
+            for (auto s = static_cast<std::size_t>(std::max(0, a.top) / rows_); s <= last; ++s)
+                strips_[s].push_back(i);
+        }
+    }
+
+    // Lays the fills over the device pixels `at`, held in `pixels` (`stride` apart) from
+    // at.left, at.top on.
+    void lay(const Area& at, std::uint32_t* pixels, std::ptrdiff_t stride) {
+        if (at.empty() || strips_.empty())
+            return;
+        met_.clear();
+        const auto first = static_cast<std::size_t>(std::max(0, at.top) / rows_);
+        const auto last = static_cast<std::size_t>((at.bottom - 1) / rows_);
+        for (std::size_t s = first; s <= last && s < strips_.size(); ++s) {
+            for (std::size_t i : strips_[s]) {
+                const Area& a = fills_[i].area;
+                if (a.left < at.right && a.right > at.left && a.top < at.bottom &&
+                    a.bottom > at.top)
+                    met_.push_back(i);
+            }
+        }
+        if (first != last) {
+            std::sort(met_.begin(), met_.end());
+            met_.erase(std::unique(met_.begin(), met_.end()), met_.end());
+        }
+        for (std::size_t i : met_) {
+            const Area& a = fills_[i].area;
+            const std::uint32_t colour = 0xff000000u | fills_[i].colour;
+            const int left = std::max(a.left, at.left) - at.left;
+            const int right = std::min(a.right, at.right) - at.left;
+            for (int y = std::max(a.top, at.top); y < std::min(a.bottom, at.bottom); ++y) {
+                std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y - at.top) * stride;
+                std::fill(row + left, row + right, colour);
+            }
+        }
+    }
+
+  private:
+    std::vector<DeviceFill> fills_;
+    int rows_;
+    std::vector<std::vector<std::size_t>> strips_;
+    std::vector<std::size_t> met_;
+};
+
 }  // namespace
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) {
@@ -184,8 +242,9 @@ void PictureWidget::update_area(const Area& area) {
     update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & rect());
 }
 
-void PictureWidget::set_overlay(std::function<void(QPainter&)> paint) {
+void PictureWidget::set_overlay(std::function<void(QPainter&)> paint, Fills fills) {
     overlay_ = std::move(paint);
+    overlay_fills_ = std::move(fills);
     update();
 }
 
@@ -255,7 +314,11 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     const double ratio = devicePixelRatioF();
     QRect inside;
     const int step = aligned_step(ratio);
+    bool overlay_laid = false;
     if (canvas_on_device_pixels() && canvas_.scale() != 1.0 && step > 0) {
+        FillStrips fills(
+            overlay_fills_ ? overlay_fills_(canvas_.scale()) : std::vector<DeviceFill>(), 64);
+        overlay_laid = static_cast<bool>(overlay_fills_);
         // Only what is repainted is composed, the device pixels one to one: each part from
         // a widget pixel that is a whole device pixel.
         inside = QRectF(0, 0, canvas_.device_width() / ratio, canvas_.device_height() / ratio)
@@ -290,6 +353,8 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
                 canvas_.copy_device(device_left, band_top, band.width(), rows,
                                     reinterpret_cast<std::uint32_t*>(band.bits()),
                                     band.bytesPerLine() / 4);
+                fills.lay({device_left, band_top, device_right, band_top + rows},
+                          reinterpret_cast<std::uint32_t*>(band.bits()), band.bytesPerLine() / 4);
                 const double y = top + (band_top - device_top) / ratio;
                 painter.drawImage(QPointF(left, y), band, QRectF(0, 0, band.width(), rows));
             }
@@ -313,7 +378,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(QRect(0, inside.height(), inside.width(), height() - inside.height()),
                          palette().window());
     }
-    if (overlay_) {
+    if (overlay_ && !overlay_laid) {
         painter.scale(zoom_, zoom_);
         overlay_(painter);
     }

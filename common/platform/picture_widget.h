@@ -98,8 +98,14 @@ class PictureWidget : public QWidget {
     // The widget rectangle that shows a rectangle of picture pixels.
     QRect widget_rect(const QRect& box) const;
 
-    // Painted over the picture after every repaint, in picture coordinates.
-    void set_overlay(std::function<void(QPainter&)> paint);
+    // Painted over the picture after every repaint, in picture coordinates. Where the
+    // overlay is a set of opaque rectangles on the device pixels, `fills` gives them for a
+    // scale (device pixels per picture pixel): a picture composed on the device pixels lays
+    // them into its pixels as it composes them, one pass over those pixels less than a
+    // painter over them, and paints `paint` only when it is not on the device pixels (the
+    // two must show the same).
+    using Fills = std::function<std::vector<DeviceFill>(double scale)>;
+    void set_overlay(std::function<void(QPainter&)> paint, Fills fills = {});
     // Repaints the part of the widget that shows these picture pixels.
     void update_area(const Area& area);
 
@@ -161,6 +167,7 @@ class PictureWidget : public QWidget {
     bool touched_ = false;
     std::vector<PaintRun> kept_;
     std::function<void(QPainter&)> overlay_;
+    Fills overlay_fills_;
     QColor held_colour_;
     std::vector<PictureSpot> spots_;
     int current_ = 0;

@@ -19,12 +19,23 @@ void SignalsLayer::add_picture(int n, Picture picture) {
         pictures_.resize(static_cast<std::size_t>(n));
     platform::PictureWidget* widget = picture.widget;
     pictures_[static_cast<std::size_t>(n - 1)] = std::move(picture);
-    widget->set_overlay([this, n, widget](QPainter& painter) {
-        if (n != picture_ || shown_ == SignalView::off)
-            return;
-        if (const Picture* p = this->picture(n); p != nullptr && p->paint)
-            p->paint(painter, widget->wanted_scale(), shown_);
-    });
+    platform::PictureWidget::Fills fills;
+    if (pictures_[static_cast<std::size_t>(n - 1)].fills) {
+        fills = [this, n](double scale) {
+            const Picture* p = this->picture(n);
+            if (n != picture_ || shown_ == SignalView::off || p == nullptr)
+                return std::vector<platform::DeviceFill>();
+            return p->fills(scale, shown_);
+        };
+    }
+    widget->set_overlay(
+        [this, n, widget](QPainter& painter) {
+            if (n != picture_ || shown_ == SignalView::off)
+                return;
+            if (const Picture* p = this->picture(n); p != nullptr && p->paint)
+                p->paint(painter, widget->wanted_scale(), shown_);
+        },
+        std::move(fills));
 }
 
 const SignalsLayer::Picture* SignalsLayer::picture(int n) const {

@@ -15,8 +15,10 @@
 #include <functional>
 #include <vector>
 
+#include "common/artwork/signals.h"
 #include "common/model/nets.h"
 #include "common/model/workflow.h"
+#include "common/platform/canvas/canvas.h"
 
 class QPainter;
 
@@ -24,16 +26,28 @@ namespace platform {
 class PictureWidget;
 }  // namespace platform
 
+// What the artwork paints for what the workflow's view shows (all, or the state before the
+// clock; never off).
+inline artwork::SignalsShown signals_shown(workflow::SignalView shown) {
+    return shown == workflow::SignalView::all ? artwork::SignalsShown::all
+                                              : artwork::SignalsShown::state_before_clock;
+}
+
 class SignalsLayer {
   public:
     // Paints the values on the wires of the picture's circuit: `painter` in picture
     // coordinates, `scale` device pixels per picture pixel, `shown` all or only the state
     // before the clock (never off).
     using Paint = std::function<void(QPainter& painter, double scale, workflow::SignalView shown)>;
+    // The same as device pixels of the picture at `scale` (what the picture lays into its
+    // pixels as it composes them on the device pixels).
+    using Fills =
+        std::function<std::vector<platform::DeviceFill>(double scale, workflow::SignalView shown)>;
 
     struct Picture {
         platform::PictureWidget* widget = nullptr;
         Paint paint;
+        Fills fills;
         // The value of every net of the circuit now, in the order of `wires`.
         std::function<std::vector<Signal>()> values;
         // Every net's wires, and whether it shows the state before the clock (shows_state).
@@ -47,10 +61,12 @@ class SignalsLayer {
     // A picture with the nets of its circuit.
     template <class Net>
     static Picture picture_of(platform::PictureWidget* widget, const std::vector<Net>& nets,
-                              std::function<std::vector<Signal>()> values, Paint paint, int reach) {
+                              std::function<std::vector<Signal>()> values, Paint paint, Fills fills,
+                              int reach) {
         Picture p;
         p.widget = widget;
         p.paint = std::move(paint);
+        p.fills = std::move(fills);
         p.values = std::move(values);
         for (const Net& net : nets) {
             p.wires.push_back(&net.wires);

@@ -4,6 +4,8 @@
 // (common/artwork/signals.h): what the next clock of the run takes in. The lamp, which the
 // window draws over the wire of the error detection, stays in view.
 
+#include <vector>
+
 #include "common/artwork/signals.h"
 #include "decoder/model/schemes.h"
 
@@ -17,5 +19,9 @@ namespace decoder {
 // received symbol waiting (for an open prediction).
 void paint_signals(QPainter& painter, const schems& scheme, int selected_code, double scale,
                    artwork::SignalsShown shown = artwork::SignalsShown::all);
+
+// The bands paint_signals() paints, as device pixels of the picture at `scale`.
+std::vector<platform::DeviceFill> signal_fills(const schems& scheme, int selected_code,
+                                               double scale, artwork::SignalsShown shown);
 
 }  // namespace decoder

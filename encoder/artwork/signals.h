@@ -3,6 +3,8 @@
 // The encoder's wires with the values they carry, as a layer over its circuit picture
 // (common/artwork/signals.h): what the next clock of the circuit's run takes in.
 
+#include <vector>
+
 #include "common/artwork/signals.h"
 #include "encoder/model/schemes.h"
 
@@ -15,5 +17,9 @@ namespace encoder {
 // pixel. With state_before_clock, only the cells' own wires (for an open prediction).
 void paint_signals(QPainter& painter, const schems& s, double scale,
                    artwork::SignalsShown shown = artwork::SignalsShown::all);
+
+// The bands paint_signals() paints, as device pixels of the picture at `scale`.
+std::vector<platform::DeviceFill> signal_fills(const schems& s, double scale,
+                                               artwork::SignalsShown shown);
 
 }  // namespace encoder

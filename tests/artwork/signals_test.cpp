@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -42,6 +43,7 @@ struct Scene {
     std::string name;
     std::function<platform::Canvas(double)> picture;
     std::function<void(QPainter&, double, SignalsShown)> paint;
+    std::function<std::vector<platform::DeviceFill>(double, SignalsShown)> fills;
     std::vector<const std::vector<Polyline>*> wires;  // per net
     std::vector<Signal> values;                       // per net
     std::vector<bool> state;                          // per net: shows the state itself
@@ -65,6 +67,9 @@ Scene encoder_scene(encoder::ProgramState& state, int n, int row, int clocks) {
     scene.picture = [n](double scale) { return encoder::make_scheme_picture(n, {scale, false}); };
     scene.paint = [&s](QPainter& p, double scale, SignalsShown shown) {
         encoder::paint_signals(p, s, scale, shown);
+    };
+    scene.fills = [&s](double scale, SignalsShown shown) {
+        return encoder::signal_fills(s, scale, shown);
     };
     scene.values = encoder::net_values(s);
     for (const encoder::Net& net : s.circuit().nets) {
@@ -100,6 +105,9 @@ Scene decoder_scene(decoder::ProgramState& state, int d, int p, const char* rece
     const int code = state.selected_code;
     scene.paint = [&s, code](QPainter& painter, double scale, SignalsShown shown) {
         decoder::paint_signals(painter, s, code, scale, shown);
+    };
+    scene.fills = [&s, code](double scale, SignalsShown shown) {
+        return decoder::signal_fills(s, code, scale, shown);
     };
     scene.values = decoder::net_values(s, code);
     for (const decoder::Net& net : s.circuit().nets) {
@@ -236,6 +244,36 @@ TEST(SignalLayer, TheLampStaysInViewOverItsWire) {
     for (int x = lamp.left; x <= lamp.right; ++x)
         EXPECT_NE(image.pixel(x, y) & 0xffffffU, one) << x;
     EXPECT_EQ(image.pixel(lamp.right + 5, y) & 0xffffffU, one);
+}
+
+// A window composing a picture on its device pixels lays the layer's fills into them
+// instead of painting it: pixel for pixel the same picture, the lamp left clear too.
+TEST(SignalLayer, ItsDeviceFillsShowWhatItPaints) {
+    const auto laid = [](const Scene& scene, double scale, SignalsShown shown) {
+        QImage image = artwork::to_image(scene.picture(scale));
+        for (const platform::DeviceFill& f : scene.fills(scale, shown)) {
+            for (int y = std::max(0, f.area.top); y < std::min(f.area.bottom, image.height());
+                 ++y) {
+                for (int x = std::max(0, f.area.left); x < std::min(f.area.right, image.width());
+                     ++x)
+                    image.setPixel(x, y, 0xff000000U | f.colour);
+            }
+        }
+        return image;
+    };
+    for (const double scale : {1.25, 2.0, 6.0}) {
+        SCOPED_TRACE(scale);
+        for (const SignalsShown shown : {SignalsShown::all, SignalsShown::state_before_clock}) {
+            encoder::ProgramState encoder_state;
+            const Scene encoder = encoder_scene(encoder_state, 2, 1, 3);
+            EXPECT_TRUE(painted(encoder, scale, shown) == laid(encoder, scale, shown))
+                << encoder.name;
+            decoder::ProgramState decoder_state;
+            const Scene decoder = decoder_scene(decoder_state, 2, 3, "0001001", 14);
+            EXPECT_TRUE(painted(decoder, scale, shown) == laid(decoder, scale, shown))
+                << decoder.name;
+        }
+    }
 }
 
 TEST(SignalLayer, BandsCoverWholeDevicePixelsOfTheirWires) {

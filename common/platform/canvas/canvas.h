@@ -52,6 +52,14 @@ struct Area {
     }
 };
 
+// Device pixels [area.left, area.right) x [area.top, area.bottom) of one opaque colour
+// (0xRRGGBB), laid over a picture's pixels as a window composes them (a layer of its own
+// that never enters the canvas).
+struct DeviceFill {
+    Area area;
+    std::uint32_t colour = 0;
+};
+
 // A run of picture pixels of one colour along a row: what was drawn over a picture.
 struct PaintRun {
     int x;
