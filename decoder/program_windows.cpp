@@ -23,9 +23,13 @@ namespace morvelin {
 ProgramWindows create_windows(decoder::ProgramState& state) {
     ProgramWindows w;
     w.Form1 = new TForm1(state);
-    // Drawn once, at the size window systems show in a title bar; the theme's icon, where
-    // installed, takes its place for every size soon after the start.
-    const QIcon icon(QPixmap::fromImage(decoder::make_icon_image(32)));
+    // Drawn at the sizes of a title bar and a task bar (a larger one is scaled from these);
+    // the theme's icon, where installed, takes its place for every size soon after the
+    // start.
+    QIcon icon;
+    for (int size : {16, 32}) {
+        icon.addPixmap(QPixmap::fromImage(decoder::make_icon_image(size)));
+    }
     // The setup-result dialog and the about window wait until they are first needed.
     w.Form1->set_companions(
         [icon] {
