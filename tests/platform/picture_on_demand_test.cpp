@@ -237,4 +237,48 @@ TEST_F(PictureOnDemandTest, TheOverlayIsPaintedOverThePictureWithoutTouchingIt) 
     }
 }
 
+// An overlay that is opaque rectangles on the device pixels may be laid into the picture as
+// it is composed: every part repainted shows what its painter would paint.
+TEST_F(PictureOnDemandTest, AnOverlayOfFillsShowsWhatItsPainterPaints) {
+    show();
+    const QRect band(0, 14, 40, 3);  // over the wire, as a 1 lies on it
+    const QRect dash(10, 5, 3, 3);
+    const QRgb one = 0xC800AA;
+    const QRgb zero = 0x000000;
+    const auto paint = [&](QPainter& p) {
+        p.fillRect(dash, QColor::fromRgb(zero));
+        p.fillRect(band, QColor::fromRgb(one));
+    };
+    const auto fills = [&](double scale) {
+        const auto device = [scale](int v) { return platform::device_edge(scale, v); };
+        const auto area = [&](const QRect& r) {
+            return platform::Area{device(r.left()), device(r.top()), device(r.right() + 1),
+                                  device(r.bottom() + 1)};
+        };
+        return std::vector<platform::DeviceFill>{{area(dash), zero}, {area(band), one}};
+    };
+    for (double zoom : zooms) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        dut->set_zoom(zoom);
+        pck_test::run_events(0);
+        const QRect parts[] = {dut->widget_rect(band), QRect(1, 1, 30, 40),
+                               QRect(0, 0, dut->width(), dut->height())};
+        for (const QRect& part : parts) {
+            SCOPED_TRACE(testing::Message() << "part " << part.x() << "," << part.y() << " "
+                                            << part.width() << "x" << part.height());
+            const auto render = [&] {
+                QImage image(dut->size(), QImage::Format_RGB32);
+                image.fill(Qt::black);
+                dut->render(&image, part.topLeft(), QRegion(part), QWidget::RenderFlags());
+                return image;
+            };
+            dut->set_overlay(paint, fills);
+            const QImage laid = render();
+            dut->set_overlay(paint);
+            const QImage painted = render();
+            EXPECT_TRUE(laid == painted);
+        }
+    }
+}
+
 }  // namespace
