@@ -233,8 +233,13 @@ void PictureWidget::update_area(const Area& area) {
     if (area.empty()) {
         return;
     }
-    // Outward to whole widget pixels, and one more where the scale splits a pixel.
-    const int margin = effective_scale(wanted_scale()) == 1.0 ? 0 : 1;
+    // Outward to whole widget pixels, and one more where the scale splits a pixel: not at a
+    // whole zoom on a screen of a whole ratio, where every picture pixel is whole widget
+    // and device pixels.
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    const double ratio = devicePixelRatioF();
+    const int margin =
+        effective_scale(wanted_scale()) == 1.0 || (whole(zoom_) && whole(ratio)) ? 0 : 1;
     const int left = static_cast<int>(std::floor(area.left * zoom_)) - margin;
     const int top = static_cast<int>(std::floor(area.top * zoom_)) - margin;
     const int right = static_cast<int>(std::ceil(area.right * zoom_)) + margin;

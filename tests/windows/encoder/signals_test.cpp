@@ -214,8 +214,12 @@ int stale_pixels(QWidget* window, platform::PictureWidget* picture) {
 }
 
 // Every change of the values on the wires reaches the screen: the bands of the nets that
-// change are repainted, and nothing else is left behind.
-TEST_F(SignalsOnWires, EveryChangeOfTheValuesReachesTheScreen) {
+// change are repainted, and nothing else is left behind; at whole zooms (where a repaint
+// takes no extra pixel around a band) and at one that splits the picture's pixels.
+class SignalsAtZoom : public SignalsOnWires, public testing::WithParamInterface<int> {};
+
+TEST_P(SignalsAtZoom, EveryChangeOfTheValuesReachesTheScreen) {
+    platform::set_zoom_percent(GetParam(), false);
     open_run(1, 1, "1001");
     ASSERT_EQ(stale_pixels(dut.get(), picture()), 0) << "the run begun";
     const struct {
@@ -245,6 +249,8 @@ TEST_F(SignalsOnWires, EveryChangeOfTheValuesReachesTheScreen) {
         EXPECT_EQ(stale_pixels(dut.get(), picture()), 0) << c.change;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Zooms, SignalsAtZoom, testing::Values(100, 150, 200, 300));
 
 // A program's start as far as the item: whether it is checked, then (with
 // PCK_PROBE_TURN_SIGNALS set) the student's click on it.
