@@ -21,6 +21,7 @@
 #include "encoder/model/self_check.h"
 #include "tests/support/child_probe.h"
 #include "tests/support/wire_readings.h"
+#include "tests/support/zoom_screen.h"
 #include "tests/windows/encoder/tessaril_fixture.h"
 
 namespace tessaril_test {
@@ -104,9 +105,11 @@ TEST_F(SignalsOnWires, AWatchedRunShowsTheModelsValueOnEveryWire) {
 }
 
 TEST_F(SignalsOnWires, AtAZoomTheValuesLieOnTheWiresAsDrawn) {
+    const pck_test::ZoomScreen screen;
     turn_signals(true);
     platform::set_zoom_percent(250, false);
     open_run(5, 1, "1011");
+    ASSERT_DOUBLE_EQ(picture()->wanted_scale(), 2.5 * picture()->devicePixelRatioF());
     for (int clock = 0; clock < 3; ++clock)
         dut->Button3->click();
     EXPECT_EQ(readings(), model());
@@ -188,8 +191,9 @@ TEST_F(SignalsOnWires, APredictionShowsTheStateBeforeTheClockOnly) {
 }
 
 // What the screen shows of the picture now, as the repaints left it, against the picture
-// rendered afresh: the number of pixels that differ, those under the fields and buttons
-// that stand on the picture left out.
+// rendered afresh: the number of pixels that differ where the picture is on view (those
+// under the fields and buttons that stand on it, or beyond the window's client area at a
+// large zoom, left out).
 int stale_pixels(QWidget* window, platform::PictureWidget* picture) {
     pck_test::run_events(0);
     const QPoint at = picture->mapTo(window, QPoint(0, 0));
@@ -201,15 +205,15 @@ int stale_pixels(QWidget* window, platform::PictureWidget* picture) {
     const QImage fresh = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (screen.size() != fresh.size())
         return -1;
-    QRegion covered;
+    QRegion on_view = picture->visibleRegion();
     for (QWidget* w : picture->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w != picture && w->isVisible())
-            covered += w->geometry().translated(-picture->pos());
+            on_view -= w->geometry().translated(-picture->pos());
     }
     int stale = 0;
     for (int y = 0; y < fresh.height(); ++y)
         for (int x = 0; x < fresh.width(); ++x)
-            stale += !covered.contains(QPoint(x, y)) && screen.pixel(x, y) != fresh.pixel(x, y);
+            stale += on_view.contains(QPoint(x, y)) && screen.pixel(x, y) != fresh.pixel(x, y);
     return stale;
 }
 
@@ -219,8 +223,11 @@ int stale_pixels(QWidget* window, platform::PictureWidget* picture) {
 class SignalsAtZoom : public SignalsOnWires, public testing::WithParamInterface<int> {};
 
 TEST_P(SignalsAtZoom, EveryChangeOfTheValuesReachesTheScreen) {
+    const pck_test::ZoomScreen screen;
     platform::set_zoom_percent(GetParam(), false);
     open_run(1, 1, "1001");
+    ASSERT_DOUBLE_EQ(picture()->wanted_scale(),
+                     GetParam() / 100.0 * picture()->devicePixelRatioF());
     ASSERT_EQ(stale_pixels(dut.get(), picture()), 0) << "the run begun";
     const struct {
         const char* change;
