@@ -5,10 +5,12 @@
 #include <QHideEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -111,6 +113,43 @@ class FillStrips {
     std::vector<std::vector<std::size_t>> strips_;
     std::vector<std::size_t> met_;
 };
+
+// The window's own pixels under a painter, where they are an image of 32-bit opaque
+// pixels that the painter reaches one device pixel to one (a raster backing store at
+// the screen's ratio): a picture composed there needs no copy of its own on the way.
+struct DirectPixels {
+    std::uint32_t* bits = nullptr;
+    std::ptrdiff_t stride = 0;  // in pixels
+    QPoint origin;              // the device pixel of the widget's top left corner
+    QRegion clip;               // the device pixels this paint may change
+};
+
+std::optional<DirectPixels> direct_pixels(QPainter& painter, double ratio) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || painter.hasClipping())
+        return std::nullopt;
+    QPaintDevice* device = engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32 &&
+        image->format() != QImage::Format_ARGB32_Premultiplied)
+        return std::nullopt;
+    const QTransform t = painter.deviceTransform();
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    if (t.type() > QTransform::TxScale || std::abs(t.m11() - ratio) > 1e-9 ||
+        std::abs(t.m22() - ratio) > 1e-9 || !whole(t.dx()) || !whole(t.dy()))
+        return std::nullopt;
+    DirectPixels direct;
+    direct.bits = reinterpret_cast<std::uint32_t*>(image->bits());
+    direct.stride = image->bytesPerLine() / 4;
+    direct.origin =
+        QPoint(static_cast<int>(std::lround(t.dx())), static_cast<int>(std::lround(t.dy())));
+    const QRect all(QPoint(0, 0), image->size());
+    const QRegion system = engine->systemClip();
+    direct.clip = system.isEmpty() ? QRegion(all) : system & all;
+    return direct;
+}
 
 }  // namespace
 
@@ -329,6 +368,7 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
         inside = QRectF(0, 0, canvas_.device_width() / ratio, canvas_.device_height() / ratio)
                      .toAlignedRect();
         std::vector<std::uint32_t> band_pixels;
+        const std::optional<DirectPixels> direct = direct_pixels(painter, ratio);
         for (const QRect& part : event->region()) {
             const int left = part.left() - part.left() % step;
             const int top = part.top() - part.top() % step;
@@ -339,6 +379,22 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
             const int device_bottom = std::min(
                 static_cast<int>(std::ceil((part.bottom() + 1) * ratio)), canvas_.device_height());
             if (device_right <= device_left || device_bottom <= device_top) {
+                continue;
+            }
+            if (direct) {
+                // Composed in the window's pixels, where this paint may change them.
+                const QRect wanted = QRect(QPoint(device_left, device_top),
+                                           QPoint(device_right - 1, device_bottom - 1))
+                                         .translated(direct->origin);
+                for (const QRect& r : direct->clip& wanted) {
+                    std::uint32_t* at = direct->bits +
+                                        static_cast<std::ptrdiff_t>(r.top()) * direct->stride +
+                                        r.left();
+                    const int x = r.left() - direct->origin.x();
+                    const int y = r.top() - direct->origin.y();
+                    canvas_.copy_device(x, y, r.width(), r.height(), at, direct->stride);
+                    fills.lay({x, y, x + r.width(), y + r.height()}, at, direct->stride);
+                }
                 continue;
             }
             // In bands of whole widget pixels some 64 device rows high, so that no more than
