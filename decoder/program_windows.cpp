@@ -52,8 +52,9 @@ ProgramWindows create_windows(decoder::ProgramState& state) {
     platform::set_program_icon(QStringLiteral("morvelin"), icon);
     w.Form1->setWindowIcon(icon);
     w.Form1->show();
-    // The splash, made and shown once the main window has been painted (the first look at
-    // the main window waits for none of it), stays in front of it until its bar is full.
+    // The splash, made and shown once the main window has been painted and that paint's
+    // round is through (the first look at the main window waits for none of it), stays in
+    // front of it until its bar is full.
     // Reached here before, it is made then.
     auto splash = std::make_shared<platform::MadeOnce<TForm4>>([form1] {
         auto* form4 = new TForm4([](double scale) { return decoder::make_splash_picture(scale); },
@@ -64,7 +65,7 @@ ProgramWindows create_windows(decoder::ProgramState& state) {
         return form4;
     });
     w.Form4 = platform::OnDemand<TForm4>([splash] { return splash->get(); });
-    platform::after_first_paint(w.Form1, [splash] { splash->get(); });
+    platform::after_first_paint_settled(w.Form1, [splash] { splash->get(); });
     return w;
 }
 

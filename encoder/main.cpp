@@ -40,11 +40,11 @@ int main(int argc, char** argv) {
         // The about window is made when the student first asks for it.
         form1->set_about_window([] { return new TForm3(QPoint(336, 208)); });
         form1->show();
-        // The splash is made and shows itself once the main window has been painted, so
-        // that the first look at the main window waits for none of it; shown after the
-        // main window, it stands in front of it also where no window manager keeps it on
-        // top.
-        platform::after_first_paint(form1, [] {
+        // The splash is made and shows itself once the main window has been painted and
+        // that paint's round is through, so that the first look at the main window waits
+        // for none of it; shown after the main window, it stands in front of it also where
+        // no window manager keeps it on top.
+        platform::after_first_paint_settled(form1, [] {
             auto* form2 =
                 new SplashWindow([](double scale) { return encoder::make_splash_picture(scale); },
                                  QPoint(202, 153), QStringLiteral("TForm2"));

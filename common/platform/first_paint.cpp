@@ -50,4 +50,12 @@ void after_first_paint(QObject* context, std::function<void()> then) {
     QCoreApplication::instance()->installEventFilter(new FirstPaintWatch(context, std::move(then)));
 }
 
+void after_first_paint_settled(QObject* context, std::function<void()> then) {
+    const QPointer<QObject> guard(context);
+    after_first_paint(context, [guard, then = std::move(then)] {
+        if (guard != nullptr)
+            QTimer::singleShot(0, guard.data(), then);
+    });
+}
+
 }  // namespace platform

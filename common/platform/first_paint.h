@@ -14,4 +14,8 @@ namespace platform {
 // the screen). Nothing is called when `context` is gone by then.
 void after_first_paint(QObject* context, std::function<void()> then);
 
+// Calls `then` once, a round of events later still: after what the first paint's own
+// round set going (the window's flush, an exit asked for at the first paint) is through.
+void after_first_paint_settled(QObject* context, std::function<void()> then);
+
 }  // namespace platform
